@@ -1,0 +1,6 @@
+#include <iostream>
+
+int main() {
+  std::cout << "verox\n";
+  return 0;
+}

@@ -1,0 +1,30 @@
+#pragma once
+// Turns what the machine's screen shows into host pixels: video memory through the DAC
+// in the graphics modes, the text screen through the character generator in text
+// mode, and the driver's own mouse cursor while the driver shows it.
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "platform/dac.h"
+
+namespace verox {
+
+class Machine;
+
+// 0xAARRGGBB pixels, line after line from the top.
+struct Frame {
+  int width = 0;
+  int height = 0;
+  std::vector<uint32_t> pixels;
+};
+
+// A 6-bit DAC entry as a 32-bit host colour (each component scaled to 0-255).
+uint32_t HostColour(Rgb6 colour);
+std::array<uint32_t, 256> HostPalette(const Dac& dac);
+
+// Graphics modes: 640 x 480 (mode 13h: 320 x 200); text mode: 640 x 400.
+void RenderScreen(const Machine& machine, Frame& frame);
+
+}  // namespace verox

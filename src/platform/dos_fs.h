@@ -1,0 +1,118 @@
+#pragma once
+// The DOS drives of the machine. A DOS path (any letter case, "\" or "/", with or without
+// a drive letter) names a file inside a host folder: drive X is the sub-folder "X" of the
+// machine's root folder, unless a setting maps the letter to another host folder. Names
+// are matched case-insensitively; host names that do not fit the 8.3 form are seen under
+// a short alias (NAME~1.EXT). A path can never leave its drive: ".." above the root,
+// absolute host paths, NUL, control and DOS-invalid characters are refused with run-time
+// error 64, and so are links that lead out of the drive.
+//
+// Errors: 53 file or folder not found, 58 rename onto an existing name, 61 disk full,
+// 62 read past the end, 64 bad file name (also: a folder where a file is expected),
+// 70 permission denied.
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace verox {
+
+enum class OpenMode {
+  Input,       // text reading; the file must exist
+  Output,      // text writing; replaces the file
+  Append,      // text writing at the end; creates the file
+  Binary,      // byte reading and writing at any position; creates the file
+  ReadBinary,  // byte reading only; the file must exist
+};
+
+// How written data reaches the disk when the file is closed. Files that hold a user's
+// data are replaced whole (a temporary file is written and renamed over the old one, so
+// a crash leaves the old file); scratch files written on every step are rewritten in
+// place, which is ten times faster.
+enum class Durability { Atomic, InPlace };
+
+class DosFile {
+ public:
+  DosFile(DosFile&&) noexcept;
+  DosFile& operator=(DosFile&&) noexcept;
+  ~DosFile();  // a file not closed drops what was written to it
+
+  // Text input (Input mode), by the shared item and line rules.
+  bool AtEnd() const;
+  std::string ReadLine();
+  std::string ReadText();
+  float ReadNumber();
+
+  // Text output (Output, Append): the text as it is; PrintLine adds CR LF.
+  void Print(std::string_view text);
+  void PrintLine(std::string_view text = {});
+
+  // Bytes from position `position` (1 = first byte); fewer at the end of the file.
+  std::string Get(int64_t position, std::size_t count) const;
+  // Writes bytes from `position` on (Binary mode), extending the file as needed.
+  void Put(int64_t position, std::string_view bytes);
+  int64_t Length() const;
+
+  // Writes what was changed to the disk (per the durability chosen at open).
+  void Close();
+
+ private:
+  friend class DosFs;
+  struct State;
+  explicit DosFile(std::unique_ptr<State> state);
+  std::unique_ptr<State> state_;
+};
+
+class DosFs {
+ public:
+  // `root` holds one sub-folder per drive letter ("C" at least).
+  explicit DosFs(std::filesystem::path root);
+
+  // Maps a drive letter to a host folder (a setting, e.g. D = the user's documents).
+  void MapDrive(char letter, std::filesystem::path hostFolder);
+  // The drive letters that exist, in order.
+  std::vector<char> Drives() const;
+  const std::filesystem::path& root() const { return root_; }
+
+  // The host path a DOS path names (64 for a bad or escaping path). The file need not
+  // exist; a missing last name keeps the case it was given.
+  std::filesystem::path HostPath(std::string_view dosPath) const;
+  bool Exists(std::string_view dosPath) const;
+  bool IsFolder(std::string_view dosPath) const;
+
+  DosFile Open(std::string_view dosPath, OpenMode mode,
+               Durability durability = Durability::Atomic) const;
+  // The whole file (53 when it is missing) and a whole-file write.
+  std::string ReadAll(std::string_view dosPath) const;
+  void WriteAll(std::string_view dosPath, std::string_view bytes,
+                Durability durability = Durability::Atomic) const;
+
+  void Delete(std::string_view dosPath) const;
+  void Rename(std::string_view fromDosPath, std::string_view toDosPath) const;
+  void MakeFolder(std::string_view dosPath) const;
+
+  // One entry of a folder as DOS sees it.
+  struct Entry {
+    std::string name;  // 8.3 form, upper case
+    uint8_t attributes = 0;  // 10h folder, 01h read-only, 20h archive
+    uint32_t size = 0;
+    uint16_t time = 0;  // DOS packed time and date of the last change
+    uint16_t date = 0;
+  };
+  // The entries of a folder, "." and ".." first for a folder that is not a drive root,
+  // then the rest in host order sorted by name (53 when the folder is missing).
+  std::vector<Entry> List(std::string_view dosFolder) const;
+
+ private:
+  std::filesystem::path root_;
+  std::map<char, std::filesystem::path> mapped_;
+};
+
+// "C:\VEROX\DATEN" style: the DOS path of a folder joined with a name.
+std::string JoinDosPath(std::string_view folder, std::string_view name);
+
+}  // namespace verox

@@ -1,0 +1,91 @@
+#include "platform/dos_names.h"
+
+#include <algorithm>
+#include <cctype>
+#include <set>
+
+#include "platform/cp437.h"
+
+namespace verox {
+namespace {
+
+bool IsShortNameCharacter(unsigned char c) {
+  if (c >= 128) return true;
+  if (std::isalnum(c)) return true;
+  return std::string_view("!#$%&'()-@^_`{}~").find(static_cast<char>(c)) != std::string_view::npos;
+}
+
+std::string UsableCharacters(std::string_view text, std::size_t limit) {
+  std::string out;
+  for (char c : text) {
+    if (out.size() == limit) break;
+    if (IsShortNameCharacter(static_cast<unsigned char>(c))) {
+      out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string UpperCase(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return out;
+}
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && UpperCase(a) == UpperCase(b);
+}
+
+bool FitsShortName(std::string_view name) {
+  const auto dot = name.find('.');
+  const std::string_view stem = name.substr(0, dot);
+  const std::string_view ext = dot == std::string_view::npos ? "" : name.substr(dot + 1);
+  if (stem.empty() || stem.size() > 8 || ext.size() > 3) return false;
+  if (dot != std::string_view::npos && ext.empty()) return false;
+  const auto usable = [](std::string_view part) {
+    return std::all_of(part.begin(), part.end(),
+                       [](char c) { return IsShortNameCharacter(static_cast<unsigned char>(c)); });
+  };
+  return usable(stem) && usable(ext);
+}
+
+std::vector<VisibleName> VisibleNames(const std::filesystem::path& folder) {
+  std::vector<VisibleName> names;
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string host = it->path().filename().string();
+    if (host.starts_with('.')) continue;
+    names.push_back({it->path().filename(), Utf8ToCp437(host), {}});
+  }
+  std::sort(names.begin(), names.end(),
+            [](const VisibleName& a, const VisibleName& b) { return a.host < b.host; });
+
+  std::set<std::string> taken;
+  for (VisibleName& name : names) {
+    if (FitsShortName(name.hostCp437)) {
+      name.shortName = UpperCase(name.hostCp437);
+      taken.insert(name.shortName);
+    }
+  }
+  for (VisibleName& name : names) {
+    if (!name.shortName.empty()) continue;
+    const auto dot = name.hostCp437.rfind('.');
+    const std::string stem = UsableCharacters(name.hostCp437.substr(0, dot), 6);
+    const std::string ext =
+        dot == std::string::npos ? "" : UsableCharacters(name.hostCp437.substr(dot + 1), 3);
+    for (int n = 1;; ++n) {
+      const std::string number = "~" + std::to_string(n);
+      std::string alias = (stem.empty() ? "_" : stem).substr(0, 8 - number.size()) + number;
+      if (!ext.empty()) alias += "." + ext;
+      if (taken.insert(alias).second) {
+        name.shortName = alias;
+        break;
+      }
+    }
+  }
+  return names;
+}
+
+}  // namespace verox

@@ -1,0 +1,21 @@
+#pragma once
+// What the machine asks of whoever shows it (a front end). Every hook does nothing by
+// default, so a bare machine runs in tests without any front end.
+
+namespace verox {
+
+class Machine;
+
+class Host {
+ public:
+  virtual ~Host() = default;
+  // Once per machine cycle: deliver input to the devices, show the screen when it is
+  // due. May end the program (throws ProgramEnd).
+  virtual void Pump(Machine&) {}
+  // Whether the host shows a window (DOS programs then get a window of their own).
+  virtual bool HasWindow() const { return false; }
+  // The host pointer follows a pointer placement by the program.
+  virtual void PointerPlaced(Machine&) {}
+};
+
+}  // namespace verox

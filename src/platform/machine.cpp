@@ -1,0 +1,34 @@
+#include "platform/machine.h"
+
+#include "platform/video_bios.h"
+
+namespace verox {
+
+Machine::Machine(std::filesystem::path root, Clock clock)
+    : clock_(clock), fs_(std::move(root)), dos_(fs_, memory_), comspec_(*this) {}
+
+void Machine::Interrupt(uint8_t number, Registers& regs) {
+  switch (number) {
+    case 0x10: VideoBiosInterrupt(video_, regs); break;
+    case 0x21: dos_.Interrupt(regs); break;
+    case 0x33: {
+      const uint16_t service = regs.ax;
+      mouse_.Interrupt(regs);
+      if (service == 4) host().PointerPlaced(*this);
+      break;
+    }
+    default: break;
+  }
+}
+
+void Machine::Out(uint16_t port, uint8_t value) { video_.dac().Out(port, value); }
+
+uint8_t Machine::In(uint16_t port) { return video_.dac().In(port); }
+
+void Machine::Pump() {
+  ++cycles_;
+  clock_.Tick();
+  host().Pump(*this);
+}
+
+}  // namespace verox
