@@ -1,0 +1,60 @@
+#pragma once
+// Input scripts: the user's mouse and keyboard written down, one command per line, for
+// either front end. "#" starts a comment. Coordinates are the shell's (y up, 1-480).
+//
+//   cycles N                  let N machine cycles pass
+//   move X Y                  put the pointer at X, Y
+//   press left|right          press a button (release: let it go)
+//   release left|right
+//   click left|right [X Y]    move (if given), press, 2 cycles, release, 2 cycles
+//   double-click [X Y]        two left clicks
+//   key NAME                  one key: F1-F12, Esc, Tab, Enter, Backspace, Delete, Insert,
+//                             Home, End, PageUp, PageDown, Up, Down, Left, Right, Space,
+//                             Shift+Tab, Ctrl+A-Ctrl+Z, Alt+A-Alt+Z, or one character
+//   type TEXT                 the characters of TEXT (UTF-8), one per cycle
+//   screenshot FILE.png       the visible screen as PNG (relative to the script's folder)
+//   expect-pixel X Y COLOUR   the screen pixel has this palette index
+//   expect-file DOS-PATH TEXT the file holds TEXT (trailing blanks and line ends ignored)
+//   expect-window KIND        a window of this kind is open
+// A failed expectation ends the run with status 1 and a message naming the line.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace verox {
+
+class Machine;
+class ShellProbe;
+
+struct InputCommand {
+  int line = 0;
+  std::string verb;
+  std::vector<std::string> args;
+};
+
+class InputScript {
+ public:
+  // Throws std::runtime_error with the line number for a command it does not know.
+  static InputScript Parse(const std::string& text, std::filesystem::path baseFolder = {});
+  static InputScript Load(const std::filesystem::path& file);
+
+  // Carries out what is due at this cycle; false once every command has run.
+  // Throws ProgramEnd{1} after printing the message of a failed expectation.
+  bool Step(Machine& machine, const ShellProbe* probe);
+  bool finished() const { return next_ >= commands_.size() && pendingCycles_ == 0; }
+
+ private:
+  void Execute(const InputCommand& command, Machine& machine, const ShellProbe* probe);
+  void Fail(const InputCommand& command, const std::string& message) const;
+
+  std::vector<InputCommand> commands_;
+  std::filesystem::path baseFolder_;
+  std::size_t next_ = 0;
+  int pendingCycles_ = 0;
+  // Steps of a click that are still to come (press, wait, release, wait).
+  std::vector<InputCommand> queued_;
+};
+
+}  // namespace verox
