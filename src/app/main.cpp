@@ -1,6 +1,108 @@
-#include <iostream>
+// verox: the desktop shell, its headless runner and its tools.
 
-int main() {
-  std::cout << "verox\n";
+#include <filesystem>
+#include <iostream>
+#include <memory>
+
+#include "app/options.h"
+#include "core/runtime_error.h"
+#include "core/startup.h"
+#include "frontend/headless_frontend.h"
+#include "frontend/shell_probe.h"
+#include "install/install.h"
+#include "platform/machine.h"
+
+namespace verox {
+namespace {
+
+class WindowProbe : public ShellProbe {
+ public:
+  explicit WindowProbe(const Shell& shell) : shell_(shell) {}
+  bool HasOpenWindow(int kind) const override {
+    for (int w = 1; w <= kWindowSlots; ++w) {
+      if (shell_.state.windows.kind[w] == kind && shell_.state.windows.shown[w] != kClosed)
+        return true;
+    }
+    return false;
+  }
+
+ private:
+  const Shell& shell_;
+};
+
+std::filesystem::path PrepareRoot(const Options& options) {
+  const std::filesystem::path root = options.root ? *options.root : DefaultRoot();
+  if (!IsInstalled(root)) {
+    if (options.root && !std::filesystem::exists(*options.root)) {
+      throw std::runtime_error("root folder " + root.string() + " does not exist");
+    }
+    InstallImage(root);
+  }
+  return root;
+}
+
+int RunShellProgram(const Options& options) {
+  const std::filesystem::path root = PrepareRoot(options);
+  Machine machine(root, options.headless
+                            ? Clock::Virtual(std::chrono::microseconds(options.cycleMicroseconds))
+                            : Clock::Real());
+  for (const auto& [letter, folder] : options.drives) {
+    if (!std::filesystem::is_directory(folder)) {
+      throw std::runtime_error("drive " + std::string(1, letter) + ": folder " + folder.string() +
+                               " does not exist");
+    }
+    machine.fs().MapDrive(letter, folder);
+  }
+  Shell shell(machine);
+  WindowProbe probe(shell);
+  std::unique_ptr<Host> host;
+  if (!options.headless)
+    throw std::runtime_error("the window front end is not built yet; use --headless");
+  HeadlessFrontend::Options headless;
+  if (options.input) headless.script = InputScript::Load(*options.input);
+  headless.cyclesWithoutScript = options.cycles;
+  headless.screenshot = options.screenshot;
+  headless.probe = &probe;
+  host = std::make_unique<HeadlessFrontend>(std::move(headless));
+  machine.SetHost(host.get());
+  try {
+    RunShell(shell);
+  } catch (const ProgramEnd& end) {
+    if (!end.message.empty()) std::cerr << "verox: " << end.message << '\n';
+    return end.status;
+  }
+}
+
+int Main(const std::vector<std::string>& args) {
+  const Options options = ParseOptions(args);
+  switch (options.command) {
+    case Options::Command::Help:
+      std::cout << kUsage;
+      return 0;
+    case Options::Command::Version:
+      std::cout << "verox " << VEROX_VERSION << '\n';
+      return 0;
+    case Options::Command::Install:
+      InstallImage(options.installDir);
+      std::cout << "installed into " << options.installDir.string() << '\n';
+      return 0;
+    case Options::Command::Run:
+      return RunShellProgram(options);
+  }
   return 0;
+}
+
+}  // namespace
+}  // namespace verox
+
+int main(int argc, char** argv) {
+  try {
+    return verox::Main(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const verox::RuntimeError& e) {
+    std::cerr << "verox: " << e.what() << '\n';
+    return 1;
+  } catch (const std::exception& e) {
+    std::cerr << "verox: " << e.what() << '\n';
+    return 1;
+  }
 }

@@ -10,11 +10,15 @@ namespace {
 
 constexpr char kEndOfFile = 0x1A;
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
 
 }  // namespace
 
-bool ItemReader::AtEnd() const { return pos_ >= data_.size() || data_[pos_] == kEndOfFile; }
+bool ItemReader::AtEnd() const {
+  return pos_ >= data_.size() || data_[pos_] == kEndOfFile;
+}
 
 bool ItemReader::AtLineEnd() const {
   return AtEnd() || data_[pos_] == '\r' || data_[pos_] == '\n';
@@ -99,7 +103,8 @@ float NumberValue(std::string_view text) {
     std::size_t j = i + 1;
     if (j < text.size() && (text[j] == '-' || text[j] == '+')) exponent += text[j++];
     const std::size_t firstDigit = j;
-    while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j]))) exponent += text[j++];
+    while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j])))
+      exponent += text[j++];
     if (j > firstDigit) number += exponent;
   }
   return std::strtof(number.c_str(), nullptr);

@@ -42,7 +42,9 @@ std::string NumberText(float value) {
   return (value < 0 ? "-" : " ") + Magnitude(std::fabs(static_cast<double>(value)));
 }
 
-std::string FileNumberText(float value) { return NumberText(value) + " "; }
+std::string FileNumberText(float value) {
+  return NumberText(value) + " ";
+}
 
 void ItemLine::Separate() {
   if (!empty_) line_ += ',';

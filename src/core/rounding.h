@@ -7,9 +7,13 @@
 
 namespace verox {
 
-inline int Nearest(double value) { return static_cast<int>(std::nearbyint(value)); }
+inline int Nearest(double value) {
+  return static_cast<int>(std::nearbyint(value));
+}
 
 // Integer part as BASIC's INT takes it: the largest integer not above the value.
-inline int Floor(double value) { return static_cast<int>(std::floor(value)); }
+inline int Floor(double value) {
+  return static_cast<int>(std::floor(value));
+}
 
 }  // namespace verox

@@ -33,6 +33,7 @@ class RuntimeError : public std::runtime_error {
 // of a headless input script) and caught once, at the top of the program.
 struct ProgramEnd {
   int status = 0;
+  std::string message;  // for the host's error output; empty for a normal end
 };
 
 }  // namespace verox

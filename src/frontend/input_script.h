@@ -14,7 +14,7 @@
 //   type TEXT                 the characters of TEXT (UTF-8), one per cycle
 //   screenshot FILE.png       the visible screen as PNG (relative to the script's folder)
 //   expect-pixel X Y COLOUR   the screen pixel has this palette index
-//   expect-file DOS-PATH TEXT the file holds TEXT (trailing blanks and line ends ignored)
+//   expect-file DOS-PATH TEXT the file holds TEXT (blanks and line ends around it ignored)
 //   expect-window KIND        a window of this kind is open
 // A failed expectation ends the run with status 1 and a message naming the line.
 
@@ -47,7 +47,7 @@ class InputScript {
 
  private:
   void Execute(const InputCommand& command, Machine& machine, const ShellProbe* probe);
-  void Fail(const InputCommand& command, const std::string& message) const;
+  [[noreturn]] void Fail(const InputCommand& command, const std::string& message) const;
 
   std::vector<InputCommand> commands_;
   std::filesystem::path baseFolder_;

@@ -60,7 +60,8 @@ void OverlayArrow(Frame& frame, int x, int y) {
 
 void OverlayTextCursor(Frame& frame, int column, int row) {
   const int cellX = std::clamp(column / 8, 0, TextScreen::kColumns - 1) * 8;
-  const int cellY = std::clamp(row * TextScreen::kRows / Video::kHeight, 0, TextScreen::kRows - 1) * 16;
+  const int cellY =
+      std::clamp(row * TextScreen::kRows / Video::kHeight, 0, TextScreen::kRows - 1) * 16;
   for (int line = 0; line < 16; ++line) {
     for (int bit = 0; bit < 8; ++bit) {
       uint32_t& p = frame.pixels[static_cast<size_t>(cellY + line) * frame.width + cellX + bit];
@@ -86,8 +87,12 @@ void RenderScreen(const Machine& machine, Frame& frame) {
   const Video& video = machine.video();
   const auto palette = HostPalette(video.dac());
   switch (video.mode()) {
-    case VideoMode::Text80x25: RenderText(video, palette, frame); break;
-    case VideoMode::Vga320x200x256: RenderIndexed(video.memory().data(), 320, 200, palette, frame); break;
+    case VideoMode::Text80x25:
+      RenderText(video, palette, frame);
+      break;
+    case VideoMode::Vga320x200x256:
+      RenderIndexed(video.memory().data(), 320, 200, palette, frame);
+      break;
     case VideoMode::Vga640x480x16:
       RenderIndexed(video.sixteenColour().data(), Video::kWidth, Video::kHeight, palette, frame);
       break;

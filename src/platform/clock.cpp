@@ -14,7 +14,9 @@ constexpr int kVirtualDay = 14;
 
 }  // namespace
 
-Clock Clock::Real() { return Clock{}; }
+Clock Clock::Real() {
+  return Clock{};
+}
 
 Clock Clock::Virtual(std::chrono::microseconds step, std::chrono::seconds startSinceMidnight) {
   Clock clock;
@@ -40,11 +42,13 @@ Clock::LocalTime Clock::Now() const {
           local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 
-float Clock::Timer() const { return static_cast<float>(Now().microsecondsSinceMidnight / 1e6); }
+float Clock::Timer() const {
+  return static_cast<float>(Now().microsecondsSinceMidnight / 1e6);
+}
 
 std::string Clock::TimeText() const {
   const int64_t s = Now().microsecondsSinceMidnight / 1000000;
-  char buf[16];
+  char buf[40];
   std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", static_cast<int>(s / 3600),
                 static_cast<int>(s / 60 % 60), static_cast<int>(s % 60));
   return buf;
@@ -52,7 +56,7 @@ std::string Clock::TimeText() const {
 
 std::string Clock::DateText() const {
   const LocalTime t = Now();
-  char buf[16];
+  char buf[40];
   std::snprintf(buf, sizeof buf, "%02d-%02d-%04d", t.month, t.day, t.year);
   return buf;
 }

@@ -10,7 +10,8 @@ std::span<uint8_t> DataSegment::At(uint16_t offset, std::size_t length) {
 
 std::string DataSegment::ZeroTerminated(uint16_t offset) const {
   std::string text;
-  for (std::size_t i = offset; i < kSize && bytes_[i] != 0; ++i) text += static_cast<char>(bytes_[i]);
+  for (std::size_t i = offset; i < kSize && bytes_[i] != 0; ++i)
+    text += static_cast<char>(bytes_[i]);
   return text;
 }
 

@@ -32,11 +32,15 @@ constexpr int kErrBadRecordNumber = 63;
   const std::string what = path.filename().string();
   switch (error) {
     case ENOENT:
-    case ENOTDIR: throw RuntimeError(kErrFileNotFound, what);
+    case ENOTDIR:
+      throw RuntimeError(kErrFileNotFound, what);
     case ENOSPC:
-    case EDQUOT: throw RuntimeError(kErrDiskFull, what);
-    case EISDIR: throw RuntimeError(kErrBadFileName, what);
-    default: throw RuntimeError(kErrPermissionDenied, what);
+    case EDQUOT:
+      throw RuntimeError(kErrDiskFull, what);
+    case EISDIR:
+      throw RuntimeError(kErrBadFileName, what);
+    default:
+      throw RuntimeError(kErrPermissionDenied, what);
   }
 }
 
@@ -265,7 +269,9 @@ void DosFile::Put(int64_t position, std::string_view bytes) {
   state_->changed = true;
 }
 
-int64_t DosFile::Length() const { return static_cast<int64_t>(state_->data.size()); }
+int64_t DosFile::Length() const {
+  return static_cast<int64_t>(state_->data.size());
+}
 
 void DosFile::Close() {
   if (!state_ || !state_->changed) {
@@ -297,7 +303,8 @@ std::vector<char> DosFs::Drives() const {
   std::error_code ec;
   for (char letter = 'A'; letter <= 'Z'; ++letter) {
     const auto mappedTo = mapped_.find(letter);
-    const fs::path folder = mappedTo != mapped_.end() ? mappedTo->second : root_ / std::string(1, letter);
+    const fs::path folder =
+        mappedTo != mapped_.end() ? mappedTo->second : root_ / std::string(1, letter);
     if (fs::is_directory(folder, ec)) drives.push_back(letter);
   }
   return drives;
@@ -351,7 +358,8 @@ DosFile DosFs::Open(std::string_view dosPath, OpenMode mode, Durability durabili
   state->durability = durability;
   std::error_code ec;
   const bool exists = fs::exists(state->path, ec);
-  if (fs::is_directory(state->path, ec)) throw RuntimeError(kErrBadFileName, "a folder, not a file");
+  if (fs::is_directory(state->path, ec))
+    throw RuntimeError(kErrBadFileName, "a folder, not a file");
   if (!fs::is_directory(state->path.parent_path(), ec)) {
     throw RuntimeError(kErrFileNotFound, "folder not found");
   }

@@ -97,7 +97,7 @@ class DosFs {
 
   // One entry of a folder as DOS sees it.
   struct Entry {
-    std::string name;  // 8.3 form, upper case
+    std::string name;        // 8.3 form, upper case
     uint8_t attributes = 0;  // 10h folder, 01h read-only, 20h archive
     uint32_t size = 0;
     uint16_t time = 0;  // DOS packed time and date of the last change

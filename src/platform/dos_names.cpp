@@ -54,7 +54,8 @@ bool FitsShortName(std::string_view name) {
 std::vector<VisibleName> VisibleNames(const std::filesystem::path& folder) {
   std::vector<VisibleName> names;
   std::error_code ec;
-  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
+       it.increment(ec)) {
     const std::string host = it->path().filename().string();
     if (host.starts_with('.')) continue;
     names.push_back({it->path().filename(), Utf8ToCp437(host), {}});

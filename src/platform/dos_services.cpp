@@ -49,10 +49,17 @@ void PutWord(std::span<uint8_t> area, std::size_t at, uint32_t value, int bytes)
 
 void DosServices::Interrupt(Registers& regs) {
   switch (High(regs.ax)) {
-    case 0x1A: transferArea_ = regs.dx; break;
-    case 0x4E: regs.ax = FindFirst(regs.cx, regs.dx); break;
-    case 0x4F: regs.ax = FindNext(); break;
-    default: break;
+    case 0x1A:
+      transferArea_ = regs.dx;
+      break;
+    case 0x4E:
+      regs.ax = FindFirst(regs.cx, regs.dx);
+      break;
+    case 0x4F:
+      regs.ax = FindNext();
+      break;
+    default:
+      break;
   }
 }
 

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 
 namespace verox {
@@ -29,6 +30,9 @@ constexpr uint8_t kInsert = 82;
 constexpr uint8_t kDelete = 83;
 constexpr uint8_t kShiftTab = 15;
 }  // namespace scan
+
+// The scan code that Alt with a letter gives (as an extended key), if the letter is one.
+std::optional<uint8_t> AltScanCode(char letter);
 
 class Keyboard {
  public:

@@ -9,21 +9,30 @@ Machine::Machine(std::filesystem::path root, Clock clock)
 
 void Machine::Interrupt(uint8_t number, Registers& regs) {
   switch (number) {
-    case 0x10: VideoBiosInterrupt(video_, regs); break;
-    case 0x21: dos_.Interrupt(regs); break;
+    case 0x10:
+      VideoBiosInterrupt(video_, regs);
+      break;
+    case 0x21:
+      dos_.Interrupt(regs);
+      break;
     case 0x33: {
       const uint16_t service = regs.ax;
       mouse_.Interrupt(regs);
       if (service == 4) host().PointerPlaced(*this);
       break;
     }
-    default: break;
+    default:
+      break;
   }
 }
 
-void Machine::Out(uint16_t port, uint8_t value) { video_.dac().Out(port, value); }
+void Machine::Out(uint16_t port, uint8_t value) {
+  video_.dac().Out(port, value);
+}
 
-uint8_t Machine::In(uint16_t port) { return video_.dac().In(port); }
+uint8_t Machine::In(uint16_t port) {
+  return video_.dac().In(port);
+}
 
 void Machine::Pump() {
   ++cycles_;

@@ -21,7 +21,11 @@ struct Registers {
 
 static_assert(sizeof(Registers) == 20);
 
-inline uint8_t High(uint16_t word) { return static_cast<uint8_t>(word >> 8); }
-inline uint8_t Low(uint16_t word) { return static_cast<uint8_t>(word & 0xFF); }
+inline uint8_t High(uint16_t word) {
+  return static_cast<uint8_t>(word >> 8);
+}
+inline uint8_t Low(uint16_t word) {
+  return static_cast<uint8_t>(word & 0xFF);
+}
 
 }  // namespace verox

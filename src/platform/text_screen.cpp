@@ -19,7 +19,9 @@ void TextScreen::Clear(uint8_t attribute) {
   ++generation_;
 }
 
-const TextCell& TextScreen::Cell(int row, int column) const { return cells_[Index(row, column)]; }
+const TextCell& TextScreen::Cell(int row, int column) const {
+  return cells_[Index(row, column)];
+}
 
 void TextScreen::SetCell(int row, int column, TextCell cell) {
   if (row < 1 || row > kRows || column < 1 || column > kColumns) return;
@@ -49,15 +51,22 @@ void TextScreen::NewLine() {
 void TextScreen::Print(std::string_view cp437) {
   for (char ch : cp437) {
     switch (ch) {
-      case '\r': cursorColumn_ = 1; break;
-      case '\n': NewLine(); break;
-      case '\b': cursorColumn_ = std::max(1, cursorColumn_ - 1); break;
+      case '\r':
+        cursorColumn_ = 1;
+        break;
+      case '\n':
+        NewLine();
+        break;
+      case '\b':
+        cursorColumn_ = std::max(1, cursorColumn_ - 1);
+        break;
       case '\t':
         do {
           Print(" ");
         } while ((cursorColumn_ - 1) % 8 != 0);
         break;
-      case '\a': break;
+      case '\a':
+        break;
       default:
         cells_[Index(cursorRow_, cursorColumn_)] = {static_cast<uint8_t>(ch), attribute_};
         if (++cursorColumn_ > kColumns) NewLine();

@@ -16,7 +16,9 @@ void Video::SetMode(VideoMode mode) {
   text_.Clear(0x07);
 }
 
-void Video::SetWindowBank(int bank) { windowBank_ = std::clamp(bank, 0, kBanks - 1); }
+void Video::SetWindowBank(int bank) {
+  windowBank_ = std::clamp(bank, 0, kBanks - 1);
+}
 
 std::span<uint8_t> Video::window() {
   return std::span<uint8_t>(memory_).subspan(static_cast<size_t>(windowBank_) * kBankSize,

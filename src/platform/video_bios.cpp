@@ -10,10 +10,17 @@ constexpr uint16_t kVesaFailed = 0x014F;
 
 void SetVgaMode(Video& video, uint8_t mode) {
   switch (mode & 0x7F) {
-    case 0x03: video.SetMode(VideoMode::Text80x25); break;
-    case 0x12: video.SetMode(VideoMode::Vga640x480x16); break;
-    case 0x13: video.SetMode(VideoMode::Vga320x200x256); break;
-    default: break;
+    case 0x03:
+      video.SetMode(VideoMode::Text80x25);
+      break;
+    case 0x12:
+      video.SetMode(VideoMode::Vga640x480x16);
+      break;
+    case 0x13:
+      video.SetMode(VideoMode::Vga320x200x256);
+      break;
+    default:
+      break;
   }
 }
 

@@ -1,0 +1,36 @@
+#pragma once
+// The command line of `verox`.
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace verox {
+
+struct Options {
+  enum class Command { Run, Install, Help, Version };
+  Command command = Command::Run;
+  bool headless = false;
+  std::optional<std::filesystem::path> root;
+  std::optional<std::filesystem::path> input;
+  std::optional<std::filesystem::path> screenshot;
+  std::map<char, std::filesystem::path> drives;
+  int scale = 2;
+  bool fullscreen = false;
+  int cycleMicroseconds = 1000;
+  uint64_t cycles = 100;
+  std::filesystem::path installDir;
+};
+
+// Throws std::runtime_error with a one-line reason for a bad command line.
+Options ParseOptions(const std::vector<std::string>& args);
+
+extern const char* const kUsage;
+
+// The folder the shell uses when no --root is given: $XDG_DATA_HOME/verox, or
+// ~/.local/share/verox.
+std::filesystem::path DefaultRoot();
+
+}  // namespace verox

@@ -1,0 +1,253 @@
+#pragma once
+// The shell's shared state: every table, column, slot and global that the procedures of
+// the shell read and write. Procedures ask each other for work by setting values here;
+// the main loop or a window's handler notices them on a later cycle.
+//
+// Screen positions are kept with the origin at the lower-left corner, y growing upwards.
+// Tables count their slots from 1; slot 0 of the window columns is the desktop. Every
+// index is checked: one outside a table's bounds raises run-time error 9.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "core/bounded.h"
+#include "core/fixed_text.h"
+#include "platform/registers.h"
+
+namespace verox {
+
+constexpr int kWindowSlots = 16;
+constexpr int kControlSlots = 10;
+constexpr int kTaskSlots = 20;
+constexpr int kSystemValueSlots = 101;
+constexpr int kSystemStringSlots = 31;
+
+enum WindowKind : int16_t {
+  kKindFree = 0,
+  kKindIconProperties = 1,
+  kKindControlPanel = 2,
+  kKindDesktopMenu = 3,
+  kKindFileManager = 5,
+  kKindScriptWindow = 6,
+  kKindMessage = 7,
+  kKindIconMenu = 8,
+  kKindFolder = 9,
+  kKindSystemMenu = 10,
+  kKindColourSelection = 11,
+  kKindDosWindow = 12,
+  kKindWindowManager = 13,
+  kKindScriptManager = 14,
+  kKindInputDialog = 15,
+  kKindIconPicture = 16,
+  kKindDigitalClock = 17,
+};
+
+// `shown` values of a window.
+enum WindowShown : int16_t { kClosed = 0, kOpen = 1, kMinimised = 3 };
+
+// Seventeen parallel columns, slot 0 the desktop, slots 1 to 16 windows.
+struct WindowTable {
+  BoundedArray<int16_t, kWindowSlots + 1> kind;
+  BoundedArray<int16_t, kWindowSlots + 1> x;
+  BoundedArray<int16_t, kWindowSlots + 1> y;
+  BoundedArray<int16_t, kWindowSlots + 1> width;
+  BoundedArray<int16_t, kWindowSlots + 1> height;
+  BoundedArray<int16_t, kWindowSlots + 1> shown;
+  BoundedArray<float, kWindowSlots + 1> refA;
+  BoundedArray<float, kWindowSlots + 1> refB;
+  BoundedArray<std::string, kWindowSlots + 1> content;
+  BoundedArray<std::string, kWindowSlots + 1> title;
+};
+
+// Named slots of `SystemValues`. Slots not named here are unused or belong to one
+// subsystem, which names them in its own header.
+enum SystemValue : int {
+  sysAbortTask = 0,
+  sysIconMenuLines = 2,
+  sysImageDraw = 4,
+  sysImageX = 5,
+  sysImageY = 6,
+  sysLastWindow = 7,
+  sysCloseRequest = 9,
+  sysIconToCopy = 10,
+  sysCursorMode = 11,
+  sysLogOff = 12,
+  sysDragging = 14,
+  sysImageColor = 15,
+  sysMinimisedList = 16,
+  sysPrevClick = 17,
+  sysDrawSuspended = 19,
+  sysTaskCount = 20,
+  sysOtherWindow = 21,
+  sysBarRedraw = 22,
+  sysPrevMouseX = 23,
+  sysPrevMouseY = 24,
+  sysClickTiming = 25,  // 25, 26, 27
+  sysSmallText = 29,
+  sysAutostart = 30,
+  sysConfigurableIconMenu = 31,
+  sysQuickstart = 32,
+  sysHelpTexts = 35,
+  sysTtyPassword = 36,
+  sysIdleSince = 37,
+  sysScreensaver = 38,
+  sysDragOffsetX = 40,
+  sysTextStyle = 42,
+  sysTaskEnded = 44,
+  sysHideIcons = 47,
+  sysErrorTextMode = 50,
+  sysCursorRedraw = 53,
+  sysLabelWindow = 54,
+  sysPlexColour = 55,
+  sysLastTimer = 76,
+  sysCycleSum = 77,
+  sysCycleCount = 78,
+  sysColourCursor = 79,
+  sysColourTime = 80,
+  sysColourA = 81,
+  sysColourB = 82,
+  sysHoverClose = 87,
+  sysHoverOther = 88,
+  sysWallpaper = 98,
+  sysBackgroundCacheValid = 99,
+};
+
+// Slots of `SystemStrings`.
+enum SystemString : int {
+  strQuickSecondLast = 7,
+  strQuickLast = 8,
+  strWallpaper = 9,
+  strScreensaverCommand = 13,
+  strCopyOperations = 14,
+};
+
+struct IconRecord {
+  int16_t x = 0;  // -100 marks a removed icon
+  int16_t y = 0;
+  int16_t folder = 0;  // 0 = on the desktop, else the folder icon whose window shows it
+  FixedText<32> label;
+  FixedText<100> image;
+  FixedText<3> flags;  // "T" text mode or "G" graphics mode, then two kept characters
+};
+
+enum ControlKind : int16_t {
+  kControlTextBox = 1,
+  kControlButton = 2,
+  kControlSelector = 3,
+  kControlFoldersAndFiles = 4,
+  kControlFiles = 5,
+  kControlFolders = 6,
+  kControlCheckBox = 7,
+};
+
+struct ControlRecord {
+  int16_t kind = 0;
+  int16_t x = 0;  // lower-left corner relative to the owning window
+  int16_t y = 0;
+  int16_t width = 0;
+  int16_t height = 0;
+  int16_t window = 0;
+  int16_t order = 0;  // 0 = free slot; else number within the window and tab order
+  int16_t value = 0;
+  bool operator==(const ControlRecord&) const = default;
+};
+
+struct TaskSlots {
+  BoundedArray<std::string, kTaskSlots + 1> taskFile;
+  BoundedArray<std::string, kTaskSlots + 1> taskState;
+};
+
+// The shell's cursor: mode, image and the screen block under it.
+enum CursorMode : int {
+  kCursorDriver = 0,
+  kCursorShown = 1,
+  kCursorHidden = 2,
+  kCursorToShow = 3,
+};
+
+struct SharedState {
+  SharedState() {
+    for (int k = 1; k <= kWindowSlots; ++k) zOrder[k] = static_cast<int16_t>(k);
+  }
+
+  WindowTable windows;
+  // zOrder(1) is the front-most window, zOrder(16) the back-most; a permutation of 1-16.
+  BoundedArray<int16_t, kWindowSlots + 1> zOrder;
+  BoundedArray<float, kSystemValueSlots> systemValues;
+  BoundedArray<std::string, kSystemStringSlots> systemStrings;
+  BoundedVector<IconRecord> icons;
+  BoundedVector<std::string> iconTarget;
+  BoundedArray<ControlRecord, kControlSlots + 1> controls;
+  BoundedArray<std::string, kControlSlots + 1> controlText;
+  int16_t focusControl = 0;
+  TaskSlots tasks;
+  int16_t currentTask = 0;
+  // Palette rows 0-5, columns 0-3: rows 1-5 hold red, green, blue (columns 1-3) of the
+  // theme colours 250-254.
+  std::array<std::array<int16_t, 4>, 6> palette{};
+
+  // The machine-code routines of the bridge and their register block.
+  std::string machineCode = std::string(57, ' ');
+  std::array<uint8_t, 62> dosRoutine{};
+  Registers registerBlock;
+
+  int16_t mouseX = 320;
+  int16_t mouseY = 240;
+  BoundedArray<int16_t, 3> clickState;
+  int16_t currentWindow = 0;
+  int16_t selectedIcon = 0;
+  int16_t hotIcon = 0;
+  int16_t openFolder = 0;
+  int16_t dragState = 0;
+  int16_t dragWindow = 0;
+  int16_t dragIcon = 0;
+  int16_t iconCount = 0;
+  int16_t userId = 0;
+  int16_t themeStyle = 5;
+  int16_t mouseReady = 0;
+  std::string lastKey;
+  std::string textOut;
+  BoundedArray<int16_t, 3> textPos;
+  BoundedArray<int16_t, 3> textColor;
+  std::string userFolder;
+  std::string fontFile;
+  std::string cursorImage;
+  std::string scratchPath;
+  int16_t focusMode = 2;
+  std::string clipboard;
+  int16_t currentTty = 1;
+
+  // Display state: the bank the video window shows, the theme decoration bitmap.
+  int16_t currentBank = 0;
+  std::array<uint8_t, 552> themeBitmap{};
+
+  // The shell-drawn cursor: the screen block under it and where it was drawn.
+  std::string cursorBackground;
+  int16_t cursorLastX = 0;
+  int16_t cursorLastY = 0;
+
+  float& sys(int slot) { return systemValues[slot]; }
+  float sys(int slot) const { return systemValues[slot]; }
+};
+
+// Slots 1-16 free, all controls empty, no icon selected or under the mouse.
+void ClearWindowsAndControls(SharedState& state);
+
+// Stores the record in the first free control slot and empties its text; nothing when
+// all ten are taken. Returns the slot, or 0.
+int AddControl(SharedState& state, const ControlRecord& record);
+
+// The first slot whose window and order match; 0 when there is none.
+int FindControl(const SharedState& state, int window, int order);
+
+void RemoveControlsOfWindow(SharedState& state, int window);
+
+// Moves window `slot` to the front of zOrder, the windows before it one place back.
+void BringToFront(SharedState& state, int slot);
+
+// Re-creates the user-dependent tables at a login: all system values 0, all system
+// strings empty, the icon table sized for `iconCount` plus ten new icons.
+void RecreateUserTables(SharedState& state, int iconCount);
+
+}  // namespace verox

@@ -1,0 +1,22 @@
+#include "frontend/headless_frontend.h"
+
+#include "core/runtime_error.h"
+#include "frontend/png_io.h"
+
+namespace verox {
+
+void HeadlessFrontend::Pump(Machine& machine) {
+  ++cycles_;
+  if (options_.script) {
+    if (!options_.script->Step(machine, options_.probe)) Finish(machine);
+  } else if (cycles_ >= options_.cyclesWithoutScript) {
+    Finish(machine);
+  }
+}
+
+void HeadlessFrontend::Finish(Machine& machine) {
+  if (options_.screenshot) WriteScreenshot(machine, *options_.screenshot);
+  throw ProgramEnd{0, {}};
+}
+
+}  // namespace verox

@@ -1,0 +1,216 @@
+#include "frontend/input_script.h"
+
+#include <charconv>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <stdexcept>
+
+#include "core/runtime_error.h"
+#include "frontend/key_names.h"
+#include "frontend/png_io.h"
+#include "frontend/shell_probe.h"
+#include "platform/cp437.h"
+#include "platform/machine.h"
+
+namespace verox {
+namespace {
+
+std::string Trim(std::string_view text) {
+  const auto first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string_view::npos) return {};
+  const auto last = text.find_last_not_of(" \t\r\n");
+  return std::string(text.substr(first, last - first + 1));
+}
+
+std::vector<std::string> Words(std::string_view text) {
+  std::istringstream in{std::string(text)};
+  std::vector<std::string> words;
+  for (std::string w; in >> w;) words.push_back(w);
+  return words;
+}
+
+std::optional<int> ToInt(const std::string& text) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+[[noreturn]] void ParseError(int line, const std::string& message) {
+  throw std::runtime_error("input script line " + std::to_string(line) + ": " + message);
+}
+
+void RequireInts(const InputCommand& c, std::size_t first, std::size_t count) {
+  for (std::size_t i = first; i < first + count; ++i) {
+    if (i >= c.args.size() || !ToInt(c.args[i])) ParseError(c.line, c.verb + " needs numbers");
+  }
+}
+
+bool IsButton(const std::string& word) {
+  return word == "left" || word == "right";
+}
+
+InputCommand ParseLine(int lineNumber, const std::string& line) {
+  InputCommand c;
+  c.line = lineNumber;
+  const auto space = line.find_first_of(" \t");
+  c.verb = line.substr(0, space);
+  const std::string rest = space == std::string::npos ? "" : Trim(line.substr(space));
+  if (c.verb == "type" || c.verb == "screenshot") {
+    if (rest.empty()) ParseError(lineNumber, c.verb + " needs an argument");
+    c.args = {rest};
+  } else if (c.verb == "expect-file") {
+    const auto gap = rest.find_first_of(" \t");
+    if (rest.empty()) ParseError(lineNumber, "expect-file needs a DOS path");
+    c.args = {rest.substr(0, gap), gap == std::string::npos ? "" : Trim(rest.substr(gap))};
+  } else {
+    c.args = Words(rest);
+  }
+  const std::size_t n = c.args.size();
+  if (c.verb == "cycles" || c.verb == "expect-window") {
+    RequireInts(c, 0, 1);
+  } else if (c.verb == "move") {
+    RequireInts(c, 0, 2);
+  } else if (c.verb == "expect-pixel") {
+    RequireInts(c, 0, 3);
+  } else if (c.verb == "press" || c.verb == "release") {
+    if (n != 1 || !IsButton(c.args[0])) ParseError(lineNumber, c.verb + " needs left or right");
+  } else if (c.verb == "click") {
+    if ((n != 1 && n != 3) || !IsButton(c.args[0]))
+      ParseError(lineNumber, "click needs left or right");
+    if (n == 3) RequireInts(c, 1, 2);
+  } else if (c.verb == "double-click") {
+    if (n != 0 && n != 2) ParseError(lineNumber, "double-click takes X Y or nothing");
+    if (n == 2) RequireInts(c, 0, 2);
+  } else if (c.verb == "key") {
+    if (n != 1 || !IsKeyName(c.args[0])) ParseError(lineNumber, "unknown key");
+  } else if (c.verb != "type" && c.verb != "screenshot" && c.verb != "expect-file") {
+    ParseError(lineNumber, "unknown command '" + c.verb + "'");
+  }
+  return c;
+}
+
+std::string WithoutSurroundingSpace(std::string text) {
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.pop_back();
+  const auto first = text.find_first_not_of(" \t\r\n");
+  return first == std::string::npos ? std::string() : text.substr(first);
+}
+
+}  // namespace
+
+InputScript InputScript::Parse(const std::string& text, std::filesystem::path baseFolder) {
+  InputScript script;
+  script.baseFolder_ = std::move(baseFolder);
+  std::istringstream in(text);
+  int lineNumber = 0;
+  for (std::string line; std::getline(in, line);) {
+    ++lineNumber;
+    line = Trim(line);
+    if (line.empty() || line[0] == '#') continue;
+    script.commands_.push_back(ParseLine(lineNumber, line));
+  }
+  return script;
+}
+
+InputScript InputScript::Load(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  if (!in) throw std::runtime_error("cannot read input script " + file.string());
+  std::stringstream text;
+  text << in.rdbuf();
+  return Parse(text.str(), file.parent_path());
+}
+
+bool InputScript::Step(Machine& machine, const ShellProbe* probe) {
+  if (pendingCycles_ > 0 && --pendingCycles_ > 0) return true;
+  while (pendingCycles_ == 0 && (!queued_.empty() || next_ < commands_.size())) {
+    InputCommand command;
+    if (!queued_.empty()) {
+      command = queued_.front();
+      queued_.erase(queued_.begin());
+    } else {
+      command = commands_[next_++];
+    }
+    Execute(command, machine, probe);
+  }
+  return !finished();
+}
+
+void InputScript::Fail(const InputCommand& command, const std::string& message) const {
+  const std::string text =
+      "input script line " + std::to_string(command.line) + " (" + command.verb + "): " + message;
+  throw ProgramEnd{1, text};
+}
+
+void InputScript::Execute(const InputCommand& c, Machine& machine, const ShellProbe* probe) {
+  const auto arg = [&](std::size_t i) { return *ToInt(c.args[i]); };
+  const auto queue = [&](std::string verb, std::vector<std::string> args) {
+    queued_.push_back({c.line, std::move(verb), std::move(args)});
+  };
+  const auto queueClick = [&](const std::string& button) {
+    queue("press", {button});
+    queue("cycles", {"2"});
+    queue("release", {button});
+    queue("cycles", {"2"});
+  };
+
+  if (c.verb == "cycles") {
+    pendingCycles_ = std::max(0, arg(0));
+  } else if (c.verb == "move") {
+    machine.mouse().HostMoveTo(arg(0), Video::kHeight - arg(1));
+  } else if (c.verb == "press" || c.verb == "release") {
+    machine.mouse().HostButton(c.args[0] == "left" ? MouseButton::Left : MouseButton::Right,
+                               c.verb == "press");
+  } else if (c.verb == "click") {
+    if (c.args.size() == 3) machine.mouse().HostMoveTo(arg(1), Video::kHeight - arg(2));
+    queueClick(c.args[0]);
+  } else if (c.verb == "double-click") {
+    if (c.args.size() == 2) machine.mouse().HostMoveTo(arg(0), Video::kHeight - arg(1));
+    queueClick("left");
+    queueClick("left");
+  } else if (c.verb == "key") {
+    PushNamedKey(machine.keyboard(), c.args[0]);
+    pendingCycles_ = 1;
+  } else if (c.verb == "type") {
+    for (char ch : Utf8ToCp437(c.args[0])) queue("character", {std::string(1, ch)});
+  } else if (c.verb == "character") {
+    machine.keyboard().PushCharacter(static_cast<uint8_t>(c.args[0][0]));
+    pendingCycles_ = 1;
+  } else if (c.verb == "screenshot") {
+    try {
+      WriteScreenshot(machine, baseFolder_ / c.args[0]);
+    } catch (const std::exception& e) {
+      Fail(c, e.what());
+    }
+  } else if (c.verb == "expect-pixel") {
+    if (machine.video().mode() != VideoMode::Vesa640x480x256)
+      Fail(c, "the screen is not in the desktop mode");
+    const int x = arg(0);
+    const int y = arg(1);
+    if (x < 1 || x > Video::kWidth || y < 1 || y > Video::kHeight)
+      Fail(c, "pixel outside the screen");
+    const int actual =
+        machine.video().memory()[static_cast<size_t>(Video::kHeight - y) * Video::kWidth + x - 1];
+    if (actual != arg(2)) {
+      Fail(c, "pixel " + std::to_string(x) + "," + std::to_string(y) + " is colour " +
+                  std::to_string(actual) + ", expected " + c.args[2]);
+    }
+  } else if (c.verb == "expect-file") {
+    std::string content;
+    try {
+      content = machine.fs().ReadAll(c.args[0]);
+    } catch (const RuntimeError& e) {
+      Fail(c, c.args[0] + ": " + e.what());
+    }
+    const std::string expected = WithoutSurroundingSpace(Utf8ToCp437(c.args[1]));
+    const std::string actual = WithoutSurroundingSpace(content);
+    if (actual != expected) {
+      Fail(c, c.args[0] + " holds \"" + Cp437ToUtf8(actual) + "\", expected \"" + c.args[1] + "\"");
+    }
+  } else if (c.verb == "expect-window") {
+    if (probe == nullptr || !probe->HasOpenWindow(arg(0)))
+      Fail(c, "no window of kind " + c.args[0] + " is open");
+  }
+}
+
+}  // namespace verox

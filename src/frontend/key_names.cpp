@@ -1,0 +1,89 @@
+#include "frontend/key_names.h"
+
+#include <cctype>
+#include <optional>
+#include <string>
+
+#include "platform/cp437.h"
+
+namespace verox {
+namespace {
+
+struct Key {
+  bool extended = false;
+  uint8_t code = 0;
+};
+
+struct NamedKey {
+  const char* name;
+  Key key;
+};
+
+constexpr NamedKey kNamedKeys[] = {
+    {"esc", {false, 27}},
+    {"tab", {false, 9}},
+    {"enter", {false, 13}},
+    {"backspace", {false, 8}},
+    {"space", {false, ' '}},
+    {"shift+tab", {true, scan::kShiftTab}},
+    {"delete", {true, scan::kDelete}},
+    {"insert", {true, scan::kInsert}},
+    {"home", {true, scan::kHome}},
+    {"end", {true, scan::kEnd}},
+    {"pageup", {true, scan::kPageUp}},
+    {"pagedown", {true, scan::kPageDown}},
+    {"up", {true, scan::kUp}},
+    {"down", {true, scan::kDown}},
+    {"left", {true, scan::kLeft}},
+    {"right", {true, scan::kRight}},
+    {"f11", {true, scan::kF11}},
+    {"f12", {true, scan::kF12}},
+};
+
+std::string Lower(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+std::optional<Key> Lookup(std::string_view name) {
+  const std::string lower = Lower(name);
+  for (const NamedKey& named : kNamedKeys) {
+    if (lower == named.name) return named.key;
+  }
+  if (lower.size() >= 2 && lower[0] == 'f' && std::isdigit(static_cast<unsigned char>(lower[1]))) {
+    const int n = std::stoi(lower.substr(1));
+    if (n >= 1 && n <= 10 && lower.size() <= 3) {
+      return Key{true, static_cast<uint8_t>(scan::kF1 + n - 1)};
+    }
+  }
+  if (lower.size() == 6 && lower.starts_with("ctrl+") &&
+      std::isalpha(static_cast<unsigned char>(lower[5]))) {
+    return Key{false, static_cast<uint8_t>(lower[5] - 'a' + 1)};
+  }
+  if (lower.size() == 5 && lower.starts_with("alt+")) {
+    if (const auto code = AltScanCode(lower[4])) return Key{true, *code};
+  }
+  const std::string cp437 = Utf8ToCp437(name);
+  if (cp437.size() == 1) return Key{false, static_cast<uint8_t>(cp437[0])};
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool IsKeyName(std::string_view name) {
+  return Lookup(name).has_value();
+}
+
+bool PushNamedKey(Keyboard& keyboard, std::string_view name) {
+  const auto key = Lookup(name);
+  if (!key) return false;
+  if (key->extended) {
+    keyboard.PushExtended(key->code);
+  } else {
+    keyboard.PushCharacter(key->code);
+  }
+  return true;
+}
+
+}  // namespace verox

@@ -1,0 +1,17 @@
+#pragma once
+// PNG files of frames (screenshots, golden screens, picture conversion).
+
+#include <filesystem>
+
+#include "frontend/screen_render.h"
+
+namespace verox {
+
+// Throws std::runtime_error with a one-line reason when the file cannot be written/read.
+void WritePng(const Frame& frame, const std::filesystem::path& file);
+Frame ReadPng(const std::filesystem::path& file);
+
+// The machine's screen as it is seen now.
+void WriteScreenshot(const Machine& machine, const std::filesystem::path& file);
+
+}  // namespace verox

@@ -1,0 +1,112 @@
+#include "screen/cursor.h"
+
+#include "core/rounding.h"
+#include "screen/machine_code.h"
+#include "screen/primitives.h"
+
+namespace verox {
+namespace {
+
+constexpr int kSize = 16;
+constexpr uint8_t kTransparent = 16;
+
+int Mode(const Shell& shell) {
+  return static_cast<int>(shell.state.sys(sysCursorMode));
+}
+void SetMode(Shell& shell, int mode) {
+  shell.state.sys(sysCursorMode) = static_cast<float>(mode);
+}
+
+void DriverService(Shell& shell, int16_t service) {
+  int16_t bx = 0, cx = 0, dx = 0;
+  MouseCall(shell, service, bx, cx, dx);
+}
+
+void SaveBlock(Shell& shell, int x, int y) {
+  std::string& block = shell.state.cursorBackground;
+  block.clear();
+  for (int line = y - (kSize - 1); line <= y; ++line) block += GetRow(shell, x, line, kSize - 1);
+}
+
+void PutBackBlock(Shell& shell, int x, int y) {
+  const std::string& block = shell.state.cursorBackground;
+  if (block.empty()) return;
+  for (int j = 0; j < kSize; ++j) {
+    PutRow(shell, x, y - (kSize - 1) + j, std::string_view(block).substr(j * kSize, kSize), false);
+  }
+}
+
+void DrawImage(Shell& shell, int x, int y) {
+  const SharedState& st = shell.state;
+  const bool recolour = st.sys(sysColourCursor) != 0;
+  const auto colourA = static_cast<char>(Nearest(st.sys(sysColourA)));
+  const auto colourB = static_cast<char>(Nearest(st.sys(sysColourB)));
+  for (int k = 0; k < kSize; ++k) {
+    // A short cursor file leaves the rest of the picture transparent.
+    std::string row(kSize, static_cast<char>(kTransparent));
+    const size_t start = static_cast<size_t>(k) * kSize;
+    if (start < st.cursorImage.size()) {
+      const std::string part = st.cursorImage.substr(start, kSize);
+      std::copy(part.begin(), part.end(), row.begin());
+    }
+    if (recolour) {
+      for (char& c : row) {
+        if (c == 15)
+          c = colourB;
+        else if (c == 7)
+          c = colourA;
+      }
+    }
+    PutRow(shell, x, y - (kSize - 1) + k, row, true);
+  }
+}
+
+}  // namespace
+
+void HideCursor(Shell& shell) {
+  if (Mode(shell) == kCursorDriver) {
+    DriverService(shell, 2);
+    return;
+  }
+  if (Mode(shell) != kCursorHidden) PutBackBlock(shell, shell.state.mouseX, shell.state.mouseY);
+  SetMode(shell, kCursorHidden);
+}
+
+void ShowCursor(Shell& shell) {
+  if (Mode(shell) == kCursorDriver) {
+    DriverService(shell, 1);
+    return;
+  }
+  if (shell.state.dragState == 1) return;
+  SetMode(shell, kCursorToShow);
+  SaveBlock(shell, shell.state.mouseX, shell.state.mouseY);
+}
+
+void UpdateCursor(Shell& shell) {
+  SharedState& st = shell.state;
+  if (st.mouseX == st.cursorLastX && st.mouseY == st.cursorLastY && st.sys(sysCursorRedraw) != 1) {
+    return;
+  }
+  st.sys(sysCursorRedraw) = 0;
+  if (Mode(shell) == kCursorShown) {
+    PutBackBlock(shell, st.cursorLastX, st.cursorLastY);
+  } else if (Mode(shell) == kCursorToShow) {
+    SetMode(shell, kCursorShown);
+  }
+  if (Mode(shell) != kCursorShown) return;
+  SaveBlock(shell, st.mouseX, st.mouseY);
+  DrawImage(shell, st.mouseX, st.mouseY);
+  st.cursorLastX = st.mouseX;
+  st.cursorLastY = st.mouseY;
+}
+
+void LoadCursorImage(Shell& shell) {
+  DosFile file =
+      shell.machine.fs().Open(shell.state.userFolder + "cursor.cur", OpenMode::ReadBinary);
+  shell.state.cursorImage.clear();
+  for (int64_t position = 1; position <= 257; position += 2) {
+    shell.state.cursorImage += file.Get(position, 2);
+  }
+}
+
+}  // namespace verox

@@ -1,0 +1,80 @@
+#include "screen/mouse.h"
+
+#include "core/runtime_error.h"
+#include "screen/cursor.h"
+#include "screen/machine_code.h"
+
+namespace verox {
+namespace {
+
+void Service(Shell& shell, int16_t ax, int16_t bx = 0, int16_t cx = 0, int16_t dx = 0) {
+  MouseCall(shell, ax, bx, cx, dx);
+}
+
+// No mouse, no shell: say why on the text screen and end.
+[[noreturn]] void EndWithoutMouse(Shell& shell) {
+  TextScreen& text = shell.machine.video().text();
+  shell.machine.video().SetMode(VideoMode::Text80x25);
+  text.SetColour(15, 0);
+  text.Clear(0x0F);
+  const char* lines[] = {
+      "Die Maus wurde nicht gefunden.",
+      "Es sind folgende Gr\x81nde m\x94glich:",
+      "1. Eine Maus die im DOS-Modus nicht funktioniert",
+      "2. Ein zu ihrer Maus inkompatibler Maustreiber.",
+      "3. Ihr Maustreiber ist nicht geladen.",
+      "",
+      "Eine Maus ist zum starten von VEROX QX n\x94tig. Beheben Sie den Fehler und",
+      "starten Sie VEROX QX erneut.",
+  };
+  for (const char* line : lines) text.Print(std::string(line) + "\r\n");
+  throw ProgramEnd{1, "no mouse driver answered"};
+}
+
+}  // namespace
+
+void StartMouse(Shell& shell) {
+  LoadMouseRoutine(shell);
+  int16_t ax = 0, bx = 0, cx = 0, dx = 0;
+  MouseCall(shell, ax, bx, cx, dx);
+  if (ax != -1) EndWithoutMouse(shell);
+  ShowCursor(shell);
+  SetNormalPointerLimits(shell);
+  shell.state.mouseReady = 1;
+}
+
+void PollMouse(Shell& shell, int16_t& left, int16_t& right, int16_t& column, int16_t& row) {
+  int16_t ax = 3, bx = 0;
+  MouseCall(shell, ax, bx, column, row);
+  left = (bx & 1) ? -1 : 0;
+  right = (bx & 2) ? -1 : 0;
+}
+
+void PlacePointer(Shell& shell, int column, int row) {
+  HideCursor(shell);
+  Service(shell, 4, 0, static_cast<int16_t>(column), static_cast<int16_t>(row));
+  ShowCursor(shell);
+}
+
+void SetPointerLimits(Shell& shell, int minColumn, int minRow, int maxColumn, int maxRow) {
+  Service(shell, 7, 0, static_cast<int16_t>(minColumn), static_cast<int16_t>(maxColumn));
+  Service(shell, 8, 0, static_cast<int16_t>(minRow), static_cast<int16_t>(maxRow));
+}
+
+void WaitLeftRelease(Shell& shell) {
+  int16_t left = 0, right = 0, column = 0, row = 0;
+  for (PollMouse(shell, left, right, column, row); left != 0;
+       PollMouse(shell, left, right, column, row)) {
+    shell.machine.Pump();
+  }
+}
+
+void WaitRightRelease(Shell& shell) {
+  int16_t left = 0, right = 0, column = 0, row = 0;
+  for (PollMouse(shell, left, right, column, row); right != 0;
+       PollMouse(shell, left, right, column, row)) {
+    shell.machine.Pump();
+  }
+}
+
+}  // namespace verox

@@ -1,0 +1,29 @@
+#pragma once
+// The mouse through the driver: start-up, polling, placement, limits and the waits for a
+// button release. Driver coordinates: column 0-639, row counted from the top.
+
+#include <cstdint>
+
+#include "core/shell.h"
+
+namespace verox {
+
+// Loads the mouse routine, resets the driver (ends the program when none answers),
+// shows the cursor and sets the normal limits.
+void StartMouse(Shell& shell);
+
+// left and right are -1 while the button is down, else 0.
+void PollMouse(Shell& shell, int16_t& left, int16_t& right, int16_t& column, int16_t& row);
+void PlacePointer(Shell& shell, int column, int row);
+void SetPointerLimits(Shell& shell, int minColumn, int minRow, int maxColumn, int maxRow);
+
+// Poll until the button is up; the machine keeps running meanwhile.
+void WaitLeftRelease(Shell& shell);
+void WaitRightRelease(Shell& shell);
+
+// Pointer limit sets of the shell.
+inline void SetNormalPointerLimits(Shell& shell) {
+  SetPointerLimits(shell, 1, 1, 630, 480);
+}
+
+}  // namespace verox

@@ -1,0 +1,96 @@
+#include "screen/primitives.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "screen/machine_code.h"
+
+namespace verox {
+namespace {
+
+constexpr int kWidth = Video::kWidth;
+constexpr int kHeight = Video::kHeight;
+
+bool OnScreen(int x, int y) {
+  return x >= 1 && x <= kWidth && y >= 1 && y <= kHeight;
+}
+
+uint8_t* Line(Shell& shell, int y) {
+  return shell.machine.video().memory().data() + static_cast<size_t>(kHeight - y) * kWidth;
+}
+
+}  // namespace
+
+void PutPixel(Shell& shell, int x, int y, int colour) {
+  if (!OnScreen(x, y)) return;
+  Line(shell, y)[x - 1] = static_cast<uint8_t>(colour);
+}
+
+void FillRect(Shell& shell, int x1, int y1, int x2, int y2, int colour) {
+  x1 = std::max(x1, 1);
+  x2 = std::min(x2, kWidth);
+  y1 = std::max(y1, 1);
+  y2 = std::min(y2, kHeight);
+  if (x2 < x1 || y2 < y1) return;
+  if (x1 == 1 && x2 == kWidth) {  // whole lines lie next to each other in memory
+    std::memset(Line(shell, y2), static_cast<uint8_t>(colour),
+                static_cast<size_t>(y2 - y1 + 1) * kWidth);
+    return;
+  }
+  for (int y = y2; y >= y1; --y) {
+    std::memset(Line(shell, y) + x1 - 1, static_cast<uint8_t>(colour),
+                static_cast<size_t>(x2 - x1 + 1));
+  }
+}
+
+void PutRow(Shell& shell, int x, int y, std::string_view pixels, bool transparent) {
+  if (y < 1 || y > kHeight) return;
+  uint8_t* line = Line(shell, y);
+  const int first = std::max(1, x);
+  const int last = std::min(kWidth, x + static_cast<int>(pixels.size()) - 1);
+  if (last < first) return;
+  if (!transparent) {
+    std::memcpy(line + first - 1, pixels.data() + (first - x),
+                static_cast<size_t>(last - first + 1));
+    return;
+  }
+  for (int px = first; px <= last; ++px) {
+    const auto colour = static_cast<uint8_t>(pixels[px - x]);
+    if (colour != 16) line[px - 1] = colour;
+  }
+}
+
+std::string GetRow(Shell& shell, int x, int y, int n) {
+  std::string row(static_cast<size_t>(std::max(0, n + 1)), '\0');
+  if (y < 1 || y > kHeight) return row;
+  const uint8_t* line = Line(shell, y);
+  for (int k = 0; k <= n; ++k) {
+    const int px = x + k;
+    if (px >= 1 && px <= kWidth) row[k] = static_cast<char>(line[px - 1]);
+  }
+  return row;
+}
+
+int GetPixel(Shell& shell, int x, int y) {
+  if (!OnScreen(x, y)) return 0;
+  return Line(shell, y)[x - 1];
+}
+
+void SelectBank(Shell& shell, int bank) {
+  Registers& regs = shell.state.registerBlock;
+  regs.ax = 0x4F05;
+  regs.bx = 0;
+  regs.dx = static_cast<uint16_t>(bank);
+  VideoCall(shell, 0x10);
+  shell.state.currentBank = static_cast<int16_t>(bank);
+}
+
+void ClearScreen(Shell& shell, int colour) {
+  for (int bank = 0; bank < Video::kBanks; ++bank) {
+    SelectBank(shell, bank);
+    auto window = shell.machine.video().window();
+    std::fill(window.begin(), window.end(), static_cast<uint8_t>(colour));
+  }
+}
+
+}  // namespace verox

@@ -1,0 +1,106 @@
+#include "frontend/input_script.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+
+#include "core/runtime_error.h"
+#include "frontend/png_io.h"
+#include "frontend/shell_probe.h"
+#include "platform/machine.h"
+#include "support/golden.h"
+#include "support/temp_root.h"
+
+namespace verox {
+namespace {
+
+class FakeProbe : public ShellProbe {
+ public:
+  bool HasOpenWindow(int kind) const override { return kind == 9; }
+};
+
+TEST(InputScript, RefusesUnknownCommandsWithTheirLine) {
+  const char* bad[] = {"jump 1", "move 1", "press middle", "key Hyper", "cycles x", "click left 5"};
+  for (const char* line : bad) {
+    try {
+      InputScript::Parse(std::string("# comment\n\n") + line);
+      ADD_FAILURE() << line;
+    } catch (const std::runtime_error& e) {
+      EXPECT_NE(std::string(e.what()).find("line 3"), std::string::npos) << e.what();
+    }
+  }
+}
+
+TEST(InputScript, DrivesMouseAndKeyboardCycleByCycle) {
+  testing::TempRoot root(false);
+  Machine machine(root.path(), Clock::Virtual());
+  InputScript script = InputScript::Parse("move 10 470\nclick left\nkey F12\ntype \xC3\xA4!\n");
+  EXPECT_TRUE(script.Step(machine, nullptr));  // move, press
+  EXPECT_EQ(machine.mouse().column(), 10);
+  EXPECT_EQ(machine.mouse().row(), 10);
+  EXPECT_TRUE(machine.mouse().leftDown());
+  EXPECT_TRUE(script.Step(machine, nullptr));
+  EXPECT_TRUE(script.Step(machine, nullptr));  // release
+  EXPECT_FALSE(machine.mouse().leftDown());
+  while (script.Step(machine, nullptr)) {
+  }
+  EXPECT_EQ(machine.keyboard().ReadKey(), std::string("\0\x86", 2));
+  EXPECT_EQ(machine.keyboard().ReadKey(), "\x84");  // a-umlaut in code page 437
+  EXPECT_EQ(machine.keyboard().ReadKey(), "!");
+}
+
+TEST(InputScript, FailedExpectationsEndTheRunWithTheirLine) {
+  testing::TempRoot root(false);
+  root.Write("REGIS.SYS", " 1 \r\n");
+  Machine machine(root.path(), Clock::Virtual());
+  machine.video().SetMode(VideoMode::Vesa640x480x256);
+  const FakeProbe probe;
+  const auto outcome = [&](const std::string& text) -> std::string {
+    InputScript script = InputScript::Parse(text);
+    try {
+      while (script.Step(machine, &probe)) {
+      }
+    } catch (const ProgramEnd& end) {
+      return end.message;
+    }
+    return "passed";
+  };
+  EXPECT_EQ(outcome("expect-file C:\\regis.sys 1\nexpect-window 9\nexpect-pixel 1 1 0"), "passed");
+  EXPECT_NE(outcome("expect-file C:\\REGIS.SYS -1").find("line 1"), std::string::npos);
+  EXPECT_NE(outcome("cycles 1\nexpect-window 7").find("line 2"), std::string::npos);
+  EXPECT_NE(outcome("expect-pixel 1 1 4").find("colour 0"), std::string::npos);
+  EXPECT_NE(outcome("expect-file C:\\NONE.TXT x").find("NONE.TXT"), std::string::npos);
+}
+
+int RunVerox(const std::string& args) {
+  const std::string command = std::string(VEROX_BINARY) + " " + args + " >/dev/null 2>&1";
+  const int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(HeadlessRun, PlaysAnInputScriptAndMatchesTheGoldenScreen) {
+  testing::TempRoot root(false);
+  const auto script =
+      std::filesystem::path(VEROX_SOURCE_DIR) / "tests" / "inputs" / "desktop_cursor.txt";
+  const auto copy = root.path() / "desktop_cursor.txt";
+  std::filesystem::copy_file(script, copy);
+  ASSERT_EQ(RunVerox("--headless --root " + root.path().string() + " --input " + copy.string()), 0);
+  const Frame frame = ReadPng(root.path() / "desktop_cursor.png");
+  EXPECT_EQ(testing::CompareWithGolden(frame, "desktop_cursor"), "");
+}
+
+TEST(HeadlessRun, AFailedExpectationGivesANonZeroExit) {
+  testing::TempRoot root(false);
+  std::ofstream(root.path() / "fail.txt") << "cycles 3\nexpect-pixel 320 240 7\n";
+  EXPECT_EQ(RunVerox("--headless --root " + root.path().string() + " --input " +
+                     (root.path() / "fail.txt").string()),
+            1);
+  EXPECT_NE(RunVerox("--headless --root " + (root.path() / "missing").string()), 0);
+  EXPECT_EQ(RunVerox("--version"), 0);
+}
+
+}  // namespace
+}  // namespace verox

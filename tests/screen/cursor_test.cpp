@@ -1,0 +1,151 @@
+#include "screen/cursor.h"
+
+#include <gtest/gtest.h>
+
+#include "screen/mouse.h"
+#include "screen/primitives.h"
+#include "support/shell_fixture.h"
+
+namespace verox {
+namespace {
+
+class Cursor : public testing::ShellTest {
+ protected:
+  Cursor() {
+    // A cursor whose bottom-left pixel is transparent and the rest colour 15, with a
+    // colour-7 pixel at the top left.
+    std::string image(256, '\x0F');
+    image[0] = 16;
+    image[15 * 16] = 7;
+    shell.state.cursorImage = image;
+    FillRect(shell, 1, 1, 640, 480, 3);
+  }
+  void SetMode(int mode) { shell.state.sys(sysCursorMode) = static_cast<float>(mode); }
+  int Mode() const { return static_cast<int>(shell.state.sys(sysCursorMode)); }
+  void MoveTo(int x, int y) {
+    shell.state.mouseX = static_cast<int16_t>(x);
+    shell.state.mouseY = static_cast<int16_t>(y);
+  }
+};
+
+TEST_F(Cursor, DriverModeOnlyTalksToTheDriver) {
+  SetMode(kCursorDriver);
+  ShowCursor(shell);
+  EXPECT_TRUE(machine.mouse().cursorShown());
+  HideCursor(shell);
+  EXPECT_FALSE(machine.mouse().cursorShown());
+  EXPECT_TRUE(shell.state.cursorBackground.empty());
+}
+
+TEST_F(Cursor, DrawsThePictureWithItsTopLeftAtThePointer) {
+  SetMode(kCursorShown);
+  MoveTo(100, 200);
+  UpdateCursor(shell);
+  EXPECT_EQ(Pixel(100, 200), 7);   // row 15, the top row
+  EXPECT_EQ(Pixel(115, 185), 15);  // row 0, the bottom row
+  EXPECT_EQ(Pixel(100, 185), 3);   // transparent: the screen shows through
+  EXPECT_EQ(Pixel(116, 200), 3);
+  EXPECT_EQ(shell.state.cursorLastX, 100);
+  MoveTo(300, 300);
+  UpdateCursor(shell);
+  EXPECT_EQ(Pixel(100, 200), 3);  // the old place is put back
+  EXPECT_EQ(Pixel(300, 300), 7);
+}
+
+TEST_F(Cursor, HidingTwicePutsTheBackgroundBackOnce) {
+  SetMode(kCursorShown);
+  MoveTo(50, 50);
+  UpdateCursor(shell);
+  HideCursor(shell);
+  EXPECT_EQ(Mode(), kCursorHidden);
+  EXPECT_EQ(Pixel(50, 50), 3);
+  PutPixel(shell, 50, 50, 9);  // drawn while the cursor is hidden
+  HideCursor(shell);
+  EXPECT_EQ(Pixel(50, 50), 9);
+}
+
+TEST_F(Cursor, ABackgroundPixelOfColour16IsRestoredAsColour16) {
+  PutPixel(shell, 60, 60, 16);
+  SetMode(kCursorShown);
+  MoveTo(60, 60);
+  UpdateCursor(shell);
+  EXPECT_EQ(Pixel(60, 60), 7);
+  HideCursor(shell);
+  EXPECT_EQ(Pixel(60, 60), 16);
+}
+
+TEST_F(Cursor, ShowingSavesTheBlockAndTheNextUpdateDraws) {
+  SetMode(kCursorHidden);
+  MoveTo(200, 100);
+  ShowCursor(shell);
+  EXPECT_EQ(Mode(), kCursorToShow);
+  EXPECT_EQ(shell.state.cursorBackground.size(), 256u);
+  UpdateCursor(shell);
+  EXPECT_EQ(Mode(), kCursorShown);
+  EXPECT_EQ(Pixel(200, 100), 7);
+}
+
+TEST_F(Cursor, NothingIsDrawnWhileADragIsInProgressOrThePointerRests) {
+  SetMode(kCursorHidden);
+  shell.state.dragState = 1;
+  ShowCursor(shell);
+  EXPECT_EQ(Mode(), kCursorHidden);
+  shell.state.dragState = 0;
+  SetMode(kCursorShown);
+  MoveTo(0, 0);  // where the cursor was "drawn last" at start
+  UpdateCursor(shell);
+  EXPECT_EQ(Pixel(1, 1), 3);
+  shell.state.sys(sysCursorRedraw) = 1;
+  UpdateCursor(shell);
+  EXPECT_EQ(shell.state.sys(sysCursorRedraw), 0);
+}
+
+TEST_F(Cursor, AtTheScreenEdgesOutsidePixelsAreIgnored) {
+  SetMode(kCursorShown);
+  MoveTo(632, 5);
+  UpdateCursor(shell);
+  EXPECT_EQ(Pixel(632, 5), 7);
+  EXPECT_EQ(Pixel(640, 1), 15);
+  MoveTo(320, 240);
+  UpdateCursor(shell);
+  EXPECT_EQ(Pixel(640, 1), 3);
+  EXPECT_EQ(Pixel(632, 5), 3);
+}
+
+TEST_F(Cursor, TheColourfulCursorRecoloursWhiteAndLightGrey) {
+  shell.state.sys(sysColourCursor) = 1;
+  shell.state.sys(sysColourA) = 41;
+  shell.state.sys(sysColourB) = 42;
+  SetMode(kCursorShown);
+  MoveTo(100, 100);
+  UpdateCursor(shell);
+  EXPECT_EQ(Pixel(100, 100), 41);  // was 7
+  EXPECT_EQ(Pixel(101, 100), 42);  // was 15
+}
+
+TEST_F(Cursor, MouseStartUpShowsTheCursorAndSetsTheNormalLimits) {
+  StartMouse(shell);
+  EXPECT_EQ(shell.state.mouseReady, 1);
+  EXPECT_TRUE(machine.mouse().cursorShown());
+  machine.mouse().HostMoveTo(639, 0);
+  EXPECT_EQ(machine.mouse().column(), 630);
+  EXPECT_EQ(machine.mouse().row(), 1);
+}
+
+TEST_F(Cursor, WithoutAMouseDriverTheProgramEnds) {
+  machine.mouse().SetInstalled(false);
+  EXPECT_THROW(StartMouse(shell), ProgramEnd);
+  EXPECT_EQ(machine.video().mode(), VideoMode::Text80x25);
+}
+
+TEST_F(Cursor, TheCursorFileGivesTheImage) {
+  std::string file(258, '\x05');
+  file[0] = 16;
+  root.Write("VEROX/DATEN/USER/U0/cursor.cur", file);
+  LoadCursorImage(shell);
+  ASSERT_EQ(shell.state.cursorImage.size(), 258u);
+  EXPECT_EQ(shell.state.cursorImage[0], 16);
+}
+
+}  // namespace
+}  // namespace verox

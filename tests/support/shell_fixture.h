@@ -1,0 +1,28 @@
+#pragma once
+// A shell on a machine of its own, on a fresh installation, in the desktop mode.
+
+#include <gtest/gtest.h>
+
+#include "core/shell.h"
+#include "support/temp_root.h"
+
+namespace verox::testing {
+
+class ShellTest : public ::testing::Test {
+ protected:
+  ShellTest() : machine(root.path(), Clock::Virtual()), shell(machine) {
+    machine.video().SetMode(VideoMode::Vesa640x480x256);
+    shell.state.userFolder = "c:\\verox\\daten\\user\\u0\\";
+  }
+
+  // The byte of video memory that shows pixel (x, y).
+  uint8_t Pixel(int x, int y) const {
+    return machine.video().memory()[static_cast<size_t>(480 - y) * 640 + (x - 1)];
+  }
+
+  TempRoot root;
+  Machine machine;
+  Shell shell;
+};
+
+}  // namespace verox::testing
