@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/options.h"
+#include "app/tools.h"
 #include "core/runtime_error.h"
 #include "core/startup.h"
 #include "frontend/headless_frontend.h"
