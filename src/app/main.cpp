@@ -3,12 +3,14 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 #include "app/options.h"
 #include "app/tools.h"
 #include "core/runtime_error.h"
 #include "core/startup.h"
 #include "frontend/headless_frontend.h"
+#include "frontend/sdl/sdl_frontend.h"
 #include "frontend/shell_probe.h"
 #include "install/install.h"
 #include "platform/machine.h"
@@ -56,15 +58,20 @@ int RunShellProgram(const Options& options) {
   }
   Shell shell(machine);
   WindowProbe probe(shell);
+  std::optional<InputScript> script;
+  if (options.input) script = InputScript::Load(*options.input);
   std::unique_ptr<Host> host;
-  if (!options.headless)
-    throw std::runtime_error("the window front end is not built yet; use --headless");
-  HeadlessFrontend::Options headless;
-  if (options.input) headless.script = InputScript::Load(*options.input);
-  headless.cyclesWithoutScript = options.cycles;
-  headless.screenshot = options.screenshot;
-  headless.probe = &probe;
-  host = std::make_unique<HeadlessFrontend>(std::move(headless));
+  if (options.headless) {
+    HeadlessFrontend::Options headless;
+    headless.script = std::move(script);
+    headless.cyclesWithoutScript = options.cycles;
+    headless.screenshot = options.screenshot;
+    headless.probe = &probe;
+    host = std::make_unique<HeadlessFrontend>(std::move(headless));
+  } else {
+    host = std::make_unique<SdlFrontend>(SdlOptions{options.scale, options.fullscreen},
+                                         script ? &*script : nullptr, &probe);
+  }
   machine.SetHost(host.get());
   try {
     RunShell(shell);
@@ -75,10 +82,16 @@ int RunShellProgram(const Options& options) {
 }
 
 int Main(const std::vector<std::string>& args) {
+  if (!args.empty()) {
+    for (const Tool& tool : Tools()) {
+      if (args[0] == tool.name) return tool.main({args.begin() + 1, args.end()});
+    }
+  }
   const Options options = ParseOptions(args);
   switch (options.command) {
     case Options::Command::Help:
       std::cout << kUsage;
+      for (const Tool& tool : Tools()) std::cout << tool.usage;
       return 0;
     case Options::Command::Version:
       std::cout << "verox " << VEROX_VERSION << '\n';

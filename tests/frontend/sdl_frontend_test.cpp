@@ -1,0 +1,450 @@
+// The window front end against a real X server: Xvfb on a free display, xdotool as the
+// user. Skipped when either program is missing.
+
+#include "frontend/sdl/sdl_frontend.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "core/runtime_error.h"
+#include "platform/machine.h"
+#include "window_pixels.h"
+
+namespace verox {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using Steady = std::chrono::steady_clock;
+
+constexpr auto kTimeout = 10s;
+
+bool OnPath(const std::string& program) {
+  return std::system(("command -v " + program + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+// Whether the lock file of the display names this process: another test process may
+// be starting a server on the same number at the same moment.
+bool LockHeldBy(int display, pid_t pid) {
+  std::ifstream lock("/tmp/.X" + std::to_string(display) + "-lock");
+  pid_t holder = 0;
+  return lock >> holder && holder == pid;
+}
+
+bool AcceptsConnections(int display) {
+  const std::string socketPath = "/tmp/.X11-unix/X" + std::to_string(display);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  socketPath.copy(address.sun_path, sizeof(address.sun_path) - 1);
+  const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+  if (fd < 0) return false;
+  const bool connected = connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
+  close(fd);
+  return connected;
+}
+
+// stdout of a command, without the last line end.
+std::string Output(const std::string& command) {
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+  if (!pipe) return {};
+  std::string text;
+  char buffer[256];
+  while (fgets(buffer, sizeof(buffer), pipe.get())) text += buffer;
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+  return text;
+}
+
+// A value of xdotool's --shell output ("X=12" lines).
+std::optional<int> ShellValue(const std::string& text, const std::string& name) {
+  std::istringstream lines(text);
+  std::string line;
+  while (std::getline(lines, line)) {
+    if (line.rfind(name + "=", 0) == 0) return std::stoi(line.substr(name.size() + 1));
+  }
+  return std::nullopt;
+}
+
+class EnvironmentValue {
+ public:
+  EnvironmentValue(std::string name, const std::string& value) : name_(std::move(name)) {
+    if (const char* old = std::getenv(name_.c_str())) old_ = old;
+    setenv(name_.c_str(), value.c_str(), 1);
+  }
+  ~EnvironmentValue() {
+    if (old_) {
+      setenv(name_.c_str(), old_->c_str(), 1);
+    } else {
+      unsetenv(name_.c_str());
+    }
+  }
+
+ private:
+  std::string name_;
+  std::optional<std::string> old_;
+};
+
+// Xvfb on the first free display from :60 on, stopped at destruction.
+class VirtualDisplay {
+ public:
+  VirtualDisplay() {
+    for (int display = 60; display < 160 && pid_ <= 0; ++display) {
+      if (fs::exists("/tmp/.X" + std::to_string(display) + "-lock")) continue;
+      if (Start(display)) number_ = display;
+    }
+  }
+  ~VirtualDisplay() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGTERM);
+    const auto deadline = Steady::now() + kTimeout;
+    while (waitpid(pid_, nullptr, WNOHANG) == 0) {
+      if (Steady::now() > deadline) {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+        break;
+      }
+      std::this_thread::sleep_for(10ms);
+    }
+  }
+  VirtualDisplay(const VirtualDisplay&) = delete;
+  VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+  bool running() const { return pid_ > 0; }
+  std::string name() const { return ":" + std::to_string(number_); }
+
+ private:
+  bool Start(int display) {
+    const std::string name = ":" + std::to_string(display);
+    const pid_t pid = fork();
+    if (pid < 0) return false;
+    if (pid == 0) {
+      std::freopen("/dev/null", "w", stdout);
+      std::freopen("/dev/null", "w", stderr);
+      execlp("Xvfb", "Xvfb", name.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+             static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    const auto deadline = Steady::now() + kTimeout;
+    while (Steady::now() < deadline) {
+      if (waitpid(pid, nullptr, WNOHANG) == pid) return false;  // lost the display to another
+      if (LockHeldBy(display, pid) && AcceptsConnections(display)) {
+        pid_ = pid;
+        return true;
+      }
+      std::this_thread::sleep_for(20ms);
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    return false;
+  }
+
+  pid_t pid_ = -1;
+  int number_ = -1;
+};
+
+class TempRoot {
+ public:
+  TempRoot() {
+    std::string pattern = (fs::temp_directory_path() / "verox-sdl-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
+    path_ = pattern;
+    fs::create_directory(path_ / "C");
+  }
+  ~TempRoot() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+  }
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+const std::string kF10{'\0', 68};  // sent last by the key tests
+
+class SdlWindow : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (!OnPath("Xvfb") || !OnPath("xdotool")) {
+      skipReason_ = "Xvfb and xdotool are needed for the window tests (packages xvfb, xdotool)";
+      return;
+    }
+    display_ = std::make_unique<VirtualDisplay>();
+    if (!display_->running()) {
+      skipReason_ = "no free X display number for Xvfb";
+      return;
+    }
+    displayVariable_ = std::make_unique<EnvironmentValue>("DISPLAY", display_->name());
+    driverVariable_ = std::make_unique<EnvironmentValue>("SDL_VIDEODRIVER", "x11");
+  }
+
+  static void TearDownTestSuite() {
+    driverVariable_.reset();
+    displayVariable_.reset();
+    display_.reset();
+  }
+
+  void SetUp() override {
+    if (!skipReason_.empty()) GTEST_SKIP() << skipReason_;
+    machine_ = std::make_unique<Machine>(root_.path(), Clock::Real());
+    machine_->video().SetMode(VideoMode::Vesa640x480x256);
+    frontend_ = std::make_unique<SdlFrontend>(SdlOptions{.scale = 1});
+    machine_->SetHost(frontend_.get());
+    for (int i = 0; i < 10; ++i) machine_->Pump();
+    ASSERT_TRUE(PumpUntil([&] {
+      window_ = Output("xdotool search --name '^VEROX QX$' 2>/dev/null | head -n 1");
+      return !window_.empty();
+    })) << "the window did not appear";
+  }
+
+  void TearDown() override {
+    if (machine_) machine_->SetHost(nullptr);
+    frontend_.reset();
+    machine_.reset();
+  }
+
+  // Pumps the machine until `done` holds, for at most kTimeout.
+  bool PumpUntil(const std::function<bool()>& done) {
+    const auto deadline = Steady::now() + kTimeout;
+    while (Steady::now() < deadline) {
+      machine_->Pump();
+      if (done()) return true;
+    }
+    return false;
+  }
+
+  static ::testing::AssertionResult Xdotool(const std::string& arguments) {
+    if (std::system(("xdotool " + arguments).c_str()) == 0) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "xdotool " << arguments << " failed";
+  }
+
+  ::testing::AssertionResult MovePointerTo(int x, int y) {
+    const auto moved = Xdotool("mousemove --window " + window_ + " " + std::to_string(x) + " " +
+                               std::to_string(y));
+    if (!moved) return moved;
+    if (PumpUntil(
+            [&] { return machine_->mouse().column() == x && machine_->mouse().row() == y; })) {
+      return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure()
+           << "driver at " << machine_->mouse().column() << ", " << machine_->mouse().row();
+  }
+
+  // The keys that reached the keyboard buffer up to and including F10, which the tests
+  // send last so they know that everything before it has arrived.
+  std::vector<std::string> KeysUpToF10() {
+    std::vector<std::string> keys;
+    PumpUntil([&] {
+      for (std::string key = machine_->keyboard().ReadKey(); !key.empty();
+           key = machine_->keyboard().ReadKey()) {
+        keys.push_back(key);
+      }
+      return !keys.empty() && keys.back() == kF10;
+    });
+    return keys;
+  }
+
+  inline static std::string skipReason_;
+  inline static std::unique_ptr<VirtualDisplay> display_;
+  inline static std::unique_ptr<EnvironmentValue> displayVariable_;
+  inline static std::unique_ptr<EnvironmentValue> driverVariable_;
+
+  TempRoot root_;
+  std::unique_ptr<Machine> machine_;
+  std::unique_ptr<SdlFrontend> frontend_;
+  std::string window_;
+};
+
+TEST_F(SdlWindow, ShowsVideoMemoryThroughTheDacAndFollowsChanges) {
+  WindowPixels pixels;
+  const auto memory = machine_->video().memory();
+  memory[0] = 4;                         // red 42, 0, 0
+  memory[Video::kScreenBytes - 1] = 15;  // white
+  const auto shows = [&](int x, int y, uint32_t colour) {
+    return PumpUntil([&] { return pixels.At(window_, x, y) == colour; });
+  };
+  EXPECT_TRUE(shows(0, 0, 0xAA0000)) << std::hex << pixels.At(window_, 0, 0).value_or(1);
+  EXPECT_TRUE(shows(639, 479, 0xFFFFFF));
+  memory[0] = 1;
+  EXPECT_TRUE(shows(0, 0, 0x0000AA));
+  machine_->video().dac().SetEntry(1, {63, 63, 0});
+  EXPECT_TRUE(shows(0, 0, 0xFFFF00));
+}
+
+TEST_F(SdlWindow, PointerMovesReachTheDriverInItsCoordinates) {
+  ASSERT_TRUE(MovePointerTo(100, 50));
+  ASSERT_TRUE(MovePointerTo(639, 479));
+  ASSERT_TRUE(MovePointerTo(0, 0));
+}
+
+TEST_F(SdlWindow, AClickIsSeenPressedThenReleased) {
+  ASSERT_TRUE(MovePointerTo(200, 150));
+  ASSERT_TRUE(Xdotool("click 1"));
+  Registers regs;
+  ASSERT_TRUE(PumpUntil([&] {
+    regs = {};
+    regs.ax = 3;
+    machine_->Interrupt(0x33, regs);
+    return (regs.bx & 1) != 0;
+  })) << "no left press seen";
+  EXPECT_EQ(regs.cx, 200);
+  EXPECT_EQ(regs.dx, 150);
+  EXPECT_TRUE(PumpUntil([&] { return !machine_->mouse().leftDown(); }));
+}
+
+TEST_F(SdlWindow, RightButtonReachesTheDriver) {
+  ASSERT_TRUE(MovePointerTo(10, 10));
+  ASSERT_TRUE(Xdotool("mousedown 3"));
+  EXPECT_TRUE(PumpUntil([&] { return machine_->mouse().rightDown(); }));
+  EXPECT_FALSE(machine_->mouse().leftDown());
+  ASSERT_TRUE(Xdotool("mouseup 3"));
+  EXPECT_TRUE(PumpUntil([&] { return !machine_->mouse().rightDown(); }));
+}
+
+TEST_F(SdlWindow, FunctionKeyGivesItsExtendedCode) {
+  ASSERT_TRUE(MovePointerTo(320, 240));
+  ASSERT_TRUE(Xdotool("key F1"));
+  std::string key;
+  ASSERT_TRUE(PumpUntil([&] {
+    key = machine_->keyboard().ReadKey();
+    return !key.empty();
+  })) << "no key arrived";
+  EXPECT_EQ(key, (std::string{'\0', 59}));
+}
+
+TEST_F(SdlWindow, EveryKeyArrivesOnce) {
+  ASSERT_TRUE(MovePointerTo(320, 240));
+  ASSERT_TRUE(Xdotool("key a shift+b space Return Escape BackSpace Tab shift+Tab Delete F12 F10"));
+  const std::vector<std::string> expected = {"a",
+                                             "B",
+                                             " ",
+                                             "\r",
+                                             "\x1b",
+                                             "\b",
+                                             "\t",
+                                             std::string{'\0', 15},
+                                             std::string{'\0', 83},
+                                             std::string{'\0', static_cast<char>(134)},
+                                             kF10};
+  EXPECT_EQ(KeysUpToF10(), expected);
+}
+
+TEST_F(SdlWindow, ControlAndAltCombinationsAreKeysNotText) {
+  ASSERT_TRUE(MovePointerTo(320, 240));
+  ASSERT_TRUE(Xdotool("key ctrl+v alt+x F10"));
+  const std::vector<std::string> expected = {"\x16", std::string{'\0', 45}, kF10};
+  EXPECT_EQ(KeysUpToF10(), expected);
+}
+
+// xdotool types a character missing from the layout by remapping a spare key for a moment,
+// and the mapping is gone again before the window reads the event; a German layout has
+// the letter on a key of its own.
+class KeyboardLayout {
+ public:
+  explicit KeyboardLayout(const std::string& layout) {
+    applied_ = std::system(("setxkbmap " + layout).c_str()) == 0;
+  }
+  ~KeyboardLayout() {
+    if (applied_) std::system("setxkbmap us");
+  }
+  bool applied() const { return applied_; }
+
+ private:
+  bool applied_ = false;
+};
+
+TEST_F(SdlWindow, TypedTextIsCodePage437) {
+  if (!OnPath("setxkbmap")) GTEST_SKIP() << "setxkbmap is needed to type a non-ASCII letter";
+  const KeyboardLayout german("de");
+  ASSERT_TRUE(german.applied());
+  ASSERT_TRUE(MovePointerTo(320, 240));
+  ASSERT_TRUE(Xdotool("key adiaeresis F10"));
+  const std::vector<std::string> expected = {"\x84", kF10};
+  EXPECT_EQ(KeysUpToF10(), expected);
+}
+
+TEST_F(SdlWindow, AResizedWindowKeepsTheFrameCentredAtAWholeScale) {
+  machine_->video().memory()[0] = 15;
+  ASSERT_TRUE(Xdotool("windowsize --sync " + window_ + " 1000 700"));
+  // Scale 1 in 1000 x 700: bars of 180 on the sides, 110 above and below.
+  WindowPixels pixels;
+  EXPECT_TRUE(PumpUntil([&] {
+    return pixels.At(window_, 180, 110) == 0xFFFFFFu && pixels.At(window_, 179, 110) == 0u &&
+           pixels.At(window_, 180, 109) == 0u;
+  }));
+  ASSERT_TRUE(Xdotool("mousemove --window " + window_ + " 190 130"));
+  EXPECT_TRUE(PumpUntil([&] {
+    return machine_->mouse().column() == 10 && machine_->mouse().row() == 20;
+  })) << "driver at "
+      << machine_->mouse().column() << ", " << machine_->mouse().row();
+}
+
+TEST_F(SdlWindow, AltEnterSwitchesToFullScreenAndBack) {
+  ASSERT_TRUE(MovePointerTo(320, 240));
+  // Without a window manager the X server keeps the window's size, so the test reads
+  // SDL's own state of the window under the pointer.
+  SDL_Window* window = SDL_GetMouseFocus();
+  ASSERT_NE(window, nullptr);
+  const auto fullScreen = [&] { return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0; };
+  ASSERT_FALSE(fullScreen());
+  ASSERT_TRUE(Xdotool("key alt+Return F10"));
+  EXPECT_EQ(KeysUpToF10(), std::vector<std::string>{kF10});
+  EXPECT_TRUE(fullScreen());
+  ASSERT_TRUE(Xdotool("key alt+Return F10"));
+  EXPECT_EQ(KeysUpToF10(), std::vector<std::string>{kF10});
+  EXPECT_FALSE(fullScreen());
+}
+
+TEST_F(SdlWindow, PlacingThePointerMovesTheHostPointer) {
+  ASSERT_TRUE(MovePointerTo(5, 5));
+  Registers regs;
+  regs.ax = 4;
+  regs.cx = 300;
+  regs.dx = 200;
+  machine_->Interrupt(0x33, regs);
+  const std::string geometry = Output("xdotool getwindowgeometry --shell " + window_);
+  const auto windowX = ShellValue(geometry, "X");
+  const auto windowY = ShellValue(geometry, "Y");
+  ASSERT_TRUE(windowX && windowY) << geometry;
+  std::string location;
+  EXPECT_TRUE(PumpUntil([&] {
+    location = Output("xdotool getmouselocation --shell");
+    return ShellValue(location, "X") == *windowX + 300 &&
+           ShellValue(location, "Y") == *windowY + 200;
+  })) << location;
+  // The warp's own motion event leaves the driver where the program put it.
+  for (int i = 0; i < 20; ++i) machine_->Pump();
+  EXPECT_EQ(machine_->mouse().column(), 300);
+  EXPECT_EQ(machine_->mouse().row(), 200);
+}
+
+TEST_F(SdlWindow, ClosingTheWindowEndsTheProgram) {
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  try {
+    machine_->Pump();
+    FAIL() << "the pump went on";
+  } catch (const ProgramEnd& end) {
+    EXPECT_EQ(end.status, 0);
+  }
+}
+
+}  // namespace
+}  // namespace verox
