@@ -25,6 +25,7 @@
 
 #include "core/runtime_error.h"
 #include "platform/machine.h"
+#include "support/temp_root.h"
 #include "window_pixels.h"
 
 namespace verox {
@@ -158,24 +159,6 @@ class VirtualDisplay {
   int number_ = -1;
 };
 
-class TempRoot {
- public:
-  TempRoot() {
-    std::string pattern = (fs::temp_directory_path() / "verox-sdl-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
-    path_ = pattern;
-    fs::create_directory(path_ / "C");
-  }
-  ~TempRoot() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
-
 const std::string kF10{'\0', 68};  // sent last by the key tests
 
 class SdlWindow : public ::testing::Test {
@@ -265,7 +248,7 @@ class SdlWindow : public ::testing::Test {
   inline static std::unique_ptr<EnvironmentValue> displayVariable_;
   inline static std::unique_ptr<EnvironmentValue> driverVariable_;
 
-  TempRoot root_;
+  testing::TempRoot root_{false};
   std::unique_ptr<Machine> machine_;
   std::unique_ptr<SdlFrontend> frontend_;
   std::string window_;
