@@ -81,6 +81,11 @@ class DosFs {
   // The host path a DOS path names (64 for a bad or escaping path). The file need not
   // exist; a missing last name keeps the case it was given.
   std::filesystem::path HostPath(std::string_view dosPath) const;
+  // The host folder of a drive (53 when it is missing).
+  std::filesystem::path DriveFolder(char letter) const;
+  // The same path in the 8.3 names DOS sees ("C:\PROGRA~1\GAME.EXE").
+  std::string ShortPath(std::string_view dosPath) const;
+  // False also when the drive or a folder on the way is missing; 64 for a bad name.
   bool Exists(std::string_view dosPath) const;
   bool IsFolder(std::string_view dosPath) const;
 
@@ -97,7 +102,7 @@ class DosFs {
 
   // One entry of a folder as DOS sees it.
   struct Entry {
-    std::string name;  // 8.3 form, upper case
+    std::string name;        // 8.3 form, upper case
     uint8_t attributes = 0;  // 10h folder, 01h read-only, 20h archive
     uint32_t size = 0;
     uint16_t time = 0;  // DOS packed time and date of the last change
