@@ -12,7 +12,7 @@ namespace verox {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::TempRoot;
+using tests::TempRoot;
 
 int ErrorOf(const std::function<void()>& action) {
   try {

@@ -10,7 +10,7 @@
 namespace verox {
 namespace {
 
-using testing::TempRoot;
+using tests::TempRoot;
 
 constexpr uint16_t kTransferArea = 0x100;
 constexpr uint16_t kPattern = 0x200;

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-namespace verox::testing {
+namespace verox::tests {
 
 class TempRoot {
  public:
@@ -52,4 +52,4 @@ class TempRoot {
   std::filesystem::path path_;
 };
 
-}  // namespace verox::testing
+}  // namespace verox::tests
