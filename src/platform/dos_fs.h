@@ -3,13 +3,15 @@
 // a drive letter) names a file inside a host folder: drive X is the sub-folder "X" of the
 // machine's root folder, unless a setting maps the letter to another host folder. Names
 // are matched case-insensitively; host names that do not fit the 8.3 form are seen under
-// a short alias (NAME~1.EXT). A path can never leave its drive: ".." above the root,
-// absolute host paths, NUL, control and DOS-invalid characters are refused with run-time
-// error 64, and so are links that lead out of the drive.
+// a short alias (NAME~1.EXT). A path can never leave its drive: ".." above the root, NUL,
+// control and DOS-invalid characters and names beginning with a point are refused with
+// run-time error 64, and so are links that lead out of the drive or nowhere. A host
+// absolute path is a DOS path like any other ("/etc/passwd" is C:\ETC\PASSWD).
 //
 // Errors: 53 file or folder not found, 58 rename onto an existing name, 61 disk full,
 // 62 read past the end, 64 bad file name (also: a folder where a file is expected),
-// 70 permission denied.
+// 70 permission denied (also: a file without its write bit); misuse of a DosFile gives
+// 52 when it is closed, 54 for the wrong mode and 63 for a position below 1.
 
 #include <cstdint>
 #include <filesystem>
