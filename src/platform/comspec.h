@@ -2,10 +2,13 @@
 // The command interpreter. It runs the command lines the shell builds, never through a
 // host shell:
 //
-//   echo j|copy SRC DST >OUT   copies SRC (a file) to DST (a file or a folder) inside the
-//                              DOS drives, overwriting; its messages go to OUT
+//   echo j|copy SRC DST >OUT   copies SRC (a file, or several by a pattern) to DST (a
+//                              file or a folder) inside the DOS drives, overwriting;
+//                              its messages go to OUT (copy_command.h)
 //   PROGRAM ARGS [>OUT]        a companion program registered under its DOS path, or a
-//                              host executable inside a DOS drive (exec with argv, with
+//                              host executable inside a DOS drive (a file with an
+//                              execute bit holding an ELF program or a "#!" script:
+//                              exec with argv, in the program's own folder, with
 //                              VEROX_ROOT and VEROX_DOS_WINDOW in its environment;
 //                              its output appears on the text screen). .EXE, .COM and
 //                              .BAT files run in DOSBox when it is installed; otherwise
@@ -13,9 +16,14 @@
 //   start /max rundll32.exe shdocvw.dll,OpenURL FILE.URL
 //                              opens the http(s) address of the .URL file with the
 //                              host's opener (xdg-open) when there is one
+//   echo TEXT [>OUT]           writes TEXT
 // Run returns the program's exit code; 1 with "Befehl oder Dateiname nicht gefunden"
-// on the text screen when nothing of that name exists.
+// on the text screen when nothing of that name exists. A program named without an
+// extension is also looked for as .COM, .EXE and .BAT. Redirection (>OUT, >>OUT to
+// append, >NUL to drop) works for every command; errors of the interpreter itself
+// always go to the text screen.
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -24,6 +32,8 @@
 
 namespace verox {
 
+class CommandOutput;
+struct CommandLine;
 class Machine;
 
 class Comspec {
@@ -40,6 +50,16 @@ class Comspec {
   int Run(std::string_view commandLine);
 
  private:
+  int Execute(const CommandLine& line, CommandOutput& output);
+  int RunProgram(const std::string& name, const std::vector<std::string>& args,
+                 CommandOutput& output);
+  int RunHostProgram(const std::filesystem::path& program, const std::vector<std::string>& args,
+                     CommandOutput& output);
+  int RunDosProgram(const std::string& dosPath, const std::vector<std::string>& args,
+                    CommandOutput& output);
+  int OpenWebLink(const std::string& shortcutFile, CommandOutput& output);
+  void Say(std::string_view cp437);
+
   Machine& machine_;
   std::map<std::string, Program> programs_;  // by upper-case DOS path
 };

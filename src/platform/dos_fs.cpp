@@ -24,6 +24,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr int kErrBadFileNumber = 52;
 constexpr int kErrBadFileMode = 54;
 constexpr int kErrDiskFull = 61;
 constexpr int kErrBadRecordNumber = 63;
@@ -73,10 +74,14 @@ ParsedPath Parse(std::string_view dosPath) {
     } else if (name == "..") {
       if (parsed.names.empty()) throw RuntimeError(kErrBadFileName, "path leaves its drive");
       parsed.names.pop_back();
-    } else if (name.find_first_not_of('.') == std::string::npos) {
+    } else if (name.front() == '.') {
+      // No DOS name begins with a point; host names that do are hidden (and our own
+      // temporary files are named so).
       throw RuntimeError(kErrBadFileName, name);
     } else {
-      parsed.names.push_back(name);
+      while (!name.empty() && (name.back() == '.' || name.back() == ' ')) name.pop_back();
+      if (name.empty()) throw RuntimeError(kErrBadFileName, "empty name");
+      parsed.names.push_back(name);  // "X." is X, as in DOS
     }
     name.clear();
   };
@@ -96,6 +101,41 @@ ParsedPath Parse(std::string_view dosPath) {
 bool IsWithin(const fs::path& path, const fs::path& folder) {
   const auto rel = path.lexically_relative(folder);
   return !rel.empty() && *rel.begin() != "..";
+}
+
+// A link whose target does not exist cannot be checked against the drive, and creating
+// a file through it would create the target wherever it points.
+bool HasDanglingLink(const fs::path& driveRoot, const fs::path& host) {
+  fs::path prefix = driveRoot;
+  std::error_code ec;
+  for (const fs::path& name : host.lexically_relative(driveRoot)) {
+    prefix /= name;
+    const fs::file_status status = fs::symlink_status(prefix, ec);
+    if (ec || !fs::exists(status)) return false;
+    if (fs::is_symlink(status) && !fs::exists(prefix, ec)) return true;
+  }
+  return false;
+}
+
+bool IsReadOnly(const fs::path& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && !(st.st_mode & S_IWUSR);
+}
+
+// Like DOS, a file without its write bit (the read-only attribute) is not changed, even
+// for a user whom the host would let through.
+void RequireWritable(const fs::path& path) {
+  if (IsReadOnly(path)) throw RuntimeError(kErrPermissionDenied, path.filename().string());
+}
+
+// The host path of a DOS path, or nothing when its drive or folder is missing.
+std::optional<fs::path> ExistingHostPath(const DosFs& dos, std::string_view dosPath) {
+  try {
+    return dos.HostPath(dosPath);
+  } catch (const RuntimeError& error) {
+    if (error.number() == kErrFileNotFound) return std::nullopt;
+    throw;
+  }
 }
 
 // Finds the host entry of `dir` that DOS sees under `dosName` (exact, case-insensitive,
@@ -122,17 +162,17 @@ uint16_t PackedDate(const std::tm& t) {
                                t.tm_mday);
 }
 
-void WriteWholeFd(int fd, std::string_view bytes, const fs::path& path) {
+// Writes all bytes; returns 0 or the errno of the failure.
+int WriteWholeFd(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t n = ::write(fd, bytes.data(), bytes.size());
     if (n < 0) {
       if (errno == EINTR) continue;
-      const int error = errno;
-      ::close(fd);
-      ThrowHostError(error, path);
+      return errno;
     }
     bytes.remove_prefix(static_cast<size_t>(n));
   }
+  return 0;
 }
 
 std::string ReadHostFile(const fs::path& path) {
@@ -169,9 +209,10 @@ void ReplaceAtomically(const fs::path& path, std::string_view bytes) {
                         existed ? (old.st_mode & 07777) : 0644);
   if (fd < 0) ThrowHostError(errno, path);
   if (existed) ::fchmod(fd, old.st_mode & 07777);  // keep the owner-only rights of account files
-  WriteWholeFd(fd, bytes, path);
-  if (::fsync(fd) != 0 || ::close(fd) != 0) {
-    const int error = errno;
+  int error = WriteWholeFd(fd, bytes);
+  if (error == 0 && ::fsync(fd) != 0) error = errno;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error != 0) {
     ::unlink(temporary.c_str());
     ThrowHostError(error, path);
   }
@@ -186,13 +227,12 @@ void RewriteInPlace(const fs::path& path, std::string_view bytes, bool append) {
   const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (append ? O_APPEND : 0);
   const int fd = ::open(path.c_str(), flags, 0644);
   if (fd < 0) ThrowHostError(errno, path);
-  WriteWholeFd(fd, bytes, path);
-  if (!append && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) {
-    const int error = errno;
-    ::close(fd);
-    ThrowHostError(error, path);
+  int error = WriteWholeFd(fd, bytes);
+  if (error == 0 && !append && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) {
+    error = errno;
   }
-  if (::close(fd) != 0) ThrowHostError(errno, path);
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error != 0) ThrowHostError(error, path);
 }
 
 }  // namespace
@@ -204,7 +244,8 @@ struct DosFile::State {
   fs::path path;
   OpenMode mode = OpenMode::Input;
   Durability durability = Durability::Atomic;
-  std::string data;  // the file's bytes (Append in place: only the new ones)
+  std::string data;        // the file's bytes (Append in place: only the new ones)
+  int64_t keptLength = 0;  // Append in place: the length the file had at open
   bool changed = false;
   std::optional<ItemReader> reader;
 };
@@ -220,32 +261,44 @@ void RequireMode(bool ok) {
   if (!ok) throw RuntimeError(kErrBadFileMode, "bad file mode");
 }
 
+// The state of a file that is still open (not closed, not moved from).
+template <typename State>
+State& Live(const std::unique_ptr<State>& state) {
+  if (!state) throw RuntimeError(kErrBadFileNumber, "file is not open");
+  return *state;
+}
+
+template <typename State>
+ItemReader& Reader(const std::unique_ptr<State>& state) {
+  auto& reader = Live(state).reader;
+  RequireMode(reader.has_value());
+  return *reader;
+}
+
 }  // namespace
 
 bool DosFile::AtEnd() const {
-  if (state_->reader) return state_->reader->AtEnd();
-  return true;
+  const State& state = Live(state_);
+  return !state.reader || state.reader->AtEnd();
 }
 
 std::string DosFile::ReadLine() {
-  RequireMode(state_->reader.has_value());
-  return state_->reader->ReadLine();
+  return Reader(state_).ReadLine();
 }
 
 std::string DosFile::ReadText() {
-  RequireMode(state_->reader.has_value());
-  return state_->reader->ReadText();
+  return Reader(state_).ReadText();
 }
 
 float DosFile::ReadNumber() {
-  RequireMode(state_->reader.has_value());
-  return state_->reader->ReadNumber();
+  return Reader(state_).ReadNumber();
 }
 
 void DosFile::Print(std::string_view text) {
-  RequireMode(state_->mode == OpenMode::Output || state_->mode == OpenMode::Append);
-  state_->data += text;
-  state_->changed = true;
+  State& state = Live(state_);
+  RequireMode(state.mode == OpenMode::Output || state.mode == OpenMode::Append);
+  state.data += text;
+  state.changed = true;
 }
 
 void DosFile::PrintLine(std::string_view text) {
@@ -254,23 +307,26 @@ void DosFile::PrintLine(std::string_view text) {
 }
 
 std::string DosFile::Get(int64_t position, std::size_t count) const {
+  const State& state = Live(state_);
   if (position < 1) throw RuntimeError(kErrBadRecordNumber, "bad position");
   const auto start = static_cast<std::size_t>(position - 1);
-  if (start >= state_->data.size()) return {};
-  return state_->data.substr(start, count);
+  if (start >= state.data.size()) return {};
+  return state.data.substr(start, count);
 }
 
 void DosFile::Put(int64_t position, std::string_view bytes) {
-  RequireMode(state_->mode == OpenMode::Binary);
+  State& state = Live(state_);
+  RequireMode(state.mode == OpenMode::Binary);
   if (position < 1) throw RuntimeError(kErrBadRecordNumber, "bad position");
   const auto start = static_cast<std::size_t>(position - 1);
-  if (state_->data.size() < start + bytes.size()) state_->data.resize(start + bytes.size(), '\0');
-  std::copy(bytes.begin(), bytes.end(), state_->data.begin() + static_cast<std::ptrdiff_t>(start));
-  state_->changed = true;
+  if (state.data.size() < start + bytes.size()) state.data.resize(start + bytes.size(), '\0');
+  std::copy(bytes.begin(), bytes.end(), state.data.begin() + static_cast<std::ptrdiff_t>(start));
+  state.changed = true;
 }
 
 int64_t DosFile::Length() const {
-  return static_cast<int64_t>(state_->data.size());
+  const State& state = Live(state_);
+  return state.keptLength + static_cast<int64_t>(state.data.size());
 }
 
 void DosFile::Close() {
@@ -279,6 +335,7 @@ void DosFile::Close() {
     return;
   }
   const std::unique_ptr<State> state = std::move(state_);
+  RequireWritable(state->path);
   const bool appendInPlace =
       state->mode == OpenMode::Append && state->durability == Durability::InPlace;
   if (state->durability == Durability::Atomic) {
@@ -310,18 +367,23 @@ std::vector<char> DosFs::Drives() const {
   return drives;
 }
 
-fs::path DosFs::HostPath(std::string_view dosPath) const {
-  const ParsedPath parsed = Parse(dosPath);
-  const auto mappedTo = mapped_.find(parsed.drive);
+fs::path DosFs::DriveFolder(char letter) const {
+  letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+  const auto mappedTo = mapped_.find(letter);
   const fs::path drive =
-      mappedTo != mapped_.end() ? mappedTo->second : root_ / std::string(1, parsed.drive);
+      mappedTo != mapped_.end() ? mappedTo->second : root_ / std::string(1, letter);
   std::error_code ec;
   if (!fs::is_directory(drive, ec)) {
-    throw RuntimeError(kErrFileNotFound, std::string("drive ") + parsed.drive + ": is missing");
+    throw RuntimeError(kErrFileNotFound, std::string("drive ") + letter + ": is missing");
   }
   const fs::path driveRoot = fs::canonical(drive, ec);
   if (ec) ThrowHostError(ec.value(), drive);
+  return driveRoot;
+}
 
+fs::path DosFs::HostPath(std::string_view dosPath) const {
+  const ParsedPath parsed = Parse(dosPath);
+  const fs::path driveRoot = DriveFolder(parsed.drive);
   fs::path host = driveRoot;
   bool found = true;
   for (const std::string& name : parsed.names) {
@@ -334,21 +396,43 @@ fs::path DosFs::HostPath(std::string_view dosPath) const {
     }
     host /= Cp437ToUtf8(name);
   }
+  std::error_code ec;
   const fs::path resolved = fs::weakly_canonical(host, ec);
-  if (ec || (!IsWithin(resolved, driveRoot) && resolved != driveRoot)) {
+  if (ec || !IsWithin(resolved, driveRoot) || HasDanglingLink(driveRoot, host)) {
     throw RuntimeError(kErrBadFileName, "path leaves its drive");
   }
   return host;
 }
 
+std::string DosFs::ShortPath(std::string_view dosPath) const {
+  const char drive = Parse(dosPath).drive;
+  const fs::path driveRoot = DriveFolder(drive);
+  const fs::path host = HostPath(dosPath);
+  std::string path{drive, ':', '\\'};
+  fs::path folder = driveRoot;
+  for (const fs::path& name : host.lexically_relative(driveRoot)) {
+    if (name == ".") continue;
+    std::string shortName = UpperCase(Utf8ToCp437(name.string()));
+    for (const VisibleName& visible : VisibleNames(folder)) {
+      if (visible.host == name) shortName = visible.shortName;
+    }
+    if (path.back() != '\\') path += '\\';
+    path += shortName;
+    folder /= name;
+  }
+  return path;
+}
+
 bool DosFs::Exists(std::string_view dosPath) const {
   std::error_code ec;
-  return fs::exists(HostPath(dosPath), ec);
+  const auto path = ExistingHostPath(*this, dosPath);
+  return path && fs::exists(*path, ec);
 }
 
 bool DosFs::IsFolder(std::string_view dosPath) const {
   std::error_code ec;
-  return fs::is_directory(HostPath(dosPath), ec);
+  const auto path = ExistingHostPath(*this, dosPath);
+  return path && fs::is_directory(*path, ec);
 }
 
 DosFile DosFs::Open(std::string_view dosPath, OpenMode mode, Durability durability) const {
@@ -357,12 +441,15 @@ DosFile DosFs::Open(std::string_view dosPath, OpenMode mode, Durability durabili
   state->mode = mode;
   state->durability = durability;
   std::error_code ec;
-  const bool exists = fs::exists(state->path, ec);
-  if (fs::is_directory(state->path, ec))
-    throw RuntimeError(kErrBadFileName, "a folder, not a file");
+  const fs::file_status status = fs::status(state->path, ec);
+  const bool exists = fs::exists(status);
+  if (fs::is_directory(status)) throw RuntimeError(kErrBadFileName, "a folder, not a file");
+  // Devices and pipes are no DOS files (reading a pipe could wait for ever).
+  if (exists && !fs::is_regular_file(status)) throw RuntimeError(kErrBadFileName, "not a file");
   if (!fs::is_directory(state->path.parent_path(), ec)) {
     throw RuntimeError(kErrFileNotFound, "folder not found");
   }
+  if (mode == OpenMode::Output || mode == OpenMode::Append) RequireWritable(state->path);
   switch (mode) {
     case OpenMode::Input:
     case OpenMode::ReadBinary:
@@ -375,6 +462,9 @@ DosFile DosFs::Open(std::string_view dosPath, OpenMode mode, Durability durabili
       break;
     case OpenMode::Append:
       if (exists && durability == Durability::Atomic) state->data = ReadHostFile(state->path);
+      if (exists && durability == Durability::InPlace) {
+        state->keptLength = static_cast<int64_t>(fs::file_size(state->path, ec));
+      }
       state->changed = !exists;
       break;
     case OpenMode::Binary:
@@ -400,6 +490,7 @@ void DosFs::Delete(std::string_view dosPath) const {
   const fs::path path = HostPath(dosPath);
   std::error_code ec;
   if (fs::is_directory(path, ec)) throw RuntimeError(kErrBadFileName, "a folder, not a file");
+  RequireWritable(path);
   if (::unlink(path.c_str()) != 0) ThrowHostError(errno, path);
 }
 

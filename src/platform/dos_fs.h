@@ -3,13 +3,15 @@
 // a drive letter) names a file inside a host folder: drive X is the sub-folder "X" of the
 // machine's root folder, unless a setting maps the letter to another host folder. Names
 // are matched case-insensitively; host names that do not fit the 8.3 form are seen under
-// a short alias (NAME~1.EXT). A path can never leave its drive: ".." above the root,
-// absolute host paths, NUL, control and DOS-invalid characters are refused with run-time
-// error 64, and so are links that lead out of the drive.
+// a short alias (NAME~1.EXT). A path can never leave its drive: ".." above the root, NUL,
+// control and DOS-invalid characters and names beginning with a point are refused with
+// run-time error 64, and so are links that lead out of the drive or nowhere. A host
+// absolute path is a DOS path like any other ("/etc/passwd" is C:\ETC\PASSWD).
 //
 // Errors: 53 file or folder not found, 58 rename onto an existing name, 61 disk full,
 // 62 read past the end, 64 bad file name (also: a folder where a file is expected),
-// 70 permission denied.
+// 70 permission denied (also: a file without its write bit); misuse of a DosFile gives
+// 52 when it is closed, 54 for the wrong mode and 63 for a position below 1.
 
 #include <cstdint>
 #include <filesystem>
@@ -81,6 +83,11 @@ class DosFs {
   // The host path a DOS path names (64 for a bad or escaping path). The file need not
   // exist; a missing last name keeps the case it was given.
   std::filesystem::path HostPath(std::string_view dosPath) const;
+  // The host folder of a drive (53 when it is missing).
+  std::filesystem::path DriveFolder(char letter) const;
+  // The same path in the 8.3 names DOS sees ("C:\PROGRA~1\GAME.EXE").
+  std::string ShortPath(std::string_view dosPath) const;
+  // False also when the drive or a folder on the way is missing; 64 for a bad name.
   bool Exists(std::string_view dosPath) const;
   bool IsFolder(std::string_view dosPath) const;
 

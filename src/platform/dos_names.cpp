@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <set>
+#include <utility>
 
 #include "platform/cp437.h"
 
@@ -15,22 +16,53 @@ bool IsShortNameCharacter(unsigned char c) {
   return std::string_view("!#$%&'()-@^_`{}~").find(static_cast<char>(c)) != std::string_view::npos;
 }
 
+// The lower-case letters of code page 437 that have an upper-case form there.
+constexpr std::pair<unsigned char, unsigned char> kAccentedLetters[] = {
+    {0x81, 0x9A}, {0x82, 0x90}, {0x84, 0x8E}, {0x86, 0x8F},  // ü é ä å
+    {0x87, 0x80}, {0x91, 0x92}, {0x94, 0x99}, {0xA4, 0xA5},  // ç æ ö ñ
+};
+
+char UpperCharacter(char c) {
+  for (const auto& [lower, upper] : kAccentedLetters) {
+    if (static_cast<unsigned char>(c) == lower) return static_cast<char>(upper);
+  }
+  return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+}
+
 std::string UsableCharacters(std::string_view text, std::size_t limit) {
   std::string out;
   for (char c : text) {
     if (out.size() == limit) break;
-    if (IsShortNameCharacter(static_cast<unsigned char>(c))) {
-      out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
+    if (IsShortNameCharacter(static_cast<unsigned char>(c))) out += UpperCharacter(c);
   }
   return out;
+}
+
+// A name or a pattern as its blank-padded 8 + 3 characters.
+std::string Padded(std::string_view name) {
+  const auto dot = name == "." || name == ".." ? std::string_view::npos : name.rfind('.');
+  const auto part = [](std::string_view text, std::size_t width) {
+    std::string out;
+    for (char c : text) {
+      if (out.size() == width) break;
+      if (c == '*') {
+        out.resize(width, '?');
+        break;
+      }
+      out += c;
+    }
+    out.resize(width, ' ');
+    return out;
+  };
+  return part(name.substr(0, dot), 8) +
+         part(dot == std::string_view::npos ? "" : name.substr(dot + 1), 3);
 }
 
 }  // namespace
 
 std::string UpperCase(std::string_view text) {
   std::string out(text);
-  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  for (char& c : out) c = UpperCharacter(c);
   return out;
 }
 
@@ -51,6 +83,15 @@ bool FitsShortName(std::string_view name) {
   return usable(stem) && usable(ext);
 }
 
+bool MatchesPattern(std::string_view pattern, std::string_view name) {
+  const std::string p = Padded(UpperCase(pattern));
+  const std::string n = Padded(UpperCase(name));
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    if (p[i] != '?' && p[i] != n[i]) return false;
+  }
+  return true;
+}
+
 std::vector<VisibleName> VisibleNames(const std::filesystem::path& folder) {
   std::vector<VisibleName> names;
   std::error_code ec;
@@ -65,9 +106,8 @@ std::vector<VisibleName> VisibleNames(const std::filesystem::path& folder) {
 
   std::set<std::string> taken;
   for (VisibleName& name : names) {
-    if (FitsShortName(name.hostCp437)) {
+    if (FitsShortName(name.hostCp437) && taken.insert(UpperCase(name.hostCp437)).second) {
       name.shortName = UpperCase(name.hostCp437);
-      taken.insert(name.shortName);
     }
   }
   for (VisibleName& name : names) {

@@ -3,7 +3,8 @@
 // optionally a point and up to 3 more, none of them forbidden) is seen upper-cased; any
 // other name gets a short alias made of its first six usable characters, "~", a number
 // and the first three characters of its extension (MYDOCU~1.TXT), numbered in the order
-// of the host names. Host names beginning with "." are not seen at all.
+// of the host names; so does the second of two names that differ only in case. Host
+// names beginning with "." are not seen at all.
 
 #include <filesystem>
 #include <string>
@@ -23,6 +24,13 @@ std::vector<VisibleName> VisibleNames(const std::filesystem::path& folder);
 
 bool FitsShortName(std::string_view cp437Name);
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+// Upper case as DOS folds names: a-z, and the accented letters of code page 437 that
+// have an upper-case form there (ä -> Ä, é -> É ...).
 std::string UpperCase(std::string_view text);
+
+// Whether an 8.3 name matches a DOS pattern with "*" and "?", compared the way DOS
+// compares them: both as blank-padded 8 + 3 characters, "*" filling its part with "?".
+// "*.*" matches every name, "*" only names without an extension.
+bool MatchesPattern(std::string_view pattern, std::string_view name);
 
 }  // namespace verox

@@ -10,36 +10,7 @@ namespace {
 
 constexpr uint16_t kPathNotFound = 3;
 constexpr uint16_t kNoMoreFiles = 18;
-
-// A name or a pattern as its blank-padded 8 + 3 characters; "*" becomes "?" to the end
-// of its part, as DOS compares them.
-std::string Padded(std::string_view name) {
-  const auto dot = name == "." || name == ".." ? std::string_view::npos : name.rfind('.');
-  const auto part = [](std::string_view text, std::size_t width) {
-    std::string out;
-    for (char c : text) {
-      if (out.size() == width) break;
-      if (c == '*') {
-        out.resize(width, '?');
-        break;
-      }
-      out += c;
-    }
-    out.resize(width, ' ');
-    return out;
-  };
-  return part(name.substr(0, dot), 8) +
-         part(dot == std::string_view::npos ? "" : name.substr(dot + 1), 3);
-}
-
-bool Matches(std::string_view pattern, std::string_view name) {
-  const std::string p = Padded(UpperCase(pattern));
-  const std::string n = Padded(UpperCase(name));
-  for (std::size_t i = 0; i < p.size(); ++i) {
-    if (p[i] != '?' && p[i] != n[i]) return false;
-  }
-  return true;
-}
+constexpr uint16_t kCarryFlag = 0x0001;
 
 void PutWord(std::span<uint8_t> area, std::size_t at, uint32_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) area[at + i] = static_cast<uint8_t>(value >> (8 * i));
@@ -48,33 +19,40 @@ void PutWord(std::span<uint8_t> area, std::size_t at, uint32_t value, int bytes)
 }  // namespace
 
 void DosServices::Interrupt(Registers& regs) {
+  uint16_t result = 0;
   switch (High(regs.ax)) {
     case 0x1A:
       transferArea_ = regs.dx;
-      break;
+      return;
     case 0x4E:
-      regs.ax = FindFirst(regs.cx, regs.dx);
+      result = FindFirst(regs.cx, regs.dx);
       break;
     case 0x4F:
-      regs.ax = FindNext();
+      result = FindNext();
       break;
     default:
-      break;
+      return;
   }
+  regs.ax = result;
+  // DOS reports a failed search both in AX and in the carry flag.
+  regs.flags =
+      static_cast<uint16_t>(result != 0 ? regs.flags | kCarryFlag : regs.flags & ~kCarryFlag);
 }
 
 uint16_t DosServices::FindFirst(uint16_t attributes, uint16_t patternOffset) {
   const std::string pattern = memory_.ZeroTerminated(patternOffset);
-  const auto slash = pattern.find_last_of("\\/");
-  const std::string folder = slash == std::string::npos ? "" : pattern.substr(0, slash + 1);
-  const std::string namePattern = slash == std::string::npos ? pattern : pattern.substr(slash + 1);
+  // The folder part ends at the last separator, or after the drive ("C:*.*").
+  auto split = pattern.find_last_of("\\/");
+  if (split == std::string::npos && pattern.size() >= 2 && pattern[1] == ':') split = 1;
+  const std::string folder = split == std::string::npos ? "C:\\" : pattern.substr(0, split + 1);
+  const std::string namePattern = split == std::string::npos ? pattern : pattern.substr(split + 1);
   matches_.clear();
   next_ = 0;
   try {
-    for (DosFs::Entry& entry : fs_.List(folder.empty() ? "." : folder)) {
+    for (DosFs::Entry& entry : fs_.List(folder)) {
       const uint8_t special = entry.attributes & 0x16;  // hidden, system, folder
       if ((special & ~attributes) != 0) continue;
-      if (Matches(namePattern, entry.name)) matches_.push_back(std::move(entry));
+      if (MatchesPattern(namePattern, entry.name)) matches_.push_back(std::move(entry));
     }
   } catch (const RuntimeError&) {
     return kPathNotFound;

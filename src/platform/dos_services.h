@@ -8,7 +8,8 @@
 // A match fills the transfer area: search state in bytes 0-20, attribute byte at 21
 // (10h = folder), time at 22, date at 24, size at 26, the zero-terminated 8.3 name at
 // 30. AX returns 0 for a match, 3 when the folder does not exist, 18 (no more files)
-// when nothing (more) matches. With attribute mask 0 only plain files match; folders,
+// when nothing (more) matches; the carry flag is set with any code but 0. A pattern
+// without a folder searches the root of C:. With attribute mask 0 only plain files match; folders,
 // hidden and system entries need their bit in the mask.
 
 #include <cstdint>

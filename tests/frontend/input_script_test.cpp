@@ -35,7 +35,7 @@ TEST(InputScript, RefusesUnknownCommandsWithTheirLine) {
 }
 
 TEST(InputScript, DrivesMouseAndKeyboardCycleByCycle) {
-  testing::TempRoot root(false);
+  testing::TempRoot root;
   Machine machine(root.path(), Clock::Virtual());
   InputScript script = InputScript::Parse("move 10 470\nclick left\nkey F12\ntype \xC3\xA4!\n");
   EXPECT_TRUE(script.Step(machine, nullptr));  // move, press
@@ -53,8 +53,8 @@ TEST(InputScript, DrivesMouseAndKeyboardCycleByCycle) {
 }
 
 TEST(InputScript, FailedExpectationsEndTheRunWithTheirLine) {
-  testing::TempRoot root(false);
-  root.Write("REGIS.SYS", " 1 \r\n");
+  testing::TempRoot root;
+  root.Write("C/REGIS.SYS", " 1 \r\n");
   Machine machine(root.path(), Clock::Virtual());
   machine.video().SetMode(VideoMode::Vesa640x480x256);
   const FakeProbe probe;
@@ -82,7 +82,7 @@ int RunVerox(const std::string& args) {
 }
 
 TEST(HeadlessRun, PlaysAnInputScriptAndMatchesTheGoldenScreen) {
-  testing::TempRoot root(false);
+  testing::TempRoot root;
   const auto script =
       std::filesystem::path(VEROX_SOURCE_DIR) / "tests" / "inputs" / "desktop_cursor.txt";
   const auto copy = root.path() / "desktop_cursor.txt";
@@ -93,7 +93,7 @@ TEST(HeadlessRun, PlaysAnInputScriptAndMatchesTheGoldenScreen) {
 }
 
 TEST(HeadlessRun, AFailedExpectationGivesANonZeroExit) {
-  testing::TempRoot root(false);
+  testing::TempRoot root;
   std::ofstream(root.path() / "fail.txt") << "cycles 3\nexpect-pixel 320 240 7\n";
   EXPECT_EQ(RunVerox("--headless --root " + root.path().string() + " --input " +
                      (root.path() / "fail.txt").string()),

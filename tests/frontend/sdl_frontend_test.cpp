@@ -248,7 +248,7 @@ class SdlWindow : public ::testing::Test {
   inline static std::unique_ptr<EnvironmentValue> displayVariable_;
   inline static std::unique_ptr<EnvironmentValue> driverVariable_;
 
-  testing::TempRoot root_{false};
+  testing::TempRoot root_;
   std::unique_ptr<Machine> machine_;
   std::unique_ptr<SdlFrontend> frontend_;
   std::string window_;

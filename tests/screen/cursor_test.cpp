@@ -141,7 +141,7 @@ TEST_F(Cursor, WithoutAMouseDriverTheProgramEnds) {
 TEST_F(Cursor, TheCursorFileGivesTheImage) {
   std::string file(258, '\x05');
   file[0] = 16;
-  root.Write("VEROX/DATEN/USER/U0/cursor.cur", file);
+  root.Write("C/VEROX/DATEN/USER/U0/cursor.cur", file);
   LoadCursorImage(shell);
   ASSERT_EQ(shell.state.cursorImage.size(), 258u);
   EXPECT_EQ(shell.state.cursorImage[0], 16);

@@ -22,7 +22,7 @@ int ErrorOf(auto call) {
 TEST_F(MachineCode, HexItemsTakeTheirLeadingHexDigits) {
   std::string items = "0B8, b8 ,zz,5\r\n7fq";
   for (int i = 5; i < 60; ++i) items += ",1";
-  root.Write("VEROX/maus.dat", items + ",FF,FF");
+  root.Write("C/VEROX/maus.dat", items + ",FF,FF");
   LoadMouseRoutine(shell);
   const std::string& code = shell.state.machineCode;
   ASSERT_EQ(code.size(), 57u);
@@ -35,17 +35,17 @@ TEST_F(MachineCode, HexItemsTakeTheirLeadingHexDigits) {
 }
 
 TEST_F(MachineCode, ShortOrMissingRoutineFilesAreFileErrors) {
-  root.Write("VEROX/maus.dat", "55,8B,EC");
+  root.Write("C/VEROX/maus.dat", "55,8B,EC");
   EXPECT_EQ(ErrorOf([&] { LoadMouseRoutine(shell); }), 62);
-  std::filesystem::remove(root.OnC("VEROX/maus.dat"));
+  std::filesystem::remove(root.C("VEROX/maus.dat"));
   EXPECT_EQ(ErrorOf([&] { LoadMouseRoutine(shell); }), 53);
-  std::filesystem::remove(root.OnC("VEROX/DATEN/SYSTEM/FDATA.DAT"));
+  std::filesystem::remove(root.C("VEROX/DATEN/SYSTEM/FDATA.DAT"));
   EXPECT_EQ(ErrorOf([&] { LoadDosRoutine(shell); }), 53);
 }
 
 TEST_F(MachineCode, TheVideoRoutineIsReadAgainAtEveryCall) {
   SelectBank(shell, 1);
-  root.Write("VEROX/VESA.DAT", "90,90");
+  root.Write("C/VEROX/VESA.DAT", "90,90");
   EXPECT_EQ(ErrorOf([&] { SelectBank(shell, 2); }), 62);
   EXPECT_EQ(machine.video().windowBank(), 1);
 }
@@ -82,7 +82,7 @@ TEST_F(MachineCode, DosCallWithoutARoutineEndsTheProgram) {
 
 TEST_F(MachineCode, DosCallSearchesFoldersThroughTheTransferArea) {
   LoadDosRoutine(shell);
-  root.Write("VEROX/SCRIPTS/HELLO.GSL", "end");
+  root.Write("C/VEROX/SCRIPTS/HELLO.GSL", "end");
   constexpr uint16_t kArea = 0x100, kPattern = 0x200;
   machine.memory().WriteZeroTerminated(kPattern, "C:\\VEROX\\SCRIPTS\\*.*");
   int16_t ax = 0x1A00, bx = 0, cx = 0, dx = kArea;

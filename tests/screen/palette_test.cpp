@@ -35,7 +35,7 @@ TEST_F(Palette, StartDisplayLoadsTheFixedRamps) {
 TEST_F(Palette, ThemePaletteSetsTheFiveThemeColoursAndTheHues) {
   shell.state.themeStyle = kThemeSimple;
   for (int i = 1; i <= 5; ++i) shell.state.palette[i] = {0, static_cast<int16_t>(i), 2, 3};
-  root.Write("VEROX/DATEN/SYSTEM/Verlauf.pal", std::string("\x01\x02\x03\x3F\x00\x3F", 6));
+  root.Write("C/VEROX/DATEN/SYSTEM/Verlauf.pal", std::string("\x01\x02\x03\x3F\x00\x3F", 6));
   ApplyThemePalette(shell);
   EXPECT_EQ(Entry(250), (Rgb6{1, 2, 3}));
   EXPECT_EQ(Entry(254), (Rgb6{5, 2, 3}));
@@ -46,7 +46,7 @@ TEST_F(Palette, ThemePaletteSetsTheFiveThemeColoursAndTheHues) {
 TEST_F(Palette, AnEmptyPaletteFileSetsOneEntryToBlack) {
   machine.video().dac().SetEntry(41, {9, 9, 9});
   machine.video().dac().SetEntry(42, {9, 9, 9});
-  root.Write("EMPTY.PAL", "");
+  root.Write("C/EMPTY.PAL", "");
   LoadPaletteFile(shell, "C:\\EMPTY.PAL", 40);
   EXPECT_EQ(Entry(41), (Rgb6{0, 0, 0}));
   EXPECT_EQ(Entry(42), (Rgb6{9, 9, 9}));
@@ -63,7 +63,7 @@ TEST_F(Palette, MissingPaletteAndThemeFilesAreError53) {
   };
   expect53([&] { LoadPaletteFile(shell, "C:\\NONE.PAL", 0); });
   shell.state.themeStyle = kThemeMacOsX;
-  std::filesystem::remove(root.OnC("VEROX/DATEN/SYSTEM/MACOS.DAT"));
+  std::filesystem::remove(root.C("VEROX/DATEN/SYSTEM/MACOS.DAT"));
   expect53([&] { ApplyThemePalette(shell); });
 }
 

@@ -20,7 +20,7 @@ class ShellTest : public ::testing::Test {
     return machine.video().memory()[static_cast<size_t>(480 - y) * 640 + (x - 1)];
   }
 
-  TempRoot root;
+  TempRoot root{true};
   Machine machine;
   Shell shell;
 };

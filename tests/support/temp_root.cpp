@@ -1,16 +1,22 @@
 #include "support/temp_root.h"
 
+#include <unistd.h>
+
+#include <atomic>
 #include <fstream>
 #include <random>
+#include <sstream>
 
 #include "install/install.h"
 
 namespace verox::testing {
 
 TempRoot::TempRoot(bool install) {
+  static std::atomic<int> counter{0};
   std::random_device random;
   path_ = std::filesystem::temp_directory_path() /
-          ("verox-test-" + std::to_string(random()) + std::to_string(random()));
+          ("verox-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
+           std::to_string(random()));
   std::filesystem::create_directories(path_ / "C");
   if (install) InstallImage(path_);
 }
@@ -20,11 +26,17 @@ TempRoot::~TempRoot() {
   std::filesystem::remove_all(path_, ec);
 }
 
-void TempRoot::Write(std::string_view relativeToC, std::string_view bytes) const {
-  const auto file = OnC(relativeToC);
+void TempRoot::Write(const std::filesystem::path& relative, std::string_view bytes) const {
+  const std::filesystem::path file = path_ / relative;
   std::filesystem::create_directories(file.parent_path());
-  std::ofstream(file, std::ios::binary)
-      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(file, std::ios::binary) << bytes;
+}
+
+std::string TempRoot::Read(const std::filesystem::path& relative) const {
+  std::ifstream in(path_ / relative, std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
 }
 
 }  // namespace verox::testing

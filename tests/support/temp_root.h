@@ -1,5 +1,7 @@
 #pragma once
-// A machine root folder of its own for one test, removed afterwards.
+// A machine root folder of its own for one test: a fresh folder under the host's
+// temporary folder with the drive folder C (and, when asked, a fresh installation),
+// removed again at the end.
 
 #include <filesystem>
 #include <string>
@@ -9,16 +11,18 @@ namespace verox::testing {
 
 class TempRoot {
  public:
-  // With `install`, the folder holds a fresh installation; otherwise only an empty C drive.
-  explicit TempRoot(bool install = true);
+  explicit TempRoot(bool install = false);
   ~TempRoot();
   TempRoot(const TempRoot&) = delete;
   TempRoot& operator=(const TempRoot&) = delete;
 
   const std::filesystem::path& path() const { return path_; }
-  // The host path of a file below the C drive ("VEROX/maus.dat").
-  std::filesystem::path OnC(std::string_view relative) const { return path_ / "C" / relative; }
-  void Write(std::string_view relativeToC, std::string_view bytes) const;
+  // A host path below the folder of drive C.
+  std::filesystem::path C(std::string_view relative = {}) const { return path_ / "C" / relative; }
+
+  // Writes a host file below the root (folders on the way are made).
+  void Write(const std::filesystem::path& relative, std::string_view bytes) const;
+  std::string Read(const std::filesystem::path& relative) const;
 
  private:
   std::filesystem::path path_;

@@ -1,0 +1,254 @@
+#include "platform/comspec.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+
+#include "platform/host_process.h"
+#include "platform/machine.h"
+#include "support/temp_root.h"
+
+namespace verox {
+namespace {
+
+namespace fs = std::filesystem;
+using TempRoot = testing::TempRoot;
+
+constexpr const char* kNotFound = "Befehl oder Dateiname nicht gefunden";
+
+// The characters of the text screen (code page 437), one line per row, trailing
+// blanks and empty last rows cut.
+std::string ScreenText(const TextScreen& screen) {
+  std::string text;
+  for (int row = 1; row <= TextScreen::kRows; ++row) {
+    std::string line;
+    for (int column = 1; column <= TextScreen::kColumns; ++column) {
+      line += static_cast<char>(screen.Cell(row, column).character);
+    }
+    line.erase(line.find_last_not_of(' ') + 1);
+    text += line + "\n";
+  }
+  text.erase(text.find_last_not_of('\n') + 1);
+  return text;
+}
+
+void MakeExecutable(const fs::path& path) {
+  fs::permissions(path, fs::perms::owner_all, fs::perm_options::add);
+}
+
+// While it lives, the host finds programs only in the given folder.
+class ScopedPath {
+ public:
+  explicit ScopedPath(const fs::path& folder) {
+    const char* old = std::getenv("PATH");
+    if (old != nullptr) old_ = old;
+    ::setenv("PATH", folder.c_str(), 1);
+  }
+  ScopedPath(const ScopedPath&) = delete;
+  ScopedPath& operator=(const ScopedPath&) = delete;
+  ~ScopedPath() {
+    if (old_) {
+      ::setenv("PATH", old_->c_str(), 1);
+    } else {
+      ::unsetenv("PATH");
+    }
+  }
+
+ private:
+  std::optional<std::string> old_;
+};
+
+class ComspecTest : public ::testing::Test {
+ protected:
+  ComspecTest() { fs::create_directories(root_.C("VEROX/DATEN/TEMP")); }
+  int Run(std::string_view line) { return machine_.comspec().Run(line); }
+  std::string Screen() const { return ScreenText(machine_.video().text()); }
+
+  TempRoot root_;
+  Machine machine_{root_.path(), Clock::Virtual()};
+};
+
+TEST_F(ComspecTest, CopiesAFileIntoAFolderAndWritesTheMessageFile) {
+  root_.Write("C/VEROX/DATEN/NOTIZ.TXT", "Inhalt");
+  fs::create_directories(root_.C("ZIEL"));
+  EXPECT_EQ(Run("echo j|copy C:\\VEROX\\DATEN\\NOTIZ.TXT C:\\ZIEL >c:\\verox\\daten\\temp\\copy"),
+            0);
+  EXPECT_EQ(root_.Read("C/ZIEL/NOTIZ.TXT"), "Inhalt");
+  EXPECT_EQ(root_.Read("C/VEROX/DATEN/TEMP/copy"), "        1 Datei(en) kopiert\r\n");
+  EXPECT_EQ(Screen(), "") << "the messages went into the file";
+}
+
+TEST_F(ComspecTest, CopyWritesDosMessages) {
+  struct Case {
+    const char* command;
+    std::string messages;
+    std::vector<std::pair<const char*, const char*>> files;  // expected afterwards
+  };
+  const Case cases[] = {
+      {"copy C:\\A.TXT C:\\Z\\B.TXT", "        1 Datei(en) kopiert\r\n", {{"C/Z/B.TXT", "a"}}},
+      {"echo j|copy c:\\a.txt C:\\Z", "        1 Datei(en) kopiert\r\n", {{"C/Z/a.txt", "a"}}},
+      {"echo n|copy C:\\A.TXT C:\\Z\\OLD.TXT",
+       "        0 Datei(en) kopiert\r\n",
+       {{"C/Z/OLD.TXT", "old"}}},
+      {"copy C:\\NONE.TXT C:\\Z",
+       "Datei nicht gefunden - C:\\NONE.TXT\r\n        0 Datei(en) kopiert\r\n",
+       {}},
+      {"copy C:\\*.TXT C:\\Z",
+       "C:\\A.TXT\r\nC:\\B.TXT\r\n        2 Datei(en) kopiert\r\n",
+       {{"C/Z/A.TXT", "a"}, {"C/Z/B.TXT", "b"}}},
+      {"copy C:\\*.TXT C:\\Z\\BEIDE.TXT",
+       "C:\\A.TXT\r\nC:\\B.TXT\r\n        1 Datei(en) kopiert\r\n",
+       {{"C/Z/BEIDE.TXT", "ab"}}},
+      {"copy C:\\A.TXT C:\\",
+       "Datei kann nicht auf sich selbst kopiert werden\r\n        0 Datei(en) kopiert\r\n",
+       {}},
+      {"copy C:\\A.TXT C:\\..\\A.TXT",
+       "Ung\x81ltiger Dateiname - C:\\..\\A.TXT\r\n        0 Datei(en) kopiert\r\n",
+       {}},
+      {"copy", "Erforderlicher Parameter fehlt\r\n", {}},
+  };
+  for (const Case& c : cases) {
+    TempRoot root;
+    root.Write("C/A.TXT", "a");
+    root.Write("C/B.TXT", "b");
+    root.Write("C/Z/OLD.TXT", "old");
+    Machine machine(root.path(), Clock::Virtual());
+    machine.comspec().Run(std::string(c.command) + " >C:\\COPY.OUT");
+    EXPECT_EQ(root.Read("C/COPY.OUT"), c.messages) << c.command;
+    for (const auto& [file, bytes] : c.files) EXPECT_EQ(root.Read(file), bytes) << c.command;
+  }
+}
+
+TEST_F(ComspecTest, RedirectsOutputIntoADosFile) {
+  EXPECT_EQ(Run("echo Hallo >C:\\VEROX\\OUT.TXT"), 0);
+  EXPECT_EQ(Run("echo Welt>>c:\\verox\\out.txt"), 0);
+  EXPECT_EQ(root_.Read("C/VEROX/OUT.TXT"), "Hallo\r\nWelt\r\n");
+  EXPECT_EQ(Run("echo weg >NUL"), 0);
+  EXPECT_EQ(Screen(), "");
+  EXPECT_EQ(Run("echo auf den Schirm"), 0);
+  EXPECT_EQ(Screen(), "auf den Schirm");
+}
+
+TEST_F(ComspecTest, SaysWhenTheRedirectionFileCannotBeMade) {
+  EXPECT_EQ(Run("echo x >C:\\NONE\\OUT.TXT"), 1);
+  EXPECT_EQ(Run("echo x >C:\\..\\OUT.TXT"), 1);
+  EXPECT_EQ(Screen(), "Datei kann nicht erstellt werden\nDatei kann nicht erstellt werden");
+  EXPECT_FALSE(fs::exists(root_.path() / "OUT.TXT"));
+}
+
+TEST_F(ComspecTest, RunsARegisteredCompanionProgramWhenItsFileExists) {
+  std::vector<std::string> seen;
+  machine_.comspec().Register("C:\\VEROX\\login.exe", [&](Machine&, const auto& args) {
+    seen = args;
+    return 7;
+  });
+  EXPECT_EQ(Run("c:/verox/LOGIN.EXE  1"), 1) << "no file, no program";
+  EXPECT_TRUE(seen.empty());
+  root_.Write("C/VEROX/LOGIN.EXE", "");
+  EXPECT_EQ(Run("c:/verox/LOGIN.EXE  1"), 7);
+  EXPECT_EQ(seen, std::vector<std::string>{"1"});
+  seen.clear();
+  EXPECT_EQ(Run("\\VEROX\\LOGIN 2"), 7) << "found with its extension";
+  EXPECT_EQ(seen, std::vector<std::string>{"2"});
+  EXPECT_EQ(Screen(), kNotFound);
+}
+
+TEST_F(ComspecTest, RunsAHostExecutableOfTheDriveWithoutAHostShell) {
+  root_.Write("C/PROGS/HELLO.SH",
+              "#!/bin/sh\n"
+              "printf 'Gr\xC3\xBC\xC3\x9F"
+              "e %s|%s\\n' \"$1\" \"$2\"\n"
+              "printf '%s\\n%s\\n%s\\n' \"$VEROX_ROOT\" \"$VEROX_DOS_WINDOW\" \"$PWD\" > ENV.TXT\n"
+              "exit 3\n");
+  MakeExecutable(root_.C("PROGS/HELLO.SH"));
+  EXPECT_EQ(Run("C:\\PROGS\\HELLO.SH \"a;touch PWNED\" zwei"), 3);
+  EXPECT_EQ(Screen(),
+            "Gr\x81\xE1"
+            "e a;touch PWNED|zwei");
+  const fs::path drive = fs::canonical(root_.C());
+  EXPECT_EQ(root_.Read("C/PROGS/ENV.TXT"), fs::absolute(root_.path()).string() + "\n" +
+                                               (drive / "VEROX" / "DOS.POS").string() + "\n" +
+                                               (drive / "PROGS").string() + "\n");
+  EXPECT_FALSE(fs::exists(root_.C("PROGS/PWNED")));
+  EXPECT_FALSE(fs::exists(root_.C("PWNED")));
+}
+
+TEST_F(ComspecTest, SendsAHostProgramsOutputIntoTheRedirectionFile) {
+  root_.Write("C/PROGS/SAY", "#!/bin/sh\necho \"$@\"\n");
+  MakeExecutable(root_.C("PROGS/SAY"));
+  EXPECT_EQ(Run("c:\\progs\\say \x84rger >C:\\OUT.TXT"), 0);
+  EXPECT_EQ(root_.Read("C/OUT.TXT"), "\x84rger\n") << "code page 437 in, and out again";
+  EXPECT_EQ(Screen(), "");
+}
+
+TEST_F(ComspecTest, SaysWhenThereIsNoSuchProgram) {
+  root_.Write("C/DATA.TXT", "not a program");
+  MakeExecutable(root_.C("DATA.TXT"));
+  fs::create_directories(root_.C("FOLDER"));
+  for (const char* line : {"C:\\NOPE.EXE", "NOPE", "C:\\..\\..\\bin\\sh -c true", "/bin/sh",
+                           "C:\\DATA.TXT", "C:\\FOLDER", "start notepad.exe", "dir"}) {
+    machine_.video().text().Clear();
+    EXPECT_EQ(Run(line), 1) << line;
+    EXPECT_EQ(Screen(), kNotFound) << line;
+  }
+}
+
+class ComspecWebLinkTest : public ComspecTest {
+ protected:
+  ComspecWebLinkTest() {
+    // A stand-in for the host's opener that notes the address it was given.
+    root_.Write("bin/xdg-open", "#!/bin/sh\nprintf '%s' \"$1\" > \"$0.log\"\n");
+    MakeExecutable(root_.path() / "bin/xdg-open");
+  }
+  std::string Opened() const { return root_.Read("bin/xdg-open.log"); }
+  ScopedPath path_{root_.path() / "bin"};
+};
+
+TEST_F(ComspecWebLinkTest, OpensTheHttpAddressOfAShortcutFile) {
+  root_.Write("C/VEROX/DATEN/SYSTEM/QP.URL",
+              "[InternetShortcut]\r\nURL=https://example.org/verox?a=1&b=2\r\n");
+  EXPECT_EQ(Run("start /max rundll32.exe shdocvw.dll,OpenURL C:\\VEROX\\DATEN\\SYSTEM\\QP.URL"), 0);
+  EXPECT_EQ(Opened(), "https://example.org/verox?a=1&b=2");
+}
+
+TEST_F(ComspecWebLinkTest, RefusesAddressesThatAreNotHttp) {
+  for (const char* url : {"URL=file:///etc/passwd", "URL=javascript:alert(1)", "URL=http://",
+                          "URL=http://a b", "URL=http://a/`id`", "URL=", "[InternetShortcut]"}) {
+    root_.Write("C/QP.URL", std::string("[InternetShortcut]\r\n") + url + "\r\n");
+    machine_.video().text().Clear();
+    EXPECT_EQ(Run("start /max rundll32.exe shdocvw.dll,OpenURL C:\\QP.URL"), 1) << url;
+    EXPECT_NE(Screen().find("Keine Webadresse"), std::string::npos) << url;
+  }
+  EXPECT_FALSE(fs::exists(root_.path() / "bin/xdg-open.log"));
+}
+
+TEST_F(ComspecTest, SaysWhenThereIsNoWebPageOpener) {
+  root_.Write("C/QP.URL", "URL=http://example.org/\r\n");
+  const ScopedPath emptyPath(root_.path() / "nothing");
+  EXPECT_EQ(Run("start /max rundll32.exe shdocvw.dll,OpenURL C:\\QP.URL"), 1);
+  EXPECT_NE(Screen().find("xdg-open"), std::string::npos);
+}
+
+// A .COM program that prints "HELLO FROM DOS" and ends.
+constexpr char kHelloComBytes[] = "\xBA\x0C\x01\xB4\x09\xCD\x21\xB8\x00\x4C\xCD\x21HELLO FROM DOS$";
+constexpr std::string_view kHelloCom(kHelloComBytes, sizeof kHelloComBytes - 1);
+
+TEST_F(ComspecTest, SaysThatDosProgramsCannotRunWithoutDosbox) {
+  root_.Write("C/PROGS/HELLO.COM", kHelloCom);
+  const ScopedPath emptyPath(root_.path() / "nothing");
+  EXPECT_EQ(Run("C:\\PROGS\\HELLO.COM"), 1);
+  EXPECT_NE(Screen().find("cannot be run here"), std::string::npos);
+}
+
+TEST_F(ComspecTest, RunsDosProgramsInDosbox) {
+  if (!FindOnPath("dosbox")) GTEST_SKIP() << "DOSBox is not installed";
+  root_.Write("C/PROGS/HELLO.COM", kHelloCom);
+  EXPECT_EQ(Run("c:\\progs\\hello"), 0);
+  EXPECT_EQ(Screen(), "HELLO FROM DOS");
+  EXPECT_EQ(std::distance(fs::directory_iterator(root_.C()), fs::directory_iterator()), 2)
+      << "the output file of the run is gone";
+}
+
+}  // namespace
+}  // namespace verox

@@ -1,0 +1,252 @@
+#include "platform/dos_fs.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <functional>
+
+#include "core/runtime_error.h"
+#include "support/temp_root.h"
+
+namespace verox {
+namespace {
+
+namespace fs = std::filesystem;
+using TempRoot = testing::TempRoot;
+
+int ErrorOf(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const RuntimeError& error) {
+    return error.number();
+  }
+  return 0;
+}
+
+fs::perms PermissionsOf(const fs::path& path) {
+  return fs::status(path).permissions() & fs::perms::mask;
+}
+
+TEST(DosFs, RefusesPathsThatLeaveTheDrive) {
+  TempRoot root;
+  const fs::path outside = root.path() / "outside";
+  fs::create_directories(outside);
+  root.Write("outside/secret.txt", "secret");
+  fs::create_directory_symlink(outside, root.C("LINKDIR"));
+  fs::create_symlink(outside / "secret.txt", root.C("LINK.TXT"));
+  fs::create_symlink(outside / "new.txt", root.C("DANGLING.TXT"));
+  const DosFs dos(root.path());
+
+  const std::string paths[] = {
+      "C:\\..\\outside\\secret.txt",
+      "..\\X.TXT",
+      "C:\\VEROX\\..\\..\\X.TXT",
+      "C:/../X.TXT",
+      "C:\\LINKDIR\\secret.txt",
+      "C:\\LINKDIR\\NEW.TXT",
+      "C:\\LINK.TXT",
+      "C:\\DANGLING.TXT",
+      std::string("C:\\A\0B.TXT", 10),
+      "C:\\A\x01"
+      "B.TXT",
+      "C:\\A<B.TXT",
+      "C:\\A>B.TXT",
+      "C:\\A|B.TXT",
+      "C:\\A\"B.TXT",
+      "C:\\A*.TXT",
+      "C:\\A?.TXT",
+      "C:\\A:B.TXT",
+      "C:\\...",
+      "C:\\.profile",
+      "C:\\ .\\X.TXT",
+      "1:\\X.TXT",
+      "",
+  };
+  for (const std::string& path : paths) {
+    EXPECT_EQ(ErrorOf([&] { dos.HostPath(path); }), kErrBadFileName) << path;
+    EXPECT_EQ(ErrorOf([&] { dos.Open(path, OpenMode::Output, Durability::InPlace).Close(); }),
+              kErrBadFileName)
+        << path;
+  }
+  EXPECT_EQ(root.Read("outside/secret.txt"), "secret");
+  EXPECT_FALSE(fs::exists(outside / "new.txt"));
+  EXPECT_FALSE(fs::exists(outside / "NEW.TXT"));
+}
+
+TEST(DosFs, TakesHostAbsolutePathsAsPathsOfTheDrive) {
+  TempRoot root;
+  const DosFs dos(root.path());
+  const std::string drive = fs::canonical(root.C()).string() + "/";
+  for (const std::string& path : {std::string("/etc/passwd"), root.path().string() + "/C/X"}) {
+    EXPECT_TRUE(dos.HostPath(path).string().starts_with(drive)) << path;
+  }
+  EXPECT_EQ(dos.HostPath("/etc/passwd"), fs::path(drive) / "etc" / "passwd");
+}
+
+TEST(DosFs, FindsNamesInAnyLetterCase) {
+  TempRoot root;
+  root.Write("C/Verox/Daten/Config.Gcf", "config\r\n");
+  const DosFs dos(root.path());
+  for (const char* path :
+       {"C:\\VEROX\\DATEN\\CONFIG.GCF", "c:\\verox\\daten\\config.gcf", "C:/Verox/DATEN/config.GCF",
+        "\\verox\\daten\\.\\CONFIG.GCF", "verox\\daten\\..\\daten\\config.gcf",
+        "C:\\VEROX\\DATEN\\CONFIG.GCF."}) {
+    EXPECT_EQ(dos.Open(path, OpenMode::Input).ReadLine(), "config") << path;
+  }
+  root.Write("C/\xC3\x84pfel.txt", "apples");  // Äpfel, as the host names it in UTF-8
+  EXPECT_EQ(dos.ReadAll("C:\\\x84PFEL.TXT"), "apples") << "ä matches Ä";
+  dos.WriteAll("c:\\VEROX\\DATEN\\NEW.TXT", "x");
+  EXPECT_EQ(root.Read("C/Verox/Daten/NEW.TXT"), "x");
+}
+
+TEST(DosFs, ShowsLongNamesUnderShortAliasesAndOpensThem) {
+  TempRoot root;
+  root.Write("C/My Documents.txt", "long");
+  root.Write("C/MyDocuments.txt2", "page");
+  root.Write("C/README.TXT", "upper");
+  root.Write("C/readme.txt", "lower");
+  root.Write("C/kurz.dat", "short");
+  const DosFs dos(root.path());
+
+  std::vector<std::string> names;
+  for (const DosFs::Entry& entry : dos.List("C:\\")) names.push_back(entry.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"MYDOCU~1.TXT", "MYDOCU~2.TXT", "README.TXT",
+                                             "KURZ.DAT", "README~1.TXT"}));
+  EXPECT_EQ(dos.ReadAll("C:\\mydocu~1.txt"), "long");
+  EXPECT_EQ(dos.ReadAll("C:\\MYDOCU~2.TXT"), "page");
+  EXPECT_EQ(dos.ReadAll("C:\\My Documents.txt"), "long");
+  EXPECT_EQ(dos.ReadAll("C:\\README~1.TXT"), "lower");
+  EXPECT_EQ(dos.ShortPath("c:\\my documents.txt"), "C:\\MYDOCU~1.TXT");
+}
+
+TEST(DosFs, AtomicWriteKeepsTheOldFileUntilItIsClosed) {
+  TempRoot root;
+  root.Write("C/USER1.US", "old");
+  const DosFs dos(root.path());
+  {
+    DosFile file = dos.Open("C:\\USER1.US", OpenMode::Output);
+    file.Print("new");
+    EXPECT_EQ(root.Read("C/USER1.US"), "old");
+  }
+  EXPECT_EQ(root.Read("C/USER1.US"), "old");
+  DosFile file = dos.Open("C:\\USER1.US", OpenMode::Output);
+  file.Print("new");
+  file.Close();
+  EXPECT_EQ(root.Read("C/USER1.US"), "new");
+  EXPECT_EQ(std::distance(fs::directory_iterator(root.C()), fs::directory_iterator()), 1)
+      << "no temporary file is left";
+}
+
+TEST(DosFs, RewritingKeepsThePermissionBits) {
+  for (const Durability durability : {Durability::Atomic, Durability::InPlace}) {
+    TempRoot root;
+    root.Write("C/USER1.US", "a longer old text");
+    fs::permissions(root.C("USER1.US"), fs::perms::owner_read | fs::perms::owner_write);
+    const DosFs dos(root.path());
+    dos.WriteAll("C:\\USER1.US", "new", durability);
+    EXPECT_EQ(root.Read("C/USER1.US"), "new");
+    EXPECT_EQ(PermissionsOf(root.C("USER1.US")), fs::perms::owner_read | fs::perms::owner_write);
+  }
+}
+
+TEST(DosFs, AppendsInBothDurabilities) {
+  for (const Durability durability : {Durability::Atomic, Durability::InPlace}) {
+    TempRoot root;
+    root.Write("C/LOG.TXT", "one\r\n");
+    const DosFs dos(root.path());
+    DosFile file = dos.Open("C:\\LOG.TXT", OpenMode::Append, durability);
+    file.PrintLine("two");
+    EXPECT_EQ(file.Length(), 10);
+    file.Close();
+    EXPECT_EQ(root.Read("C/LOG.TXT"), "one\r\ntwo\r\n");
+    dos.Open("C:\\NEW.TXT", OpenMode::Append, durability).Close();
+    EXPECT_TRUE(fs::exists(root.C("NEW.TXT"))) << "append creates the file";
+  }
+}
+
+TEST(DosFs, RaisesTheDosErrorNumbers) {
+  TempRoot root;
+  root.Write("C/A.TXT", "a\r\n");
+  root.Write("C/B.TXT", "b");
+  root.Write("C/RO.TXT", "read only");
+  fs::permissions(root.C("RO.TXT"), fs::perms::owner_read);
+  fs::create_directories(root.C("FOLDER"));
+  const DosFs dos(root.path());
+  struct Case {
+    const char* what;
+    std::function<void()> action;
+    int error;
+  };
+  const Case cases[] = {
+      {"open a missing file", [&] { dos.Open("C:\\NONE.TXT", OpenMode::Input); }, 53},
+      {"open in a missing folder", [&] { dos.Open("C:\\NONE\\A.TXT", OpenMode::Output); }, 53},
+      {"a missing drive", [&] { dos.Open("Q:\\A.TXT", OpenMode::Input); }, 53},
+      {"delete a missing file", [&] { dos.Delete("C:\\NONE.TXT"); }, 53},
+      {"rename a missing file", [&] { dos.Rename("C:\\NONE.TXT", "C:\\X.TXT"); }, 53},
+      {"rename onto a file", [&] { dos.Rename("C:\\A.TXT", "C:\\B.TXT"); }, 58},
+      {"read past the end",
+       [&] {
+         DosFile file = dos.Open("C:\\A.TXT", OpenMode::Input);
+         file.ReadLine();
+         file.ReadLine();
+       },
+       62},
+      {"open a folder as a file", [&] { dos.Open("C:\\FOLDER", OpenMode::Input); }, 64},
+      {"write over a folder", [&] { dos.WriteAll("C:\\FOLDER", "x"); }, 64},
+      {"delete a folder", [&] { dos.Delete("C:\\FOLDER"); }, 64},
+      {"write a read-only file", [&] { dos.WriteAll("C:\\RO.TXT", "x"); }, 70},
+      {"delete a read-only file", [&] { dos.Delete("C:\\RO.TXT"); }, 70},
+      {"use a closed file",
+       [&] {
+         DosFile file = dos.Open("C:\\A.TXT", OpenMode::Input);
+         file.Close();
+         file.ReadLine();
+       },
+       52},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ErrorOf(c.action), c.error) << c.what;
+  EXPECT_EQ(root.Read("C/RO.TXT"), "read only");
+  EXPECT_EQ(root.Read("C/B.TXT"), "b");
+}
+
+TEST(DosFs, ExistsIsFalseForAMissingDriveOrFolder) {
+  TempRoot root;
+  const DosFs dos(root.path());
+  EXPECT_FALSE(dos.Exists("Q:\\A.TXT"));
+  EXPECT_FALSE(dos.Exists("C:\\NONE\\A.TXT"));
+  EXPECT_FALSE(dos.IsFolder("Q:\\"));
+  EXPECT_TRUE(dos.IsFolder("C:\\"));
+}
+
+TEST(DosFile, ReadsItemsAndLinesOfADosTextFile) {
+  TempRoot root;
+  root.Write("C/CONFIG.GCF",
+             " 12 , Hallo Welt ,\"a,b\"\r\nganze Zeile, mit Komma\r\n-.5\x1A"
+             "rest");
+  const DosFs dos(root.path());
+  DosFile file = dos.Open("C:\\CONFIG.GCF", OpenMode::Input);
+  EXPECT_EQ(file.ReadNumber(), 12);
+  EXPECT_EQ(file.ReadText(), "Hallo Welt");
+  EXPECT_EQ(file.ReadText(), "a,b");
+  EXPECT_EQ(file.ReadLine(), "ganze Zeile, mit Komma");
+  EXPECT_EQ(file.ReadNumber(), -0.5f);
+  EXPECT_TRUE(file.AtEnd()) << "Ctrl+Z ends a DOS text file";
+  EXPECT_EQ(ErrorOf([&] { file.ReadText(); }), kErrReadPastEnd);
+}
+
+TEST(DosFile, GetsAndPutsBytesAtAnyPosition) {
+  TempRoot root;
+  root.Write("C/DATA.BIN", "ABCDE");
+  const DosFs dos(root.path());
+  DosFile file = dos.Open("C:\\DATA.BIN", OpenMode::Binary);
+  EXPECT_EQ(file.Get(2, 3), "BCD");
+  EXPECT_EQ(file.Get(4, 5), "DE") << "fewer bytes at the end";
+  EXPECT_EQ(file.Get(9, 2), "");
+  file.Put(7, "X");
+  EXPECT_EQ(file.Length(), 7);
+  file.Close();
+  EXPECT_EQ(root.Read("C/DATA.BIN"), std::string("ABCDE\0X", 7));
+}
+
+}  // namespace
+}  // namespace verox
