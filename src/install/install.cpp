@@ -1,37 +1,69 @@
 #include "install/install.h"
 
 #include <fstream>
-#include <stdexcept>
+#include <set>
+#include <string>
+#include <vector>
 
-#include "install/embedded_data.h"
+#include "install/dos_text.h"
+#include "install/fonts.h"
+#include "install/install_files.h"
 #include "install/palettes.h"
-#include "install/pixel_text.h"
 #include "install/routine_files.h"
+#include "install/theme_bitmaps.h"
+#include "install/themes.h"
+#include "install/user_profile.h"
 
 namespace verox {
 namespace fs = std::filesystem;
 
 namespace {
 
-void Write(const fs::path& file, std::string_view bytes) {
-  fs::create_directories(file.parent_path());
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (!out) throw std::runtime_error("cannot write " + file.string());
-}
+// Shown by the version window after "VEROX KALIVRANDO Version ", matching the banner.
+constexpr const char* kVersionText = "Alpha Build 0094";
+constexpr const char* kProjectPage = "https://www.example.org/verox";
 
-void WriteIfMissing(const fs::path& file, std::string_view bytes) {
-  if (!fs::exists(file)) Write(file, bytes);
-}
-
-// cursor.cur: 16 rows of 16 colour bytes, the bottom row first, and two spare bytes.
-std::string CursorFile(const PixelPicture& picture) {
-  if (picture.width != 16 || picture.height != 16) throw std::runtime_error("a cursor is 16 x 16");
-  std::string bytes;
-  for (int row = 15; row >= 0; --row) {
-    for (int x = 0; x < 16; ++x) bytes += static_cast<char>(picture.At(x, row));
+std::vector<std::string> Lines(const fs::path& file) {
+  std::vector<std::string> lines;
+  std::ifstream in(file, std::ios::binary);
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
   }
-  return bytes + std::string(2, '\0');
+  return lines;
+}
+
+// The theme list keeps the themes a user saved and gains the installed ones it lacks.
+void InstallThemes(const fs::path& daten) {
+  const fs::path list = daten / "schemen.dat";
+  const std::vector<std::string> listed = Lines(list);
+  std::string text;
+  for (const std::string& name : listed) text += name + "\r\n";
+  const std::set<std::string> known(listed.begin(), listed.end());
+  for (const Theme& theme : Themes()) {
+    WriteFile(daten / ThemeFileName(theme.name), ConfigFileText(theme.config));
+    if (!known.contains(std::string(theme.name))) text += std::string(theme.name) + "\r\n";
+  }
+  WriteFile(list, text);
+}
+
+void InstallSystemFiles(const fs::path& system) {
+  WriteFile(system / "FDATA.DAT", DosRoutineBytes());
+  WriteFile(system / "Verlauf.pal", HuePalette());
+  for (int n = 1; n <= kPlexColours; ++n) {
+    WriteFile(system / ("plex" + std::to_string(n) + ".pal"), PlexPalette(n));
+  }
+  WriteFile(system / "MACOS.PAL", MacPalette());
+  WriteFile(system / "leucht.dat", PlexGlowBitmap());
+  WriteFile(system / "MACOS.DAT", MacButtonBitmap());
+  WriteFile(system / "SCHRIFT.ISF", SystemFont());
+  WriteFile(system / "version.num", std::string(kVersionText) + "\r\n");
+  // The drive list of the file manager runs up to this letter.
+  WriteFile(system / "LDRIVE", "C\r\n");
+  WriteFile(system / "QP.URL",
+            DosText(std::string("[InternetShortcut]\nURL=") + kProjectPage + "\n"));
+  // The restore flag belongs to a scene the user saved: a new install keeps it.
+  WriteFileIfMissing(system / "SAVEREC.SYS", "0\r\n");
 }
 
 }  // namespace
@@ -42,17 +74,18 @@ bool IsInstalled(const fs::path& root) {
 
 void InstallImage(const fs::path& root) {
   const fs::path verox = root / "C" / "VEROX";
-  const fs::path system = verox / "DATEN" / "SYSTEM";
-  for (const char* folder : {"DATEN/TEMP", "DATEN/ICONS", "DATEN/FONTS", "PROGRAMS", "SCRIPTS"}) {
+  const fs::path daten = verox / "DATEN";
+  // Pictures (icons, cursors, wallpapers) are drawn separately; their folders wait here.
+  for (const char* folder : {"DATEN/TEMP", "DATEN/ICONS/SYSTEM", "DATEN/ICONS/CURSORS",
+                             "DATEN/ICONS/WALLPAPE", "DATEN/FONTS", "PROGRAMS", "SCRIPTS"}) {
     fs::create_directories(verox / folder);
   }
-  Write(verox / "maus.dat", MouseRoutineText());
-  Write(verox / "VESA.DAT", VideoRoutineText());
-  Write(system / "FDATA.DAT", DosRoutineBytes());
-  Write(system / "Verlauf.pal", HuePalette());
-  const fs::path user0 = verox / "DATEN" / "USER" / "U0";
-  WriteIfMissing(user0 / "cursor.cur",
-                 CursorFile(ParsePixelText(EmbeddedBytes("cursors/arrow.txt"))));
+  WriteFile(verox / "maus.dat", MouseRoutineText());
+  WriteFile(verox / "VESA.DAT", VideoRoutineText());
+  InstallSystemFiles(daten / "SYSTEM");
+  for (const IsfFont& font : IsfFonts()) WriteFile(daten / "FONTS" / font.fileName, font.bytes);
+  InstallThemes(daten);
+  for (int user : {0, 1}) InstallUserProfile(daten / "USER" / ("U" + std::to_string(user)), user);
 }
 
 }  // namespace verox

@@ -1,0 +1,84 @@
+#include "install/install.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "install/installed_file.h"
+#include "install/palettes.h"
+#include "support/temp_root.h"
+
+namespace verox::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(Install, LaysDownEveryFileAndFolderTheShellReads) {
+  TempRoot root;
+  const char* files[] = {"maus.dat",
+                         "VESA.DAT",
+                         "DATEN/SYSTEM/FDATA.DAT",
+                         "DATEN/SYSTEM/SAVEREC.SYS",
+                         "DATEN/SYSTEM/version.num",
+                         "DATEN/SYSTEM/LDRIVE",
+                         "DATEN/SYSTEM/QP.URL",
+                         "DATEN/SYSTEM/Verlauf.pal",
+                         "DATEN/SYSTEM/MACOS.PAL",
+                         "DATEN/SYSTEM/leucht.dat",
+                         "DATEN/SYSTEM/MACOS.DAT",
+                         "DATEN/SYSTEM/SCHRIFT.ISF",
+                         "DATEN/FONTS/UNIFONT.ISF",
+                         "DATEN/FONTS/VGA.ISF",
+                         "DATEN/FONTS/TERMINUS.ISF",
+                         "DATEN/schemen.dat"};
+  for (const char* file : files)
+    EXPECT_TRUE(fs::is_regular_file(root.OnC("VEROX/" + std::string(file)))) << file;
+  for (int n = 1; n <= kPlexColours; ++n) {
+    EXPECT_TRUE(
+        fs::is_regular_file(root.OnC("VEROX/DATEN/SYSTEM/plex" + std::to_string(n) + ".pal")));
+  }
+  for (const char* user : {"U0", "U1"}) {
+    for (const char* file : {"config.gcf", "dims.num", "icon1.pos", "quick.dat", "menue.men",
+                             "autorun.run", "cursor.cur", "MyFiles/LIESMICH.TXT"}) {
+      EXPECT_TRUE(
+          fs::is_regular_file(root.OnC("VEROX/DATEN/USER/" + std::string(user) + "/" + file)))
+          << user << "/" << file;
+    }
+  }
+  // The pictures come separately; their folders are there, empty.
+  for (const char* folder : {"DATEN/ICONS", "DATEN/ICONS/SYSTEM", "DATEN/ICONS/CURSORS",
+                             "DATEN/ICONS/WALLPAPE", "DATEN/TEMP", "PROGRAMS", "SCRIPTS"}) {
+    EXPECT_TRUE(fs::is_directory(root.OnC("VEROX/" + std::string(folder)))) << folder;
+  }
+  EXPECT_TRUE(fs::is_empty(root.OnC("VEROX/DATEN/ICONS/WALLPAPE")));
+}
+
+TEST(Install, SystemFilesHoldWhatTheShellLooksFor) {
+  TempRoot root;
+  EXPECT_EQ(Installed(root, "DATEN/SYSTEM/SAVEREC.SYS"), "0\r\n");
+  EXPECT_EQ(Installed(root, "DATEN/SYSTEM/LDRIVE").front(), 'C');
+  EXPECT_EQ(Installed(root, "DATEN/SYSTEM/QP.URL"),
+            "[InternetShortcut]\r\nURL=https://www.example.org/verox\r\n");
+  EXPECT_EQ(Installed(root, "DATEN/USER/U0/cursor.cur").size(), 258u);
+  EXPECT_EQ(Installed(root, "DATEN/USER/U0/autorun.run"), "");
+  EXPECT_EQ(Installed(root, "DATEN/USER/U1/menue.men").find("U0"), std::string::npos);
+}
+
+TEST(Install, AgainKeepsTheUsersFilesAndRenewsTheSystemFiles) {
+  TempRoot root;
+  root.Write("VEROX/DATEN/USER/U1/config.gcf", "changed\r\n");
+  root.Write("VEROX/DATEN/USER/U1/icon2.pos", "");  // a deleted icon
+  root.Write("VEROX/DATEN/SYSTEM/plex1.pal", "broken");
+  root.Write("VEROX/DATEN/SYSTEM/SAVEREC.SYS", "1\r\n");  // a saved scene waits
+  root.Write("VEROX/DATEN/schemen.dat", "Plex\r\nNightfall Blue\r\n");
+  InstallImage(root.path());
+  EXPECT_EQ(Installed(root, "DATEN/USER/U1/config.gcf"), "changed\r\n");
+  EXPECT_EQ(Installed(root, "DATEN/USER/U1/icon2.pos"), "");
+  EXPECT_EQ(Installed(root, "DATEN/SYSTEM/plex1.pal"), PlexPalette(1));
+  EXPECT_EQ(Installed(root, "DATEN/SYSTEM/SAVEREC.SYS"), "1\r\n");
+  EXPECT_EQ(Installed(root, "DATEN/schemen.dat"),
+            "Plex\r\nNightfall Blue\r\nVEROX-DC\r\nSimple\r\nMacOS-X\r\n");
+}
+
+}  // namespace
+}  // namespace verox::testing
