@@ -55,7 +55,7 @@ ReadBack ReadConfig(const std::string& text) {
 }
 
 TEST(ConfigFile, EveryInstalledConfigurationReadsBackItemByItem) {
-  TempRoot root;
+  TempRoot root{true};
   std::vector<std::string> files = {"DATEN/USER/U0/config.gcf", "DATEN/USER/U1/config.gcf"};
   for (const Theme& theme : Themes()) files.push_back("DATEN/" + ThemeFileName(theme.name));
   for (const std::string& file : files) {
@@ -75,7 +75,7 @@ TEST(ConfigFile, EveryInstalledConfigurationReadsBackItemByItem) {
 }
 
 TEST(ConfigFile, NewUsersStartWithThePlexTheme) {
-  TempRoot root;
+  TempRoot root{true};
   const ReadBack back = ReadConfig(Installed(root, "DATEN/USER/U0/config.gcf"));
   ASSERT_EQ(back.numbers.size(), 9u);
   EXPECT_EQ(back.numbers[7], (std::vector<float>{2, 5, 1, 0}));  // focus on click, Plex, Blue

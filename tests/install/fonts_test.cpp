@@ -19,7 +19,7 @@ Lines Glyph(const std::string& font, int code) {
 }
 
 TEST(Fonts, EachIsAWholeCodePage437Set) {
-  TempRoot root;
+  TempRoot root{true};
   struct Case {
     const char* file;
     Lines a;  // 'A' as its source font draws it

@@ -59,7 +59,7 @@ DecodedIcon Decode(const std::string& bytes) {
 }
 
 TEST(IconFile, TheStartingDesktopsDecode) {
-  TempRoot root;
+  TempRoot root{true};
   for (const std::string user : {"U0", "U1"}) {
     SCOPED_TRACE(user);
     const std::string folder = "DATEN/USER/" + user + "/";

@@ -14,7 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(Install, LaysDownEveryFileAndFolderTheShellReads) {
-  TempRoot root;
+  TempRoot root{true};
   const char* files[] = {"maus.dat",
                          "VESA.DAT",
                          "DATEN/SYSTEM/FDATA.DAT",
@@ -32,29 +32,29 @@ TEST(Install, LaysDownEveryFileAndFolderTheShellReads) {
                          "DATEN/FONTS/TERMINUS.ISF",
                          "DATEN/schemen.dat"};
   for (const char* file : files)
-    EXPECT_TRUE(fs::is_regular_file(root.OnC("VEROX/" + std::string(file)))) << file;
+    EXPECT_TRUE(fs::is_regular_file(root.C("VEROX/" + std::string(file)))) << file;
   for (int n = 1; n <= kPlexColours; ++n) {
     EXPECT_TRUE(
-        fs::is_regular_file(root.OnC("VEROX/DATEN/SYSTEM/plex" + std::to_string(n) + ".pal")));
+        fs::is_regular_file(root.C("VEROX/DATEN/SYSTEM/plex" + std::to_string(n) + ".pal")));
   }
   for (const char* user : {"U0", "U1"}) {
     for (const char* file : {"config.gcf", "dims.num", "icon1.pos", "quick.dat", "menue.men",
                              "autorun.run", "cursor.cur", "MyFiles/LIESMICH.TXT"}) {
       EXPECT_TRUE(
-          fs::is_regular_file(root.OnC("VEROX/DATEN/USER/" + std::string(user) + "/" + file)))
+          fs::is_regular_file(root.C("VEROX/DATEN/USER/" + std::string(user) + "/" + file)))
           << user << "/" << file;
     }
   }
   // The pictures come separately; their folders are there, empty.
   for (const char* folder : {"DATEN/ICONS", "DATEN/ICONS/SYSTEM", "DATEN/ICONS/CURSORS",
                              "DATEN/ICONS/WALLPAPE", "DATEN/TEMP", "PROGRAMS", "SCRIPTS"}) {
-    EXPECT_TRUE(fs::is_directory(root.OnC("VEROX/" + std::string(folder)))) << folder;
+    EXPECT_TRUE(fs::is_directory(root.C("VEROX/" + std::string(folder)))) << folder;
   }
-  EXPECT_TRUE(fs::is_empty(root.OnC("VEROX/DATEN/ICONS/WALLPAPE")));
+  EXPECT_TRUE(fs::is_empty(root.C("VEROX/DATEN/ICONS/WALLPAPE")));
 }
 
 TEST(Install, SystemFilesHoldWhatTheShellLooksFor) {
-  TempRoot root;
+  TempRoot root{true};
   EXPECT_EQ(Installed(root, "DATEN/SYSTEM/SAVEREC.SYS"), "0\r\n");
   EXPECT_EQ(Installed(root, "DATEN/SYSTEM/LDRIVE").front(), 'C');
   EXPECT_EQ(Installed(root, "DATEN/SYSTEM/QP.URL"),
@@ -65,12 +65,12 @@ TEST(Install, SystemFilesHoldWhatTheShellLooksFor) {
 }
 
 TEST(Install, AgainKeepsTheUsersFilesAndRenewsTheSystemFiles) {
-  TempRoot root;
-  root.Write("VEROX/DATEN/USER/U1/config.gcf", "changed\r\n");
-  root.Write("VEROX/DATEN/USER/U1/icon2.pos", "");  // a deleted icon
-  root.Write("VEROX/DATEN/SYSTEM/plex1.pal", "broken");
-  root.Write("VEROX/DATEN/SYSTEM/SAVEREC.SYS", "1\r\n");  // a saved scene waits
-  root.Write("VEROX/DATEN/schemen.dat", "Plex\r\nNightfall Blue\r\n");
+  TempRoot root{true};
+  root.Write("C/VEROX/DATEN/USER/U1/config.gcf", "changed\r\n");
+  root.Write("C/VEROX/DATEN/USER/U1/icon2.pos", "");  // a deleted icon
+  root.Write("C/VEROX/DATEN/SYSTEM/plex1.pal", "broken");
+  root.Write("C/VEROX/DATEN/SYSTEM/SAVEREC.SYS", "1\r\n");  // a saved scene waits
+  root.Write("C/VEROX/DATEN/schemen.dat", "Plex\r\nNightfall Blue\r\n");
   InstallImage(root.path());
   EXPECT_EQ(Installed(root, "DATEN/USER/U1/config.gcf"), "changed\r\n");
   EXPECT_EQ(Installed(root, "DATEN/USER/U1/icon2.pos"), "");

@@ -14,7 +14,7 @@ namespace verox::testing {
 
 // The file below C:\VEROX ("DATEN/SYSTEM/LDRIVE"); a missing file fails the test.
 inline std::string Installed(const TempRoot& root, std::string_view relative) {
-  std::ifstream in(root.OnC("VEROX/" + std::string(relative)), std::ios::binary);
+  std::ifstream in(root.C("VEROX/" + std::string(relative)), std::ios::binary);
   EXPECT_TRUE(in) << relative << " is missing";
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }

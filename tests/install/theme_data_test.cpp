@@ -13,7 +13,7 @@ namespace {
 constexpr int kFirstHueEntry = 136;
 
 TEST(ThemeData, PalettesAreSixBitRecordsThatSpareTheHueColours) {
-  TempRoot root;
+  TempRoot root{true};
   struct Case {
     std::string file;
     int firstEntry;  // the DAC entry of the first record
@@ -51,7 +51,7 @@ TEST(ThemeData, EveryPlexColourBrightensTowardsTheTabMiddle) {
 }
 
 TEST(ThemeData, ThePlexGlowIsASoftPatchOfCodesEightToTwelve) {
-  TempRoot root;
+  TempRoot root{true};
   const std::string glow = Installed(root, "DATEN/SYSTEM/leucht.dat");
   ASSERT_EQ(glow.size(), static_cast<std::size_t>(kThemeBitmapSize));
   const auto code = [&](int line, int column) {
@@ -67,7 +67,7 @@ TEST(ThemeData, ThePlexGlowIsASoftPatchOfCodesEightToTwelve) {
 }
 
 TEST(ThemeData, TheMacButtonIsRoundWithItsColourInCodesAbove39) {
-  TempRoot root;
+  TempRoot root{true};
   const std::string button = Installed(root, "DATEN/SYSTEM/MACOS.DAT");
   ASSERT_EQ(button.size(), static_cast<std::size_t>(kThemeBitmapSize));
   const auto code = [&](int line, int column) {
