@@ -1,0 +1,140 @@
+#include "screen/image.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "core/rounding.h"
+#include "screen/bmp.h"
+#include "screen/clipping.h"
+#include "screen/pg2.h"
+#include "screen/primitives.h"
+
+namespace verox {
+namespace {
+
+constexpr int kDarkGrey = 8;
+constexpr int kLastDrawnRow = 480;
+
+bool IsBmpName(std::string_view path) {
+  if (path.size() < 3) return false;
+  std::string type(path.substr(path.size() - 3));
+  for (char& c : type) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return type == "BMP";
+}
+
+// The file's bytes, or the error picture's when the file is not PG2; empty when the
+// error picture is not PG2 either, which would otherwise be tried again for ever.
+std::string ReadPg2(Shell& shell) {
+  std::string bytes = shell.machine.fs().ReadAll(shell.state.scratchPath);
+  if (IsPg2(bytes)) return bytes;
+  shell.state.scratchPath = kErrorImage;
+  bytes = shell.machine.fs().ReadAll(kErrorImage);
+  return IsPg2(bytes) ? bytes : std::string();
+}
+
+// Straight from the runs. Without a clipping window a row is drawn only once the row
+// accumulator s has reached sy, which also skips the first row; with one, every row is
+// drawn. The line offset t moves on only with the rows that are kept. The arithmetic is
+// single precision, like the system values it starts from, so that scaled columns round
+// the same way.
+void DrawPg2(Shell& shell, std::string_view bytes) {
+  const SharedState& st = shell.state;
+  const auto [w, h] = ReadPg2Size(bytes);
+  const bool scaled = st.sys(sysImageDraw) != 0;
+  const float sx = scaled ? static_cast<float>(w) / kIconSize : 1.0f;
+  const float sy = scaled ? static_cast<float>(h) / kIconSize : 1.0f;
+  const float x0 = st.sys(sysImageX);
+  const float y0 = st.sys(sysImageY);
+  const float override = st.sys(sysImageColor);
+  const int clipWindow = ClippingWindow(shell);
+  int col = 0;
+  int t = 0;
+  int r = 0;
+  float d = 0;
+  float s = 0;
+  Pg2Runs runs(bytes);
+  while (!runs.AtEnd()) {
+    const Pg2Run run = runs.Next();
+    col += run.length;
+    // A picture of width 0 has nothing to scale; its runs take no room.
+    const float m = sx > 0 ? static_cast<float>(run.length) / sx : 0.0f;
+    if (run.colour != kPg2Transparent) {
+      const int colour = static_cast<int>(override != 0 ? override : run.colour);
+      const int y = Nearest(y0 + static_cast<float>(t));
+      if (clipWindow != 0) {
+        const int first = std::max(1, Nearest(x0 + d + 1));
+        const int last = std::min(Video::kWidth, Nearest(x0 + d + m));
+        for (int x = first; x <= last; ++x) {
+          if (!CoveredByOtherWindow(shell, x, y, clipWindow)) PutPixel(shell, x, y, colour);
+        }
+      } else if (s >= sy) {
+        for (int i = 1; static_cast<float>(i) <= m; ++i) {
+          PutPixel(shell, Nearest(x0 + d + static_cast<float>(i)), y, colour);
+        }
+      }
+    }
+    d += m;
+    if (col >= w) {
+      col = 0;
+      d = 0;
+      if (s >= sy) s -= sy;
+      ++t;
+      s += 1;
+      if (s < sy) --t;
+      ++r;
+      if (r >= h || r > kLastDrawnRow) break;
+    }
+  }
+}
+
+void DrawBmpImage(Shell& shell) {
+  const SharedState& st = shell.state;
+  const float x0 = st.sys(sysImageX);
+  const float y0 = st.sys(sysImageY);
+  const float override = st.sys(sysImageColor);
+  if (override != 0) {
+    FillRect(shell, Nearest(x0), Nearest(y0), Nearest(x0 + kIconSize), Nearest(y0 + kIconSize),
+             Nearest(override));
+    return;
+  }
+  DrawBmp(shell, shell.machine.fs().ReadAll(st.scratchPath), x0, y0);
+}
+
+// Also when the file cannot be read, so that the next picture does not inherit the
+// scale flag or the override.
+struct ResetImageValues {
+  SharedState& state;
+  ~ResetImageValues() {
+    for (int slot : {sysImageDraw, sysImageX, sysImageY, sysImageColor}) state.sys(slot) = 0;
+  }
+};
+
+}  // namespace
+
+void DrawImage(Shell& shell) {
+  std::string& path = shell.state.scratchPath;
+  path.erase(path.find_last_not_of(' ') + 1);
+  if (path.empty()) return;
+  const ResetImageValues reset{shell.state};
+  if (IsBmpName(path)) {
+    DrawBmpImage(shell);
+  } else {
+    DrawPg2(shell, ReadPg2(shell));
+  }
+}
+
+void DrawIcon(Shell& shell, std::string_view path, int x, int y) {
+  if (path.find_first_not_of(' ') == std::string_view::npos) {
+    FillRect(shell, x + 1, y + 1, x + kIconSize, y + kIconSize, kDarkGrey);
+    return;
+  }
+  SharedState& st = shell.state;
+  st.scratchPath = path;
+  st.sys(sysImageDraw) = 1;
+  st.sys(sysImageX) = static_cast<float>(x + 1);
+  st.sys(sysImageY) = static_cast<float>(y);
+  DrawImage(shell);
+}
+
+}  // namespace verox

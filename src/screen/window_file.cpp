@@ -1,0 +1,60 @@
+#include "screen/window_file.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace verox {
+namespace {
+
+constexpr uint8_t kMarker = 0xFD;
+constexpr int kVideoSegment = 0xA000;
+constexpr int kLargestCount = 0xFFFF;
+constexpr std::size_t kHeaderBytes = 7;
+
+void AppendWord(std::string& out, int value) {
+  out += static_cast<char>(value & 0xFF);
+  out += static_cast<char>(value >> 8 & 0xFF);
+}
+
+std::size_t WordAt(std::string_view bytes, std::size_t index) {
+  const auto low = static_cast<uint8_t>(bytes[index]);
+  const auto high = static_cast<uint8_t>(bytes[index + 1]);
+  return static_cast<std::size_t>(low | high << 8);
+}
+
+}  // namespace
+
+std::string WindowImage(Shell& shell, int offset, int length) {
+  const auto window = shell.machine.video().window();
+  const int size = static_cast<int>(window.size());
+  const int start = std::clamp(offset, 0, size);
+  const int count = std::clamp(length, 0, std::min(size - start, kLargestCount));
+  std::string image(1, static_cast<char>(kMarker));
+  AppendWord(image, kVideoSegment);
+  AppendWord(image, start);
+  AppendWord(image, count);
+  image.append(reinterpret_cast<const char*>(window.data()) + start,
+               static_cast<std::size_t>(count));
+  return image;
+}
+
+void PutWindowImage(Shell& shell, std::string_view image, int offset) {
+  if (image.size() < kHeaderBytes || static_cast<uint8_t>(image[0]) != kMarker) return;
+  const auto window = shell.machine.video().window();
+  const auto start =
+      static_cast<std::size_t>(std::clamp(offset, 0, static_cast<int>(window.size())));
+  const std::size_t count =
+      std::min({WordAt(image, 5), image.size() - kHeaderBytes, window.size() - start});
+  std::memcpy(window.data() + start, image.data() + kHeaderBytes, count);
+}
+
+void SaveWindowBytes(Shell& shell, std::string_view dosPath, int offset, int length,
+                     Durability durability) {
+  shell.machine.fs().WriteAll(dosPath, WindowImage(shell, offset, length), durability);
+}
+
+void LoadWindowBytes(Shell& shell, std::string_view dosPath, int offset) {
+  PutWindowImage(shell, shell.machine.fs().ReadAll(dosPath), offset);
+}
+
+}  // namespace verox
