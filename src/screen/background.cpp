@@ -5,6 +5,7 @@
 
 #include "screen/bmp.h"
 #include "screen/cursor.h"
+#include "screen/desktop_redraw.h"
 #include "screen/image.h"
 #include "screen/pg2.h"
 #include "screen/primitives.h"
@@ -135,6 +136,7 @@ void DrawBackground(Shell& shell) {
     }
   }
   if (st.mouseReady == 1) ShowCursor(shell);
+  RedrawDesktop(shell);
 }
 
 }  // namespace verox

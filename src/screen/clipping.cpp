@@ -4,7 +4,9 @@
 
 namespace verox {
 
-int ClippingWindow(const Shell& shell) { return Floor(shell.state.sys(sysTextStyle)); }
+int ClippingWindow(const Shell& shell) {
+  return Floor(shell.state.sys(sysTextStyle));
+}
 
 bool CoveredByOtherWindow(const Shell& shell, int x, int y, int clipWindow) {
   const WindowTable& w = shell.state.windows;

@@ -20,12 +20,17 @@ class Background : public testing::ShellTest {
   Background() { FillRect(shell, 1, 1, 640, 480, kPrefill); }
 
   void UseWallpaper(std::string_view onC, std::string_view bytes) {
-    root.Write(onC, bytes);
+    root.Write(std::filesystem::path("C") / onC, bytes);
     shell.state.systemStrings[strWallpaper] = "C:\\" + std::string(onC);
     shell.state.sys(sysWallpaper) = 1;
   }
   std::string UserFile(std::string_view name) const {
     return machine.fs().ReadAll(shell.state.userFolder + std::string(name));
+  }
+  // The corner buttons and the banner that the desktop redraw puts over the background.
+  static bool Decoration(int x, int y) { return (x >= 630 && y >= 430) || (x >= 420 && y <= 20); }
+  static bool DecorationAt(std::size_t offset) {
+    return Decoration(static_cast<int>(offset % 640) + 1, 480 - static_cast<int>(offset / 640));
   }
   std::vector<uint8_t> Screen() const {
     const auto memory = machine.video().memory();
@@ -42,8 +47,12 @@ Pg2Picture Tile(int w, int h) {
 
 TEST_F(Background, WithoutWallpaperTheScreenIsTheDesktopColour) {
   DrawBackground(shell);
-  const auto memory = machine.video().memory();
-  EXPECT_TRUE(std::all_of(memory.begin(), memory.end(), [](uint8_t b) { return b == 250; }));
+  int other = 0;
+  for (int y = 1; y <= 480; ++y) {
+    for (int x = 1; x <= 640; ++x) other += !Decoration(x, y) && Pixel(x, y) != 250;
+  }
+  EXPECT_EQ(other, 0);
+  EXPECT_EQ(Pixel(635, 475), 0);  // the corner button's black line
 }
 
 TEST_F(Background, WhileDrawingIsSuspendedTheScreenIsLeftAlone) {
@@ -73,7 +82,7 @@ TEST_F(Background, TheWallpaperShowsItsTileEveryHMinus1LinesAndWColumns) {
     };
     int wrong = 0;
     for (int y = 1; y <= 480; ++y) {
-      for (int x = 1; x <= 640; ++x) wrong += Pixel(x, y) != expected(x, y);
+      for (int x = 1; x <= 640; ++x) wrong += !Decoration(x, y) && Pixel(x, y) != expected(x, y);
     }
     EXPECT_EQ(wrong, 0) << w << " x " << h;
     EXPECT_EQ(shell.state.sys(sysBackgroundCacheValid), 1);
@@ -84,11 +93,11 @@ TEST_F(Background, ABmpWallpaperIsTiledByTheSizeInItsHeader) {
   UseWallpaper("TILE.BMP", testing::BmpFile(40, 4, {{0, 0, 0}, {255, 255, 255}},
                                             std::vector(60, std::vector<uint8_t>(8, 1))));
   DrawBackground(shell);
-  int white = 0;
+  int notWhite = 0;
   for (int y = 2; y <= 480; ++y) {
-    for (int x = 1; x <= 640; ++x) white += Pixel(x, y) == 15;
+    for (int x = 1; x <= 640; ++x) notWhite += !Decoration(x, y) && Pixel(x, y) != 15;
   }
-  EXPECT_EQ(white, 479 * 640);
+  EXPECT_EQ(notWhite, 0);
   EXPECT_EQ(Pixel(1, 1), kPrefill);
 }
 
@@ -100,7 +109,13 @@ TEST_F(Background, BuildingSavesEachBankAndTheStripInTheUsersFolder) {
     const std::string file = UserFile("Hinter" + std::to_string(bank) + ".bsv");
     ASSERT_EQ(file.size(), 7u + 65535) << bank;
     EXPECT_EQ(file.substr(0, 7), std::string("\xFD\x00\xA0\x00\x00\xFF\xFF", 7)) << bank;
-    EXPECT_TRUE(std::equal(file.begin() + 7, file.end(), memory.begin() + bank * 65536)) << bank;
+    int differ = 0;
+    for (std::size_t i = 0; i < 65535; ++i) {
+      const std::size_t offset = bank * 65536 + i;
+      if (offset < Video::kScreenBytes && DecorationAt(offset)) continue;
+      differ += static_cast<uint8_t>(file[7 + i]) != memory[offset];
+    }
+    EXPECT_EQ(differ, 0) << bank;
   }
   const std::string strip = UserFile("zwischen.bsv");
   EXPECT_EQ(strip.substr(0, 7), std::string("\xFD\x00\xA0\x00\x00\x80\x16", 7));  // 9 x 640
@@ -113,7 +128,7 @@ TEST_F(Background, AValidCacheRedrawsTheBuiltScreen) {
   DrawBackground(shell);
   std::vector<uint8_t> built = Screen();
   ClearScreen(shell, 3);
-  std::filesystem::remove(root.OnC("TILE.PG2"));  // not needed any more
+  std::filesystem::remove(root.C("TILE.PG2"));  // not needed any more
   DrawBackground(shell);
   // The cache leaves out the last byte of each bank; those pixels keep what was there.
   for (int bank = 1; bank <= 4; ++bank) built[bank * 65536 - 1] = 3;

@@ -37,7 +37,7 @@ class ImageGolden : public testing::ShellTest {
     EXPECT_EQ(testing::CompareWithGolden(frame, name), "");
   }
   void UseWallpaper(const Pg2Picture& tile) {
-    root.Write("TILE.PG2", EncodePg2(tile));
+    root.Write("C/TILE.PG2", EncodePg2(tile));
     shell.state.systemStrings[strWallpaper] = "C:\\TILE.PG2";
     shell.state.sys(sysWallpaper) = 1;
   }
@@ -67,8 +67,8 @@ TEST_F(ImageGolden, LargeTileWallpaper) {
 }
 
 TEST_F(ImageGolden, ScaledIcons) {
-  root.Write("BADGE50.PG2", EncodePg2(Badge(50)));
-  root.Write("BADGE25.PG2", EncodePg2(Badge(25)));
+  root.Write("C/BADGE50.PG2", EncodePg2(Badge(50)));
+  root.Write("C/BADGE25.PG2", EncodePg2(Badge(25)));
   FillRect(shell, 1, 1, 640, 480, 3);
   DrawIcon(shell, "C:\\BADGE50.PG2", 100, 300);  // thinned out to icon size
   DrawIcon(shell, "C:\\BADGE25.PG2", 200, 300);  // already icon size
@@ -93,7 +93,7 @@ TEST_F(ImageGolden, ClippedIcons) {
   FillRect(shell, 1, 1, 640, 480, 3);
   FillRect(shell, 80, 200, 380, 400, 7);
   FillRect(shell, 230, 150, 430, 310, 8);
-  root.Write("BADGE50.PG2", EncodePg2(Badge(50)));
+  root.Write("C/BADGE50.PG2", EncodePg2(Badge(50)));
   shell.state.sys(sysTextStyle) = 1;
   DrawIcon(shell, "C:\\BADGE50.PG2", 210, 290);
   shell.state.scratchPath = "C:\\BADGE50.PG2";

@@ -31,7 +31,7 @@ class Image : public testing::ShellTest {
   Image() { WritePicture("VEROX/DATEN/ICONS/fehler.pg2", PictureFromRows({"ccc", "ccc", "ccc"})); }
 
   void WritePicture(std::string_view onC, const Pg2Picture& picture) {
-    root.Write(onC, EncodePg2(picture));
+    root.Write(std::filesystem::path("C") / onC, EncodePg2(picture));
   }
   void Draw(std::string_view dosPath, float x0, float y0) {
     shell.state.scratchPath = dosPath;
@@ -100,7 +100,7 @@ TEST_F(Image, RunsEndTheirRowAtTheWidthAndEmptyRunsDrawNothing) {
   };
   for (const Case& c : cases) {
     FillRect(shell, 1, 1, 640, 480, 9);
-    root.Write("RUNS.PG2", Pg2Header(4, 3) + "\x14" + c.runs + "\x44");
+    root.Write("C/RUNS.PG2", Pg2Header(4, 3) + "\x14" + c.runs + "\x44");
     Draw("C:\\RUNS.PG2", 10, 20);
     EXPECT_EQ(Row(11, 21, 4), c.drawn) << c.what;
     EXPECT_EQ(Row(11, 22, 4), "4444") << c.what;  // the next row starts afresh
@@ -145,23 +145,23 @@ TEST_F(Image, TheColourOverrideRecoloursEveryPixelButTheTransparentOnes) {
 }
 
 TEST_F(Image, AFileThatIsNotPg2IsShownAsTheErrorPicture) {
-  root.Write("NOTE.PG2", "hello");
+  root.Write("C/NOTE.PG2", "hello");
   Draw("C:\\NOTE.PG2", 10, 20);
   EXPECT_EQ(shell.state.scratchPath, kErrorImage);
   EXPECT_EQ(Row(10, 21, 5), "0ccc0");
 }
 
 TEST_F(Image, AnErrorPictureThatIsNotPg2DrawsNothingAndEnds) {
-  root.Write("VEROX/DATEN/ICONS/fehler.pg2", "broken");
-  root.Write("NOTE.PG2", "hello");
+  root.Write("C/VEROX/DATEN/ICONS/fehler.pg2", "broken");
+  root.Write("C/NOTE.PG2", "hello");
   Draw("C:\\NOTE.PG2", 10, 20);
   EXPECT_TRUE(ScreenIsBlank());
   EXPECT_EQ(shell.state.sys(sysImageX), 0);
 }
 
 TEST_F(Image, AMissingFileIsError53AndStillResetsTheImageValues) {
-  root.Write("NOTE.PG2", "hello");
-  std::filesystem::remove(root.OnC("VEROX/DATEN/ICONS/fehler.pg2"));
+  root.Write("C/NOTE.PG2", "hello");
+  std::filesystem::remove(root.C("VEROX/DATEN/ICONS/fehler.pg2"));
   for (const char* path : {"C:\\NONE.PG2", "C:\\NONE.BMP", "C:\\NOTE.PG2"}) {
     shell.state.sys(sysImageDraw) = 1;
     try {
@@ -176,7 +176,7 @@ TEST_F(Image, AMissingFileIsError53AndStillResetsTheImageValues) {
 
 TEST_F(Image, TheImageValuesAreZeroAfterDrawingAndKeptForAnEmptyPath) {
   WritePicture("PIC.PG2", kThreeRows);
-  root.Write("PIC.BMP", BmpFile(40, 4, {}, {{1}}));
+  root.Write("C/PIC.BMP", BmpFile(40, 4, {}, {{1}}));
   const auto set = [&] {
     for (auto [slot, value] :
          {std::pair{sysImageDraw, 1}, {sysImageX, 10}, {sysImageY, 20}, {sysImageColor, 13}}) {
@@ -230,7 +230,7 @@ TEST_F(Image, BmpPicturesAreDrawnBottomRowFirstInTheNearestSystemColours) {
     FillRect(shell, 1, 1, 640, 480, 7);
     machine.video().dac().SetEntry(9, {10, 20, 30});
     const auto before = machine.video().dac().Entries();
-    root.Write("PIC.BMP", BmpFile(headerSize, 4, kBmpPalette, {{1, 2, 3}, {4, 5, 0}}));
+    root.Write("C/PIC.BMP", BmpFile(headerSize, 4, kBmpPalette, {{1, 2, 3}, {4, 5, 0}}));
     Draw("C:\\pic.bmp", 100, 50);
     EXPECT_EQ(Row(99, 51, 5), "7f487") << headerSize;
     EXPECT_EQ(Row(99, 52, 5), "70907") << headerSize;
@@ -249,7 +249,7 @@ TEST_F(Image, OnlyBmpPicturesOfBitCount4AreDrawn) {
   };
   const auto before = machine.video().dac().Entries();
   for (const std::string& file : files) {
-    root.Write("PIC.BMP", file);
+    root.Write("C/PIC.BMP", file);
     Draw("C:\\PIC.BMP", 100, 50);
   }
   EXPECT_TRUE(ScreenIsBlank());
@@ -284,7 +284,7 @@ TEST_F(Image, BadFilesEndCleanly) {
   };
   for (const auto& [type, bytes] : cases) {
     for (int scaled : {0, 1}) {
-      root.Write(std::string("BAD.") + type, bytes);
+      root.Write("C/BAD." + std::string(type), bytes);
       shell.state.sys(sysImageDraw) = static_cast<float>(scaled);
       EXPECT_NO_THROW(Draw(std::string("C:\\BAD.") + type, -5, 470))
           << ::testing::PrintToString(bytes);

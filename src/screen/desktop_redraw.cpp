@@ -1,0 +1,111 @@
+#include "screen/desktop_redraw.h"
+
+#include "core/rounding.h"
+#include "desktop/desktop_icons.h"
+#include "screen/cursor.h"
+#include "screen/primitives.h"
+#include "screen/text.h"
+#include "screen/widgets.h"
+#include "screen/window_content.h"
+#include "screen/window_frame.h"
+
+namespace verox {
+namespace {
+
+void WhiteText(Shell& shell, const std::string& text, int x, int y) {
+  SharedState& st = shell.state;
+  st.textOut = text;
+  st.textPos[1] = static_cast<int16_t>(x);
+  st.textPos[2] = static_cast<int16_t>(y);
+  st.textColor[1] = -1;
+  st.textColor[2] = 15;
+  DrawText(shell);
+}
+
+void DrawMinimisedList(Shell& shell) {
+  const WindowTable& t = shell.state.windows;
+  int n = 0;
+  for (int w = 1; w <= kWindowSlots; ++w) n += t.kind[w] != kKindFree && t.shown[w] == kMinimised;
+  DrawButtonFace(shell, 500, 425 - 16 * n, 140, 16 * n + 4);
+  int k = 0;
+  for (int w = 1; w <= kWindowSlots; ++w) {
+    if (t.kind[w] == kKindFree || t.shown[w] != kMinimised) continue;
+    ++k;
+    WhiteText(shell, MinimisedTitle(shell, w), 500, 427 - 16 * k);
+  }
+}
+
+void DrawWindowsBackToFront(Shell& shell) {
+  SharedState& st = shell.state;
+  const WindowTable& t = st.windows;
+  const int16_t current = st.currentWindow;
+  st.sys(sysBarRedraw) = 1;
+  for (int position = kWindowSlots; position >= 1; --position) {
+    const int w = st.zOrder[position];
+    if (t.kind[w] == kKindFree || t.shown[w] != kOpen || w == current) continue;
+    st.currentWindow = static_cast<int16_t>(w);
+    DrawWindowContent(shell);
+    st.currentWindow = current;
+    DrawWindowFrame(shell, w);
+  }
+  st.sys(sysBarRedraw) = 0;
+  if (current != 0 && t.kind[current] != kKindFree && t.shown[current] == kOpen) {
+    DrawWindowContent(shell);
+    DrawWindowFrame(shell, current);
+  }
+}
+
+}  // namespace
+
+std::string MinimisedTitle(const Shell& shell, int window) {
+  const WindowTable& t = shell.state.windows;
+  const auto icon = [&]() -> const std::string& {
+    return shell.state.icons[Floor(t.refA[window])].label.str();
+  };
+  switch (t.kind[window]) {
+    case kKindIconProperties:
+      return "Properties (" + icon() + ")";
+    case kKindMessage:
+      return "PopUp-Window";
+    case kKindWindowManager:
+      return "Window-Manager";
+    case kKindScriptManager:
+      return "Script-Manager";
+    case kKindControlPanel:
+      return "Systemcontrols";
+    case kKindDigitalClock:
+      return "Digitalclock";
+    case kKindSystemMenu:
+      return "Systemmenue";
+    case kKindDesktopMenu:
+      return "Desktopmenue";
+    case kKindScriptWindow:
+      return "Script:" + shell.state.tasks.taskFile[Floor(t.refA[window])];
+    case kKindIconMenu:
+      return "Iconmenue (" + icon() + ")";
+    case kKindIconPicture:
+      return "Iconselection to " + icon();
+    case kKindDosWindow:
+      return "DOS:" + t.content[window];
+    case kKindFolder:
+      return "Folder:" + icon();
+    default:
+      return {};
+  }
+}
+
+void RedrawDesktop(Shell& shell) {
+  SharedState& st = shell.state;
+  if (st.sys(sysDrawSuspended) != 0) return;
+  if (st.mouseReady == 1) HideCursor(shell);
+  DrawCheckBox(shell, 630, 470, 1);
+  FillRect(shell, 632, 475, 638, 475, 0);
+  DrawCheckBox(shell, 630, 430, 1);
+  if (st.sys(sysMinimisedList) == 1) DrawMinimisedList(shell);
+  DrawDesktopIcons(shell);
+  DrawWindowsBackToFront(shell);
+  WhiteText(shell, "VEROX KD Alpha Build 0094", 420, 3);
+  if (st.mouseReady == 1) ShowCursor(shell);
+}
+
+}  // namespace verox

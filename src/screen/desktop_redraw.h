@@ -1,0 +1,17 @@
+#pragma once
+// The whole desktop on top of its background: the corner buttons, the list of
+// minimised windows, the icons, every open window from the back to the front, the
+// banner.
+
+#include <string>
+
+#include "core/shell.h"
+
+namespace verox {
+
+void RedrawDesktop(Shell& shell);
+
+// The entry of a window in the list of minimised windows.
+std::string MinimisedTitle(const Shell& shell, int window);
+
+}  // namespace verox

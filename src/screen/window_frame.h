@@ -1,0 +1,27 @@
+#pragma once
+// Window frames by theme, and the frame metrics other parts place content with.
+//
+//   theme               1   2   3   4   5 Plex  6 VEROX DC  7 Simple  8 MacOS X
+//   title bar height   15  21  11   6   7       11          6         7
+//   border width        8   4   6   6   6        6          6         6
+//   height added       22  12  17  12   0       12         12        12
+// The height added goes onto every window when it is opened, for its title bar.
+
+#include <string>
+
+#include "core/shell.h"
+
+namespace verox {
+
+int TitleBarHeight(const Shell& shell);
+int BorderWidth(const Shell& shell);
+int OpenHeightAllowance(const Shell& shell);
+
+// The title the Plex frame writes over a window of this kind.
+std::string FrameTitle(const Shell& shell, int window);
+
+// The frame of window w in the current theme; active when w is the current window.
+// Nothing for w = 0 or a window without width or height.
+void DrawWindowFrame(Shell& shell, int window);
+
+}  // namespace verox

@@ -1,0 +1,28 @@
+#pragma once
+// Opening, activating and closing windows. A window is a slot of the window table from
+// OpenWindow to CloseWindow; zOrder keeps the slots from the front-most to the back.
+
+#include <string>
+
+#include "core/shell.h"
+
+namespace verox {
+
+// Finds the lowest free slot and fills it: a 0 for x, y, width or height asks for the
+// default (the pointer less 3; 300 x 200); the height grows by the theme's title bar
+// allowance; the window is kept inside the right and top screen edges. With no free
+// slot nothing opens, but the shared strings and values of a new window are still
+// cleared and the window opened last is activated again.
+void OpenWindow(Shell& shell, int kind, int x, int y, int width, int height, float refA, float refB,
+                const std::string& content, const std::string& title);
+
+// Makes w the current window, moves it to the front and draws the old current
+// window's frame inactive, then w's content and active frame.
+void ActivateWindow(Shell& shell, int window);
+
+// Empties slot w and redraws the desktop (unless inside a cascade of closes, system
+// value 9). Closing a script window closes every window of its task; closing a folder
+// window clears the selection of an icon inside it.
+void CloseWindow(Shell& shell, int window);
+
+}  // namespace verox
