@@ -1,5 +1,6 @@
 #include "core/startup.h"
 
+#include "core/profile.h"
 #include "core/runtime_error.h"
 #include "screen/cursor.h"
 #include "screen/machine_code.h"
@@ -10,25 +11,6 @@ namespace verox {
 namespace {
 
 constexpr char kCtrlV = 22;
-
-// The desktop user of a system without login until accounts and profiles arrive.
-void LoadDefaultProfile(Shell& shell) {
-  SharedState& st = shell.state;
-  st.userId = 0;
-  st.userFolder = "c:\\verox\\daten\\user\\u0\\";
-  RecreateUserTables(st, 0);
-  st.sys(sysErrorTextMode) = 1;
-  st.currentWindow = 0;
-  st.themeStyle = kThemeSimple;
-  st.palette[1] = {0, 0, 24, 32};   // desktop
-  st.palette[2] = {0, 63, 63, 63};  // text
-  st.palette[3] = {0, 48, 48, 48};  // window
-  st.palette[4] = {0, 24, 24, 32};  // inactive title
-  st.palette[5] = {0, 8, 16, 48};   // active title
-  LoadCursorImage(shell);
-  LoadDosRoutine(shell);
-  ClearWindowsAndControls(st);
-}
 
 void Cycle(Shell& shell) {
   SharedState& st = shell.state;
@@ -44,7 +26,8 @@ void Cycle(Shell& shell) {
 }  // namespace
 
 void RunShell(Shell& shell) {
-  LoadDefaultProfile(shell);
+  shell.state.userId = 0;
+  LoadProfile(shell);
   StartMouse(shell);
   shell.state.sys(sysCursorMode) = kCursorShown;
   ShowCursor(shell);

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "install/icon_file.h"
+#include "settings/icon_file.h"
 
 namespace verox {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "install/config_file.h"
+#include "settings/config_file.h"
 
 namespace verox {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/number_text.h"
-#include "install/config_file.h"
+#include "settings/config_file.h"
 #include "install/dos_text.h"
 #include "install/embedded_data.h"
 #include "install/install_files.h"

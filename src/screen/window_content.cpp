@@ -31,7 +31,7 @@ void DrawMessageContent(Shell& shell, int w) {
   for (const MessageLine& line : ParseMessage(t.content[w])) {
     const int length = static_cast<int>(line.text.size());
     const int textX = line.centred ? x + (width - 8 * length) / 2 - 8 : x + 4;
-    Text(shell, line.text, textX, lineY, line.warning ? 4 : 0);
+    Text(shell, line.text, textX, lineY, line.warning ? 4 : 251);
     lineY -= kLineHeight;
   }
   const int buttonX = x + MessageButtonX(shell, w);

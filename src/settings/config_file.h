@@ -11,6 +11,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "platform/dac.h"
 
@@ -20,28 +21,33 @@ inline constexpr const char* kSystemFontPath = "C:\\VEROX\\DATEN\\SYSTEM\\SCHRIF
 
 enum class FocusMode { FollowsMouse = 1, OnClick = 2 };
 
+// The switches are kept as the numbers they are in the file (1 = on).
 struct ConfigFile {
   std::string fontFile = kSystemFontPath;
-  bool autostart = false;
-  bool configurableIconMenu = true;
-  bool quickstart = true;
-  bool helpTexts = true;
-  bool ttyPassword = false;
-  bool screensaver = false;
+  float autostart = 0;
+  float configurableIconMenu = 1;
+  float quickstart = 1;
+  float helpTexts = 1;
+  float ttyPassword = 0;
+  float screensaver = 0;
   std::string screensaverCommand;
   std::array<Rgb6, 5> palette{};  // DAC entries 250 to 254
-  FocusMode focus = FocusMode::OnClick;
-  int frameStyle = 5;  // 5 Plex, 6 VEROX DC, 7 Simple, 8 MacOS X
-  int plexColour = 1;  // plex<n>.pal
-  int value56 = 0;
-  std::string wallpaper;  // a PG2 file under C:\VEROX\DATEN\ICONS\WALLPAPE
-  bool wallpaperOn = false;
-  bool backgroundCached = false;
-  int value28 = 0;
-  bool simpleBackground = false;
+  int focus = static_cast<int>(FocusMode::OnClick);
+  int frameStyle = 5;    // 5 Plex, 6 VEROX DC, 7 Simple, 8 MacOS X
+  float plexColour = 1;  // plex<n>.pal
+  float value56 = 0;
+  std::string wallpaper;  // a picture under C:\VEROX\DATEN\ICONS\WALLPAPE
+  float wallpaperOn = 0;
+  float backgroundCached = 0;
+  float value28 = 0;
+  float simpleBackground = 0;
 };
 
 // The file's text, CR LF after each line.
 std::string ConfigFileText(const ConfigFile& config);
+
+// Reads the file's items into `config` in their order; what was read before an error
+// (62 past the end) stays in `config`.
+void ReadConfigFile(std::string_view text, ConfigFile& config);
 
 }  // namespace verox

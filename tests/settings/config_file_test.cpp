@@ -1,4 +1,4 @@
-#include "install/config_file.h"
+#include "settings/config_file.h"
 
 #include <gtest/gtest.h>
 

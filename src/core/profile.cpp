@@ -1,0 +1,30 @@
+#include "core/profile.h"
+
+#include "core/rounding.h"
+#include "screen/cursor.h"
+#include "screen/machine_code.h"
+#include "screen/palette.h"
+#include "settings/user_settings.h"
+
+namespace verox {
+
+std::string UserFolder(int userId) {
+  return "c:\\verox\\daten\\user\\u" + std::to_string(userId) + "\\";
+}
+
+void LoadProfile(Shell& shell) {
+  SharedState& st = shell.state;
+  st.userFolder = UserFolder(st.userId);
+  DosFile dims = shell.machine.fs().Open(st.userFolder + "dims.num", OpenMode::Input);
+  const int iconCount = Nearest(dims.ReadNumber());
+  RecreateUserTables(st, std::max(0, iconCount));
+  st.sys(sysErrorTextMode) = 1;
+  st.currentWindow = 0;
+  st.themeStyle = kThemePlex;
+  LoadUserSettings(shell, true);
+  LoadCursorImage(shell);
+  LoadDosRoutine(shell);
+  ClearWindowsAndControls(st);
+}
+
+}  // namespace verox
