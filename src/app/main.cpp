@@ -74,7 +74,7 @@ int RunShellProgram(const Options& options) {
   }
   machine.SetHost(host.get());
   try {
-    RunShell(shell);
+    RunShell(shell, StartOptions{options.demo, options.theme});
   } catch (const ProgramEnd& end) {
     if (!end.message.empty()) std::cerr << "verox: " << end.message << '\n';
     return end.status;

@@ -40,6 +40,9 @@ const char* const kUsage =
     "  --cycle-ms N        headless: virtual time per cycle in milliseconds (default 1)\n"
     "  --scale N           window: integer zoom (default 2)\n"
     "  --fullscreen        window: start full screen (Alt+Enter toggles)\n"
+    "  --theme N           frame style for this run: 5 Plex, 6 VEROX DC, 7 Simple, 8 MacOS X\n"
+    "                      (1-4 the older styles)\n"
+    "  --demo              a wallpaper and a few windows to look at\n"
     "  --help, --version\n";
 
 Options ParseOptions(const std::vector<std::string>& args) {
@@ -68,6 +71,10 @@ Options ParseOptions(const std::vector<std::string>& args) {
       options.cycleMicroseconds = ToNumber(value(), arg, 1, 1000) * 1000;
     } else if (arg == "--scale") {
       options.scale = ToNumber(value(), arg, 1, 8);
+    } else if (arg == "--demo") {
+      options.demo = true;
+    } else if (arg == "--theme") {
+      options.theme = ToNumber(value(), arg, 1, 8);
     } else if (arg == "--fullscreen") {
       options.fullscreen = true;
     } else if (arg == "--drive") {

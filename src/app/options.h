@@ -19,6 +19,8 @@ struct Options {
   std::map<char, std::filesystem::path> drives;
   int scale = 2;
   bool fullscreen = false;
+  bool demo = false;
+  int theme = 0;
   int cycleMicroseconds = 1000;
   uint64_t cycles = 100;
   std::filesystem::path installDir;

@@ -1,5 +1,6 @@
 #include "core/startup.h"
 
+#include "core/demo.h"
 #include "core/profile.h"
 #include "core/runtime_error.h"
 #include "screen/cursor.h"
@@ -25,14 +26,17 @@ void Cycle(Shell& shell) {
 
 }  // namespace
 
-void RunShell(Shell& shell) {
+void RunShell(Shell& shell, const StartOptions& options) {
   shell.state.userId = 0;
   LoadProfile(shell);
+  if (options.theme != 0) shell.state.themeStyle = static_cast<int16_t>(options.theme);
+  if (options.demo) UseDemoWallpaper(shell);
   StartMouse(shell);
   shell.state.sys(sysCursorMode) = kCursorShown;
   ShowCursor(shell);
   StartDisplay(shell);
   shell.state.sys(sysErrorTextMode) = 0;
+  if (options.demo) OpenDemoWindows(shell);
   for (;;) {
     Cycle(shell);
     shell.machine.Pump();

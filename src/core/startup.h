@@ -5,7 +5,13 @@
 
 namespace verox {
 
+// Choices of the command line for this run.
+struct StartOptions {
+  bool demo = false;  // wallpaper and a few windows to look at
+  int theme = 0;      // a frame style to use instead of the user's (0 = the user's)
+};
+
 // Runs the shell until the program ends (throws ProgramEnd).
-[[noreturn]] void RunShell(Shell& shell);
+[[noreturn]] void RunShell(Shell& shell, const StartOptions& options = {});
 
 }  // namespace verox
