@@ -3,6 +3,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "install/accounts_install.h"
 #include "install/embedded_data.h"
 #include "install/palettes.h"
 #include "install/pixel_text.h"
@@ -53,6 +54,7 @@ void InstallImage(const fs::path& root) {
   const fs::path user0 = verox / "DATEN" / "USER" / "U0";
   WriteIfMissing(user0 / "cursor.cur",
                  CursorFile(ParsePixelText(EmbeddedBytes("cursors/arrow.txt"))));
+  InstallAccountsAndCompanions(root);
 }
 
 }  // namespace verox
