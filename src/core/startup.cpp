@@ -1,5 +1,6 @@
 #include "core/startup.h"
 
+#include "core/login.h"
 #include "core/runtime_error.h"
 #include "screen/cursor.h"
 #include "screen/machine_code.h"
@@ -11,11 +12,10 @@ namespace {
 
 constexpr char kCtrlV = 22;
 
-// The desktop user of a system without login until accounts and profiles arrive.
-void LoadDefaultProfile(Shell& shell) {
+// The logged-in user's folder with fixed colours until configurations arrive.
+void LoadProfile(Shell& shell) {
   SharedState& st = shell.state;
-  st.userId = 0;
-  st.userFolder = "c:\\verox\\daten\\user\\u0\\";
+  st.userFolder = UserFolder(st.userId);
   RecreateUserTables(st, 0);
   st.sys(sysErrorTextMode) = 1;
   st.currentWindow = 0;
@@ -44,7 +44,9 @@ void Cycle(Shell& shell) {
 }  // namespace
 
 void RunShell(Shell& shell) {
-  LoadDefaultProfile(shell);
+  const int restoreFlag = TakeRestoreFlag(shell);
+  Login(shell, restoreFlag);
+  LoadProfile(shell);
   StartMouse(shell);
   shell.state.sys(sysCursorMode) = kCursorShown;
   ShowCursor(shell);
