@@ -5,13 +5,16 @@
 #include <memory>
 #include <optional>
 
+#include "app/account_tool.h"
 #include "app/options.h"
 #include "app/tools.h"
+#include "companions/companions.h"
 #include "core/runtime_error.h"
 #include "core/startup.h"
 #include "frontend/headless_frontend.h"
 #include "frontend/sdl/sdl_frontend.h"
 #include "frontend/shell_probe.h"
+#include "install/accounts_install.h"
 #include "install/install.h"
 #include "platform/machine.h"
 
@@ -49,6 +52,7 @@ int RunShellProgram(const Options& options) {
   Machine machine(root, options.headless
                             ? Clock::Virtual(std::chrono::microseconds(options.cycleMicroseconds))
                             : Clock::Real());
+  RegisterCompanions(machine.comspec());
   for (const auto& [letter, folder] : options.drives) {
     if (!std::filesystem::is_directory(folder)) {
       throw std::runtime_error("drive " + std::string(1, letter) + ": folder " + folder.string() +
@@ -97,6 +101,10 @@ int Main(const std::vector<std::string>& args) {
       std::cout << "verox " << VEROX_VERSION << '\n';
       return 0;
     case Options::Command::Install:
+      if (options.installUser) {
+        InstallFirstAccount(options.installDir,
+                            ReadNewAccount(*options.installUser, options.installPasswordFile));
+      }
       InstallImage(options.installDir);
       std::cout << "installed into " << options.installDir.string() << '\n';
       return 0;

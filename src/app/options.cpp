@@ -30,6 +30,7 @@ const char* const kUsage =
     "usage: verox [options]            start the shell in a window\n"
     "       verox --headless [options] run without a window (input script, screenshot)\n"
     "       verox install DIR          lay down a fresh installation in DIR\n"
+    "         [--user NAME [--password-file FILE]]  first account NAME in place of gast\n"
     "\n"
     "options:\n"
     "  --root DIR          the machine's drives (DIR/C is drive C:); default: the data folder\n"
@@ -89,9 +90,20 @@ Options ParseOptions(const std::vector<std::string>& args) {
     } else if (arg == "install" && options.command == Options::Command::Run) {
       options.command = Options::Command::Install;
       options.installDir = ExpandHome(value());
+    } else if (arg == "--user") {
+      options.installUser = value();
+    } else if (arg == "--password-file") {
+      options.installPasswordFile = value();
     } else {
       throw std::runtime_error("unknown option '" + arg + "' (see verox --help)");
     }
+  }
+  if ((options.installUser || options.installPasswordFile) &&
+      options.command != Options::Command::Install) {
+    throw std::runtime_error("--user and --password-file belong to verox install DIR");
+  }
+  if (options.installPasswordFile && !options.installUser) {
+    throw std::runtime_error("--password-file needs --user NAME");
   }
   return options;
 }

@@ -24,6 +24,9 @@ struct Options {
   int cycleMicroseconds = 1000;
   uint64_t cycles = 100;
   std::filesystem::path installDir;
+  // The first account of a new installation in place of the guest.
+  std::optional<std::string> installUser;
+  std::optional<std::filesystem::path> installPasswordFile;
 };
 
 // Throws std::runtime_error with a one-line reason for a bad command line.

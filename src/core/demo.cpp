@@ -33,9 +33,10 @@ void OpenDemoWindows(Shell& shell) {
   if (const int folder = FirstFolderIcon(shell.state); folder != 0) {
     OpenWindow(shell, kKindFolder, 180, 140, 260, 190, static_cast<float>(folder), 0, "", "");
   }
-  OpenWindow(shell, kKindMessage, 330, 40, 290, 140, 0, 0,
-             "<=><w>Willkommen bei VEROX QX;;<=>Ein Desktop der 90er Jahre,;<=>neu gebaut f\x81r heute.",
-             "");
+  OpenWindow(
+      shell, kKindMessage, 330, 40, 290, 140, 0, 0,
+      "<=><w>Willkommen bei VEROX QX;;<=>Ein Desktop der 90er Jahre,;<=>neu gebaut f\x81r heute.",
+      "");
   DrawBackground(shell);
 }
 

@@ -1,6 +1,7 @@
 #include "core/startup.h"
 
 #include "core/demo.h"
+#include "core/login.h"
 #include "core/profile.h"
 #include "core/runtime_error.h"
 #include "screen/cursor.h"
@@ -27,7 +28,8 @@ void Cycle(Shell& shell) {
 }  // namespace
 
 void RunShell(Shell& shell, const StartOptions& options) {
-  shell.state.userId = 0;
+  const int restoreFlag = TakeRestoreFlag(shell);
+  Login(shell, restoreFlag);
   LoadProfile(shell);
   if (options.theme != 0) shell.state.themeStyle = static_cast<int16_t>(options.theme);
   if (options.demo) UseDemoWallpaper(shell);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "install/accounts_install.h"
 #include "install/dos_text.h"
 #include "install/fonts.h"
 #include "install/install_files.h"
@@ -86,6 +87,8 @@ void InstallImage(const fs::path& root) {
   for (const IsfFont& font : IsfFonts()) WriteFile(daten / "FONTS" / font.fileName, font.bytes);
   InstallThemes(daten);
   for (int user : {0, 1}) InstallUserProfile(daten / "USER" / ("U" + std::to_string(user)), user);
+  // Accounts come after the profiles: a new account's folder is a copy of U0's.
+  InstallAccountsAndCompanions(root);
 }
 
 }  // namespace verox

@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "core/number_text.h"
-#include "settings/config_file.h"
 #include "install/dos_text.h"
 #include "install/embedded_data.h"
 #include "install/install_files.h"
 #include "install/pixel_text.h"
 #include "install/starting_desktop.h"
 #include "install/themes.h"
+#include "settings/config_file.h"
 
 namespace verox {
 namespace fs = std::filesystem;

@@ -1,0 +1,177 @@
+#include "app/account_tool.h"
+
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iostream>
+#include <stdexcept>
+
+#include "app/options.h"
+#include "install/accounts_install.h"
+#include "platform/cp437.h"
+#include "platform/dos_fs.h"
+#include "settings/account_keys.h"
+#include "settings/accounts.h"
+
+namespace verox {
+namespace {
+
+struct Command {
+  std::string verb;
+  std::string name;
+  std::filesystem::path root;
+  std::optional<std::filesystem::path> passwordFile;
+};
+
+Command ParseCommand(const std::vector<std::string>& args) {
+  if (args.empty()) throw std::runtime_error("account needs list, add NAME or passwd NAME");
+  Command command{args[0], {}, {}, {}};
+  if (command.verb != "list" && command.verb != "add" && command.verb != "passwd") {
+    throw std::runtime_error("unknown account command '" + command.verb + "'");
+  }
+  std::optional<std::filesystem::path> root;
+  bool named = false;
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if ((arg == "--root" || arg == "--password-file") && i + 1 >= args.size()) {
+      throw std::runtime_error(arg + " needs a value");
+    }
+    if (arg == "--root") {
+      root = args[++i];
+    } else if (arg == "--password-file" && command.verb != "list") {
+      command.passwordFile = args[++i];
+    } else if (!arg.starts_with("--") && command.verb != "list" && !named) {
+      command.name = arg;
+      named = true;
+    } else {
+      throw std::runtime_error("unexpected '" + arg + "' (see verox --help)");
+    }
+  }
+  if (command.verb != "list" && !named)
+    throw std::runtime_error(command.verb + " needs a user name");
+  command.root = root ? *root : DefaultRoot();
+  return command;
+}
+
+std::string FirstLine(std::istream& in) {
+  std::string line;
+  std::getline(in, line);
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return line;
+}
+
+// A line typed on the terminal without showing it.
+std::string AskHidden(const std::string& prompt) {
+  std::cerr << prompt << std::flush;
+  termios saved{};
+  ::tcgetattr(STDIN_FILENO, &saved);
+  termios quiet = saved;
+  quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+  ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet);
+  const std::string line = FirstLine(std::cin);
+  ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved);
+  std::cerr << '\n';
+  return line;
+}
+
+std::string ReadPassword(const std::string& name,
+                         const std::optional<std::filesystem::path>& file) {
+  if (file) {
+    std::ifstream in(*file, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read the password file " + file->string());
+    return FirstLine(in);
+  }
+  if (!::isatty(STDIN_FILENO)) return FirstLine(std::cin);
+  const std::string password = AskHidden("Password for " + name + ": ");
+  if (AskHidden("Repeat the password: ") != password)
+    throw std::runtime_error("the passwords differ");
+  return password;
+}
+
+// The text in code page 437; what the login box cannot take is refused.
+std::string LoginText(const std::string& utf8, const std::string& what) {
+  const std::string text = Utf8ToCp437(utf8);
+  if (std::count(text.begin(), text.end(), '?') != std::count(utf8.begin(), utf8.end(), '?')) {
+    throw std::runtime_error("the " + what + " has characters outside code page 437");
+  }
+  if (text.size() > kMaxAccountText)
+    throw std::runtime_error("the " + what + " is longer than 255 characters");
+  for (const char c : text) {
+    if (static_cast<uint8_t>(c) < 32 || c == 127) {
+      throw std::runtime_error("the " + what +
+                               " has a control character, which the login cannot take");
+    }
+  }
+  return text;
+}
+
+// The slot of the first account with this name, 0 when there is none.
+int SlotOf(const DosFs& dos, const AccountKeys& keys, const std::string& name) {
+  for (int slot = 1; slot <= kAccountSlots; ++slot) {
+    const std::optional<Account> account = ReadAccount(dos, keys, slot);
+    if (account && account->name == name) return slot;
+  }
+  return 0;
+}
+
+void List(const DosFs& dos, const AccountKeys& keys) {
+  for (int slot = 1; slot <= kAccountSlots; ++slot) {
+    const std::optional<Account> account = ReadAccount(dos, keys, slot);
+    std::cout << (slot < 10 ? " " : "") << slot << "  "
+              << (account ? Cp437ToUtf8(account->name) : "(free)") << '\n';
+  }
+}
+
+void Add(const Command& command, const DosFs& dos, const AccountKeys& keys) {
+  const Account account = ReadNewAccount(command.name, command.passwordFile);
+  if (const int slot = SlotOf(dos, keys, account.name); slot != 0) {
+    throw std::runtime_error("slot " + std::to_string(slot) + " holds an account named " +
+                             command.name);
+  }
+  const int slot = AddAccount(dos, keys, account);
+  if (slot == 0) throw std::runtime_error("all ten account slots are taken");
+  ProvideUserFolder(command.root, slot);
+  std::cout << "account " << command.name << " created in slot " << slot << '\n';
+}
+
+void Passwd(const Command& command, const DosFs& dos, const AccountKeys& keys) {
+  const int slot = SlotOf(dos, keys, LoginText(command.name, "user name"));
+  if (slot == 0) throw std::runtime_error("no account named " + command.name);
+  const std::string password =
+      LoginText(ReadPassword(command.name, command.passwordFile), "password");
+  WritePassword(dos, keys, slot, password);
+  std::cout << "password of " << command.name << " changed\n";
+}
+
+}  // namespace
+
+Account ReadNewAccount(const std::string& name,
+                       const std::optional<std::filesystem::path>& passwordFile) {
+  if (name.empty()) throw std::runtime_error("the user name is empty");
+  Account account{LoginText(name, "user name"), {}};
+  account.password = LoginText(ReadPassword(name, passwordFile), "password");
+  return account;
+}
+
+int AccountTool(const std::vector<std::string>& args) {
+  try {
+    const Command command = ParseCommand(args);
+    if (!std::filesystem::is_directory(command.root / "C")) {
+      throw std::runtime_error(command.root.string() +
+                               " holds no installation (verox install DIR)");
+    }
+    const DosFs dos(command.root);
+    const AccountKeys keys = ReadAccountKeys(dos);
+    if (command.verb == "list") List(dos, keys);
+    if (command.verb == "add") Add(command, dos, keys);
+    if (command.verb == "passwd") Passwd(command, dos, keys);
+    return 0;
+  } catch (const std::exception& e) {
+    std::cerr << "verox account: " << e.what() << '\n';
+    return 1;
+  }
+}
+
+}  // namespace verox

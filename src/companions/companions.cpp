@@ -1,0 +1,32 @@
+#include "companions/companions.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "companions/decode.h"
+#include "companions/login.h"
+#include "platform/comspec.h"
+
+namespace verox {
+
+const std::vector<CompanionFile>& CompanionFiles() {
+  static const std::vector<CompanionFile> files = {
+      {kLoginProgram, "VEROX QX companion: the login program (built into verox)\r\n"},
+      {kDecodeProgram, "VEROX QX companion: decode (built into verox)\r\n"},
+  };
+  return files;
+}
+
+std::string_view CompanionMarker(std::string_view dosPath) {
+  for (const CompanionFile& file : CompanionFiles()) {
+    if (file.dosPath == dosPath) return file.marker;
+  }
+  throw std::invalid_argument("no companion program at " + std::string(dosPath));
+}
+
+void RegisterCompanions(Comspec& comspec) {
+  comspec.Register(kLoginProgram, LoginProgram);
+  comspec.Register(kDecodeProgram, DecodeProgram);
+}
+
+}  // namespace verox

@@ -1,0 +1,103 @@
+#include "companions/login.h"
+
+#include <optional>
+
+#include "companions/login_screen.h"
+#include "core/item_reader.h"
+#include "core/number_text.h"
+#include "core/rounding.h"
+#include "platform/machine.h"
+#include "settings/account_record.h"
+#include "settings/login_exchange.h"
+
+namespace verox {
+namespace {
+
+constexpr char kEnter = 13;
+constexpr char kEsc = 27;
+constexpr char kBackspace = 8;
+constexpr int kTriesBeforePause = 3;
+constexpr float kPauseSeconds = 3;
+constexpr float kSecondsPerDay = 86400;
+
+// What was typed into the field up to Enter; nothing for Esc.
+std::optional<std::string> ReadField(Machine& machine, LoginField field) {
+  TextScreen& screen = machine.video().text();
+  std::string typed;
+  ShowLoginField(screen, field, typed);
+  for (;;) {
+    const std::string key = machine.keyboard().ReadKey();
+    if (key.empty()) {
+      machine.Pump();
+      continue;
+    }
+    if (key.size() != 1) continue;  // extended keys do not type
+    const char c = key[0];
+    if (c == kEnter) return typed;
+    if (c == kEsc) return std::nullopt;
+    if (c == kBackspace) {
+      if (!typed.empty()) typed.pop_back();
+    } else if (static_cast<uint8_t>(c) >= 32 && c != 127 && typed.size() < kMaxAccountText) {
+      typed += c;
+    }
+    ShowLoginField(screen, field, typed);
+  }
+}
+
+// Machine time passes (the screen stays alive); keys typed meanwhile are dropped.
+void Pause(Machine& machine, float seconds) {
+  const float start = machine.clock().Timer();
+  for (;;) {
+    float waited = machine.clock().Timer() - start;
+    if (waited < 0) waited += kSecondsPerDay;  // midnight
+    if (waited >= seconds) break;
+    machine.Pump();
+  }
+  machine.keyboard().Clear();
+}
+
+int Terminal(const std::vector<std::string>& args) {
+  return args.empty() ? 1 : Nearest(NumberValue(args[0]));
+}
+
+}  // namespace
+
+int FindAccount(const DosFs& fs, const AccountKeys& keys, std::string_view name,
+                std::string_view password) {
+  for (int slot = 1; slot <= kAccountSlots; ++slot) {
+    // A missing slot file locks no one else out.
+    if (!fs.Exists(AccountFile(slot))) continue;
+    const std::optional<Account> account = ReadAccount(fs, keys, slot);
+    if (account && account->name == name && SamePassword(password, account->password)) {
+      return slot;
+    }
+  }
+  return 0;
+}
+
+int LoginProgram(Machine& machine, const std::vector<std::string>& args) {
+  // Without its keys the program fails before anyone types.
+  const AccountKeys keys = ReadAccountKeys(machine.fs());
+  machine.video().SetMode(VideoMode::Text80x25);
+  TextScreen& screen = machine.video().text();
+  DrawLoginBox(screen, Terminal(args));
+  for (int failed = 0;;) {
+    const std::optional<std::string> name = ReadField(machine, LoginField::Name);
+    if (!name) return 0;
+    const std::optional<std::string> password = ReadField(machine, LoginField::Password);
+    if (!password) return 0;
+    if (const int user = FindAccount(machine.fs(), keys, *name, *password); user != 0) {
+      machine.fs().WriteAll(kLoginResultFile, FileNumberText(static_cast<float>(user)) + "\r\n");
+      return 0;
+    }
+    ShowLoginField(screen, LoginField::Password, {});
+    ShowLoginField(screen, LoginField::Name, {});
+    if (++failed % kTriesBeforePause == 0) {
+      ShowLoginMessage(screen, "Wrong user name or password. Please wait ...");
+      Pause(machine, kPauseSeconds);
+    }
+    ShowLoginMessage(screen, "Wrong user name or password.");
+  }
+}
+
+}  // namespace verox

@@ -1,0 +1,23 @@
+#pragma once
+// The login program, C:\VEROX\LOGIN.EXE TTY. It asks for a user name and a password in a
+// box on the text screen and checks them against the ten account files. On success it
+// writes the user's number to the login result file; Esc leaves that file as the shell
+// wrote it (-1: no one logged in). Every third failed try costs three seconds.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace verox {
+
+class DosFs;
+class Machine;
+struct AccountKeys;
+
+// The slot of the account with this name and password, 0 when there is none.
+int FindAccount(const DosFs& fs, const AccountKeys& keys, std::string_view name,
+                std::string_view password);
+
+int LoginProgram(Machine& machine, const std::vector<std::string>& args);
+
+}  // namespace verox

@@ -1,0 +1,99 @@
+#include "core/login.h"
+
+#include <span>
+
+#include "companions/companions.h"
+#include "core/number_text.h"
+#include "core/rounding.h"
+#include "core/runtime_error.h"
+#include "platform/cp437.h"
+#include "settings/login_exchange.h"
+
+namespace verox {
+namespace {
+
+constexpr std::string_view kLoginCommand = "C:\\VEROX\\login.exe ";
+
+// The two lines are code page 437 ("\x81" is u-umlaut, "\x84" a-umlaut).
+constexpr std::string_view kOtherUserLines[] = {
+    "Bei einer Restaurierung m\x81ssen Sie sich mit dem selben Namen wie beim",
+    "letzten Beenden anmelden.",
+};
+constexpr std::string_view kAlteredLines[] = {
+    "Das Anmeldeprogramm C:\\VEROX\\LOGIN.EXE wurde ver\x84ndert.",
+    "The login program C:\\VEROX\\LOGIN.EXE has been altered; VEROX QX stops.",
+};
+
+constexpr uint8_t kWhite = 15, kLightGrey = 7, kBlack = 0;
+
+float FirstNumber(const DosFs& fs, std::string_view dosPath) {
+  return fs.Open(dosPath, OpenMode::Input).ReadNumber();
+}
+
+// Text mode, the lines in white, the colour back to light grey, and the program ends.
+[[noreturn]] void EndWithLines(Shell& shell, std::span<const std::string_view> lines, int status) {
+  shell.machine.video().SetMode(VideoMode::Text80x25);
+  TextScreen& screen = shell.machine.video().text();
+  screen.Clear();
+  screen.SetColour(kWhite, kBlack);
+  std::string message;
+  for (const std::string_view line : lines) {
+    screen.Print(std::string(line) + "\r\n");
+    message += (message.empty() ? "" : " ") + std::string(line);
+  }
+  screen.SetColour(kLightGrey, kBlack);
+  throw ProgramEnd{status, Cp437ToUtf8(message)};
+}
+
+// The login program's file is its installed marker, byte for byte.
+void CheckLoginProgram(Shell& shell) {
+  const DosFs& fs = shell.machine.fs();
+  if (!fs.Exists(kLoginProgram) || fs.ReadAll(kLoginProgram) != CompanionMarker(kLoginProgram)) {
+    EndWithLines(shell, kAlteredLines, 1);
+  }
+}
+
+bool LoginSwitchOn(const DosFs& fs) {
+  std::string head = fs.Open(kLoginSwitchFile, OpenMode::ReadBinary).Get(1, 5);
+  head.resize(5, '\0');  // a short file reads as zero bytes
+  return head[0] == head[2];
+}
+
+}  // namespace
+
+int TakeRestoreFlag(Shell& shell) {
+  const DosFs& fs = shell.machine.fs();
+  // A system that never saved a desktop may have no flag file yet.
+  const int flag = fs.Exists(kRestoreFlagFile) ? Nearest(FirstNumber(fs, kRestoreFlagFile)) : 0;
+  fs.WriteAll(kRestoreFlagFile, "0\r\n");
+  return flag;
+}
+
+void Login(Shell& shell, int restoreFlag) {
+  SharedState& st = shell.state;
+  const DosFs& fs = shell.machine.fs();
+  if (!LoginSwitchOn(fs)) {
+    fs.WriteAll(kLoginResultFile, "0\r\n");
+    st.userId = 0;
+  } else {
+    // A login program that writes nothing counts as cancelled.
+    fs.WriteAll(kLoginResultFile, "-1\r\n");
+    CheckLoginProgram(shell);
+    const int status =
+        shell.machine.comspec().Run(std::string(kLoginCommand) + NumberText(st.currentTty));
+    st.userId = static_cast<int16_t>(Nearest(FirstNumber(fs, kLoginResultFile)));
+    if (st.userId == -1) {
+      shell.machine.video().SetMode(VideoMode::Text80x25);
+      // A cancelled login ends quietly; a failed login program is reported to the host.
+      if (status == 0) throw ProgramEnd{0, {}};
+      throw ProgramEnd{1, "the login program failed (exit status " + std::to_string(status) + ")"};
+    }
+  }
+  if (restoreFlag == 1 && Nearest(FirstNumber(fs, kSavedDesktopFile)) != st.userId) {
+    // The saved desktop is offered again at the next start.
+    fs.WriteAll(kRestoreFlagFile, "1\r\n");
+    EndWithLines(shell, kOtherUserLines, 0);
+  }
+}
+
+}  // namespace verox

@@ -1,0 +1,25 @@
+#pragma once
+// The login hand-off of the start-up: the shell writes -1 as the login result, runs the
+// login program and reads back the number of the user who logged in; a system whose
+// login switch is off starts as user 0 without it (settings/login_exchange.h).
+
+#include <string>
+#include <string_view>
+
+#include "core/shell.h"
+
+namespace verox {
+
+inline constexpr std::string_view kRestoreFlagFile = "C:\\VEROX\\DATEN\\SYSTEM\\SAVEREC.SYS";
+inline constexpr std::string_view kSavedDesktopFile = "C:\\VEROX\\DATEN\\SYSTEM\\SAFERECV.DAT";
+
+// The restore flag (1: a saved desktop is to be restored at this start). SAVEREC.SYS is
+// rewritten "0" at once, so that the flag holds for this start only.
+int TakeRestoreFlag(Shell& shell);
+
+// Sets `userId`. Ends the program (ProgramEnd) when the login program was altered, when
+// the login was cancelled, and when the saved desktop to be restored (restoreFlag 1)
+// belongs to another user; then SAVEREC.SYS is set back to "1".
+void Login(Shell& shell, int restoreFlag);
+
+}  // namespace verox

@@ -1,0 +1,25 @@
+#pragma once
+// The accounts of an installation: the key file KEYS.SYS, the login switch user.sys (login
+// on), the ten account files (slot 1 the guest "gast" with an empty password, the others
+// free) and the marker files of the companion programs. Account files, keys and the
+// switch that exist are kept: they hold the users' accounts and the owner's choices. New
+// account files and KEYS.SYS are readable by their owner only.
+
+#include <filesystem>
+
+#include "settings/account_record.h"
+
+namespace verox {
+
+// Part of InstallImage, after the default user's folder U0 is laid down.
+void InstallAccountsAndCompanions(const std::filesystem::path& root);
+
+// Makes `first` the account of slot 1 in place of the guest. Only for a root whose slot 1
+// does not exist yet (std::runtime_error otherwise); InstallImage lays down the rest.
+void InstallFirstAccount(const std::filesystem::path& root, const Account& first);
+
+// Gives account `slot` a user folder U<slot>, a copy of the default user's, when it has
+// none, so that the user's profile can be loaded after the login.
+void ProvideUserFolder(const std::filesystem::path& root, int slot);
+
+}  // namespace verox

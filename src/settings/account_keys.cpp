@@ -1,0 +1,61 @@
+#include "settings/account_keys.h"
+
+#include <charconv>
+
+#include "core/item_reader.h"
+#include "core/number_text.h"
+#include "core/runtime_error.h"
+#include "platform/dos_fs.h"
+
+namespace verox {
+namespace {
+
+[[noreturn]] void Malformed(int line, const std::string& what) {
+  throw RuntimeError(kErrReadPastEnd, "KEYS.SYS line " + std::to_string(line) + ": " + what);
+}
+
+std::string Key(ItemReader& reader, int line, std::size_t length) {
+  std::string key = reader.ReadLine();
+  if (key.size() != length) {
+    Malformed(line, "the key must be " + std::to_string(length) + " characters long");
+  }
+  return key;
+}
+
+uint8_t Mask(ItemReader& reader, int line) {
+  const std::string text = reader.ReadLine();
+  const std::size_t first = text.find_first_not_of(' ');
+  const std::size_t last = text.find_last_not_of(' ');
+  int value = -1;
+  if (first != std::string::npos) {
+    const char* end = text.data() + last + 1;
+    const auto [stop, error] = std::from_chars(text.data() + first, end, value);
+    if (error != std::errc() || stop != end) value = -1;
+  }
+  if (value < 0 || value > 255) Malformed(line, "the mask must be a whole number from 0 to 255");
+  return static_cast<uint8_t>(value);
+}
+
+}  // namespace
+
+AccountKeys DefaultAccountKeys() {
+  return {"qXv7Rta", 92, "m3Zp!dW9eQ", 163};
+}
+
+std::string AccountKeysText(const AccountKeys& keys) {
+  return keys.nameKey + "\r\n" + FileNumberText(keys.nameMask) + "\r\n" + keys.passwordKey +
+         "\r\n" + FileNumberText(keys.passwordMask) + "\r\n";
+}
+
+AccountKeys ReadAccountKeys(const DosFs& fs) {
+  const std::string text = fs.ReadAll(kAccountKeysFile);
+  ItemReader reader(text);
+  AccountKeys keys;
+  keys.nameKey = Key(reader, 1, kNameKeyLength);
+  keys.nameMask = Mask(reader, 2);
+  keys.passwordKey = Key(reader, 3, kPasswordKeyLength);
+  keys.passwordMask = Mask(reader, 4);
+  return keys;
+}
+
+}  // namespace verox

@@ -1,0 +1,86 @@
+#include "settings/account_record.h"
+
+#include <algorithm>
+
+#include "core/runtime_error.h"
+#include "platform/dos_fs.h"
+#include "settings/scramble.h"
+
+namespace verox {
+namespace {
+
+// A length byte and the scrambled text after it.
+std::string Field(std::string_view text, std::string_view key, uint8_t mask) {
+  if (text.size() > kMaxAccountText) {
+    throw RuntimeError(kErrIndexOutOfRange,
+                       "account names and passwords hold at most 255 characters");
+  }
+  return static_cast<char>(text.size()) + Scramble(text, key, mask);
+}
+
+// The length byte at `position` (0 past the end of the file).
+std::size_t LengthAt(const DosFile& file, int64_t position) {
+  const std::string byte = file.Get(position, 1);
+  return byte.empty() ? 0 : static_cast<uint8_t>(byte[0]);
+}
+
+DosFile OpenRecord(const DosFs& fs, int slot, OpenMode mode) {
+  const std::string path = AccountFile(slot);
+  // Binary opening would create a missing file; the slots are made by the installation.
+  if (!fs.Exists(path)) throw RuntimeError(kErrFileNotFound, path);
+  return fs.Open(path, mode);
+}
+
+}  // namespace
+
+std::string AccountFile(int slot) {
+  return "c:\\verox\\daten\\system\\user" + std::to_string(slot) + ".us";
+}
+
+std::string AccountRecord(const Account& account, const AccountKeys& keys) {
+  return Field(account.name, keys.nameKey, keys.nameMask) +
+         Field(account.password, keys.passwordKey, keys.passwordMask);
+}
+
+bool IsFreeSlot(const DosFs& fs, int slot) {
+  return OpenRecord(fs, slot, OpenMode::ReadBinary).Get(1, kFreeSlot.size()) == kFreeSlot;
+}
+
+std::optional<Account> ReadAccount(const DosFs& fs, const AccountKeys& keys, int slot) {
+  const DosFile file = OpenRecord(fs, slot, OpenMode::ReadBinary);
+  if (file.Get(1, kFreeSlot.size()) == kFreeSlot) return std::nullopt;
+  const std::size_t n = LengthAt(file, 1);
+  const std::size_t p = LengthAt(file, static_cast<int64_t>(n) + 2);
+  Account account;
+  account.name = Scramble(file.Get(2, n), keys.nameKey, keys.nameMask);
+  account.password =
+      Scramble(file.Get(static_cast<int64_t>(n) + 3, p), keys.passwordKey, keys.passwordMask);
+  return account;
+}
+
+void WriteAccount(const DosFs& fs, const AccountKeys& keys, int slot, const Account& account) {
+  const std::string record = AccountRecord(account, keys);
+  DosFile file = OpenRecord(fs, slot, OpenMode::Binary);
+  file.Put(1, record);
+  file.Close();
+}
+
+void WritePassword(const DosFs& fs, const AccountKeys& keys, int slot, std::string_view password) {
+  const std::string field = Field(password, keys.passwordKey, keys.passwordMask);
+  DosFile file = OpenRecord(fs, slot, OpenMode::Binary);
+  file.Put(static_cast<int64_t>(LengthAt(file, 1)) + 2, field);
+  file.Close();
+}
+
+bool SamePassword(std::string_view typed, std::string_view stored) {
+  const std::size_t length = std::max(typed.size(), stored.size());
+  unsigned difference = typed.size() == stored.size() ? 0 : 1;
+  for (std::size_t i = 0; i < length; ++i) {
+    const auto a = i < typed.size() ? static_cast<uint8_t>(typed[i]) : 0;
+    const auto b = i < stored.size() ? static_cast<uint8_t>(stored[i]) : 0;
+    difference |= static_cast<unsigned>(a ^ b);
+  }
+  return difference == 0;
+}
+
+}  // namespace verox

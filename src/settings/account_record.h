@@ -1,0 +1,54 @@
+#pragma once
+// The ten account slots, one binary record file each:
+// "c:\verox\daten\system\user" + n + ".us", n = 1 to 10.
+//
+//   byte 1                N, the length of the user name
+//   bytes 2 to N + 1      the name, scrambled with the name key
+//   byte N + 2            P, the length of the password
+//   bytes N + 3 to N + 2 + P   the password, scrambled with the password key
+//
+// Bytes after the record (left over from a longer password) are ignored. A file that
+// begins with "leer" is a free slot. Lengths are taken as they are: a length byte beyond
+// the end of the file gives a shorter text.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "settings/account_keys.h"
+
+namespace verox {
+
+class DosFs;
+
+inline constexpr int kAccountSlots = 10;
+inline constexpr std::string_view kFreeSlot = "leer";
+// What a length byte holds.
+inline constexpr std::size_t kMaxAccountText = 255;
+
+// Name and password in the clear, as typed.
+struct Account {
+  std::string name;
+  std::string password;
+};
+
+std::string AccountFile(int slot);
+
+// The record of an account as it is written from byte 1 on. Names and passwords longer
+// than a length byte holds are run-time error 9.
+std::string AccountRecord(const Account& account, const AccountKeys& keys);
+
+// The record file must exist (53).
+bool IsFreeSlot(const DosFs& fs, int slot);
+// Nothing for a free slot.
+std::optional<Account> ReadAccount(const DosFs& fs, const AccountKeys& keys, int slot);
+// Writes the whole record from byte 1 on.
+void WriteAccount(const DosFs& fs, const AccountKeys& keys, int slot, const Account& account);
+// Writes the password's length and bytes from byte N + 2 on; the name stays.
+void WritePassword(const DosFs& fs, const AccountKeys& keys, int slot, std::string_view password);
+
+// Equal texts, compared without stopping at the first difference, so the time taken
+// tells nothing about how much of a password was right.
+bool SamePassword(std::string_view typed, std::string_view stored);
+
+}  // namespace verox

@@ -1,0 +1,130 @@
+#include "core/login.h"
+#include "core/profile.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "companions/companions.h"
+#include "core/runtime_error.h"
+#include "settings/login_exchange.h"
+#include "support/shell_fixture.h"
+
+namespace verox {
+namespace {
+
+// The shell's side of the login, with a stand-in login program that notes what it saw
+// and answers as told.
+class LoginHandoff : public testing::ShellTest {
+ protected:
+  LoginHandoff() {
+    machine.comspec().Register(
+        kLoginProgram, [this](Machine& m, const std::vector<std::string>& args) {
+          seen = Seen{args, m.fs().ReadAll(kLoginResultFile), m.fs().ReadAll(kRestoreFlagFile)};
+          if (answer) m.fs().WriteAll(kLoginResultFile, *answer);
+          return exitCode;
+        });
+    root.Write("C/VEROX/DATEN/SYSTEM/SAVEREC.SYS", "0\r\n");
+  }
+
+  // The ProgramEnd of a login that ends the program.
+  std::optional<ProgramEnd> LoginEnds(int restoreFlag) {
+    try {
+      Login(shell, restoreFlag);
+    } catch (const ProgramEnd& end) {
+      return end;
+    }
+    return std::nullopt;
+  }
+
+  std::string Row(int row) const {
+    std::string text;
+    for (int column = 1; column <= TextScreen::kColumns; ++column) {
+      text += static_cast<char>(machine.video().text().Cell(row, column).character);
+    }
+    return text.substr(0, text.find_last_not_of(' ') + 1);
+  }
+
+  struct Seen {
+    std::vector<std::string> args;
+    std::string result;
+    std::string restoreFlag;
+  };
+  std::optional<Seen> seen;
+  std::optional<std::string> answer;
+  int exitCode = 0;
+};
+
+TEST_F(LoginHandoff, WithoutTheLoginSwitchUserZeroStartsWithoutTheProgram) {
+  root.Write("C/VEROX/DATEN/SYSTEM/user.sys", "1 0\r\n");
+  shell.state.userId = 5;
+  Login(shell, 0);
+  EXPECT_EQ(shell.state.userId, 0);
+  EXPECT_EQ(root.Read("C/VEROX/regis.sys"), "0\r\n");
+  EXPECT_FALSE(seen);
+}
+
+TEST_F(LoginHandoff, TheProgramGetsTheTerminalAndReportsTheUser) {
+  root.Write("C/VEROX/DATEN/SYSTEM/SAVEREC.SYS", "1\r\n");
+  root.Write("C/VEROX/DATEN/SYSTEM/SAFERECV.DAT", " 3 \r\n");
+  answer = " 3 \r\n";
+  shell.state.currentTty = 2;
+  Login(shell, TakeRestoreFlag(shell));
+  EXPECT_EQ(shell.state.userId, 3);
+  ASSERT_TRUE(seen);
+  EXPECT_EQ(seen->args, std::vector<std::string>{"2"});
+  EXPECT_EQ(seen->result, "-1\r\n");
+  EXPECT_EQ(seen->restoreFlag, "0\r\n");
+  EXPECT_EQ(UserFolder(shell.state.userId), "c:\\verox\\daten\\user\\u3\\");
+}
+
+TEST_F(LoginHandoff, ALoginWithoutAUserEndsInTextMode) {
+  // Cancelled (exit 0) or failed (exit 1), nothing written to the result file.
+  for (const int code : {0, 1}) {
+    exitCode = code;
+    machine.video().SetMode(VideoMode::Vesa640x480x256);
+    const auto end = LoginEnds(0);
+    ASSERT_TRUE(end);
+    EXPECT_EQ(end->status, code);
+    EXPECT_EQ(end->message.empty(), code == 0);
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(machine.video().mode(), VideoMode::Text80x25);
+  }
+}
+
+TEST_F(LoginHandoff, AnAlteredLoginProgramIsNotRun) {
+  root.Write("C/VEROX/LOGIN.EXE", "MZ something else");
+  const auto end = LoginEnds(0);
+  ASSERT_TRUE(end);
+  EXPECT_NE(end->status, 0);
+  EXPECT_FALSE(seen);
+  EXPECT_EQ(Row(1), "Das Anmeldeprogramm C:\\VEROX\\LOGIN.EXE wurde ver\x84ndert.");
+}
+
+TEST_F(LoginHandoff, ASavedDesktopOfAnotherUserEndsTheProgramAndStaysOffered) {
+  root.Write("C/VEROX/DATEN/SYSTEM/SAFERECV.DAT", " 2 \r\n");
+  answer = " 3 \r\n";
+  const auto end = LoginEnds(1);
+  ASSERT_TRUE(end);
+  EXPECT_EQ(root.Read("C/VEROX/DATEN/SYSTEM/SAVEREC.SYS"), "1\r\n");
+  EXPECT_EQ(Row(1), "Bei einer Restaurierung m\x81ssen Sie sich mit dem selben Namen wie beim");
+  EXPECT_EQ(Row(2), "letzten Beenden anmelden.");
+  EXPECT_EQ(machine.video().text().Cell(1, 1).attribute, 0x0F);
+  EXPECT_EQ(machine.video().text().attribute(), 0x07);
+}
+
+TEST_F(LoginHandoff, TheRestoreFlagIsTakenOnce) {
+  const struct {
+    std::optional<std::string> file;
+    int flag;
+  } cases[] = {{"1\r\n", 1}, {" 0 \r\n", 0}, {std::nullopt, 0}};
+  for (const auto& c : cases) {
+    machine.fs().Delete(kRestoreFlagFile);
+    if (c.file) root.Write("C/VEROX/DATEN/SYSTEM/SAVEREC.SYS", *c.file);
+    EXPECT_EQ(TakeRestoreFlag(shell), c.flag);
+    EXPECT_EQ(machine.fs().ReadAll(kRestoreFlagFile), "0\r\n");
+  }
+}
+
+}  // namespace
+}  // namespace verox

@@ -1,0 +1,142 @@
+#include "companions/login.h"
+
+#include <gtest/gtest.h>
+
+#include "companions/companions.h"
+#include "core/runtime_error.h"
+#include "platform/machine.h"
+#include "settings/accounts.h"
+#include "settings/login_exchange.h"
+#include "support/temp_root.h"
+
+namespace verox {
+namespace {
+
+const std::string kEsc = "\x1B";
+
+// Stands for four seconds without typing.
+constexpr char kIdle = '\0';
+constexpr int kIdleCycles = 4000;
+
+// Types one key per machine cycle; once all are typed, the next wait ends the run.
+class TypingHost : public Host {
+ public:
+  explicit TypingHost(std::string keys) : keys_(std::move(keys)) {}
+  void Pump(Machine& machine) override {
+    if (next_ == keys_.size()) throw ProgramEnd{2, "no more keys"};
+    if (keys_[next_] == kIdle && ++idle_ < kIdleCycles) return;
+    idle_ = 0;
+    const char key = keys_[next_++];
+    if (key != kIdle) machine.keyboard().PushCharacter(static_cast<uint8_t>(key));
+  }
+
+ private:
+  std::string keys_;
+  std::size_t next_ = 0;
+  int idle_ = 0;
+};
+
+class LoginProgramTest : public ::testing::Test {
+ protected:
+  LoginProgramTest() {
+    RegisterCompanions(machine.comspec());
+    WriteAccount(machine.fs(), ReadAccountKeys(machine.fs()), 3, {"Eve", "s3cret pw"});
+    machine.fs().WriteAll(kLoginResultFile, "-1\r\n");
+  }
+
+  // Runs the program on these keys: its exit code, or the host's end when it still waits.
+  int Run(std::string keys) {
+    TypingHost host(std::move(keys));
+    machine.SetHost(&host);
+    try {
+      return machine.comspec().Run("C:\\VEROX\\login.exe  2");
+    } catch (const ProgramEnd& end) {
+      return end.status;
+    }
+  }
+
+  std::string Result() const { return root.Read("C/VEROX/regis.sys"); }
+
+  std::string ScreenText() const {
+    std::string text;
+    for (int row = 1; row <= TextScreen::kRows; ++row) {
+      for (int column = 1; column <= TextScreen::kColumns; ++column) {
+        text += static_cast<char>(machine.video().text().Cell(row, column).character);
+      }
+    }
+    return text;
+  }
+
+  testing::TempRoot root{true};
+  Machine machine{root.path(), Clock::Virtual()};
+};
+
+TEST_F(LoginProgramTest, FindsTheAccountWithThisNameAndPassword) {
+  const struct {
+    const char *name, *password;
+    int slot;
+  } cases[] = {
+      {"gast", "", 1},      {"Eve", "s3cret pw", 3}, {"eve", "s3cret pw", 0},
+      {"Eve", "s3cret", 0}, {"gast", "x", 0},        {"leer", "", 0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FindAccount(machine.fs(), ReadAccountKeys(machine.fs()), c.name, c.password), c.slot)
+        << c.name << " / " << c.password;
+  }
+}
+
+TEST_F(LoginProgramTest, WritesTheUserNumberOfASuccessfulLogin) {
+  const struct {
+    std::string keys;
+    std::string result;
+  } cases[] = {
+      {"gast\r\r", " 1 \r\n"},
+      {"Eve\rs3cret pw\r", " 3 \r\n"},
+      {"Ex\bve\rs3cret pwx\b\r", " 3 \r\n"},        // Backspace edits
+      {"Eve\rwrong\rEve\rs3cret pw\r", " 3 \r\n"},  // a second try
+  };
+  for (const auto& c : cases) {
+    machine.fs().WriteAll(kLoginResultFile, "-1\r\n");
+    EXPECT_EQ(Run(c.keys), 0);
+    EXPECT_EQ(Result(), c.result);
+  }
+}
+
+TEST_F(LoginProgramTest, EscAndWrongPasswordsLeaveNoOneLoggedIn) {
+  for (const std::string& keys : {kEsc, "Eve\r" + kEsc, std::string("Eve\rwrong\r")}) {
+    Run(keys);
+    EXPECT_EQ(Result(), "-1\r\n");
+  }
+}
+
+TEST_F(LoginProgramTest, ShowsTheTerminalButNeverThePassword) {
+  Run("Eve\rs3cret pw");
+  const std::string screen = ScreenText();
+  EXPECT_EQ(machine.video().mode(), VideoMode::Text80x25);
+  EXPECT_NE(screen.find("Terminal 2"), std::string::npos);
+  EXPECT_NE(screen.find("Eve"), std::string::npos);
+  EXPECT_NE(screen.find("*********"), std::string::npos);
+  EXPECT_EQ(screen.find("s3cret"), std::string::npos);
+}
+
+TEST_F(LoginProgramTest, EveryThirdFailedTryCostsThreeSecondsOfMachineTime) {
+  const struct {
+    std::string keys;
+    float atLeast_s, below_s;
+  } cases[] = {
+      {"x\r\rx\r\rgast\r\r", 0, 1},
+      // Keys typed during the pause are dropped.
+      {"x\r\rx\r\rx\r\rgast" + std::string(1, kIdle) + "gast\r\r", 3, 5},
+  };
+  for (const auto& c : cases) {
+    machine.fs().WriteAll(kLoginResultFile, "-1\r\n");
+    const float start = machine.clock().Timer();
+    EXPECT_EQ(Run(c.keys), 0);
+    EXPECT_EQ(Result(), " 1 \r\n");
+    EXPECT_GE(machine.clock().Timer() - start, c.atLeast_s);
+    EXPECT_LT(machine.clock().Timer() - start, c.below_s);
+  }
+}
+
+}  // namespace
+}  // namespace verox

@@ -1,0 +1,53 @@
+#include "settings/account_keys.h"
+
+#include <gtest/gtest.h>
+
+#include "core/runtime_error.h"
+#include "platform/dos_fs.h"
+#include "support/temp_root.h"
+
+namespace verox {
+namespace {
+
+int ErrorOf(const DosFs& fs) {
+  try {
+    ReadAccountKeys(fs);
+  } catch (const RuntimeError& e) {
+    return e.number();
+  }
+  return 0;
+}
+
+TEST(AccountKeys, ReadsWhatItWrites) {
+  testing::TempRoot root;
+  const DosFs fs(root.path());
+  const AccountKeys keys{"a, b c ", 0, "0123456789", 255};
+  fs.MakeFolder("C:\\VEROX");
+  fs.MakeFolder("C:\\VEROX\\DATEN");
+  fs.MakeFolder("C:\\VEROX\\DATEN\\SYSTEM");
+  for (const AccountKeys& k : {DefaultAccountKeys(), keys}) {
+    fs.WriteAll(kAccountKeysFile, AccountKeysText(k));
+    EXPECT_EQ(ReadAccountKeys(fs), k);
+  }
+}
+
+TEST(AccountKeys, MissingOrMalformedFilesAreRunTimeErrors) {
+  testing::TempRoot root;
+  const DosFs fs(root.path());
+  EXPECT_EQ(ErrorOf(fs), kErrFileNotFound);
+  const char* bad[] = {
+      "",
+      "qXv7Rta\r\n 92 \r\nm3Zp!dW9eQ\r\n",
+      "qXv7Rt\r\n 92 \r\nm3Zp!dW9eQ\r\n 163 \r\n",
+      "qXv7Rta\r\n 256 \r\nm3Zp!dW9eQ\r\n 163 \r\n",
+      "qXv7Rta\r\n 9x \r\nm3Zp!dW9eQ\r\n 163 \r\n",
+      "qXv7Rta\r\n 92 \r\nm3Zp!dW9e\r\n 163 \r\n",
+  };
+  for (const char* text : bad) {
+    root.Write("C/VEROX/DATEN/SYSTEM/KEYS.SYS", text);
+    EXPECT_EQ(ErrorOf(fs), kErrReadPastEnd) << text;
+  }
+}
+
+}  // namespace
+}  // namespace verox
