@@ -14,17 +14,8 @@ namespace verox {
 namespace {
 
 using testing::BmpFile;
+using testing::Pg2Header;
 using testing::PictureFromRows;
-
-std::string Pg2Header(int w, int h) {
-  return {'P',
-          'G',
-          '2',
-          static_cast<char>(w >> 8),
-          static_cast<char>(w & 0xFF),
-          static_cast<char>(h >> 8),
-          static_cast<char>(h & 0xFF)};
-}
 
 class Image : public testing::ShellTest {
  protected:

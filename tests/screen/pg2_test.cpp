@@ -9,17 +9,8 @@
 namespace verox {
 namespace {
 
+using testing::Pg2Header;
 using testing::PictureFromRows;
-
-std::string Header(int w, int h) {
-  return {'P',
-          'G',
-          '2',
-          static_cast<char>(w >> 8),
-          static_cast<char>(w & 0xFF),
-          static_cast<char>(h >> 8),
-          static_cast<char>(h & 0xFF)};
-}
 
 TEST(Pg2, EncodedPicturesDecodeToThemselves) {
   Pg2Picture picture = testing::PictureOf(300, 3, [](int column, int line) {
@@ -37,12 +28,12 @@ TEST(Pg2, ColourRunsHoldUpTo15PixelsAndTransparentRunsUpTo255) {
                              row.resize(320, kPg2Transparent);
                              return row;
                            }()};
-  EXPECT_EQ(EncodePg2(picture), Header(320, 1) + "\x2F\x22\x10\xFF\x10\x30");
+  EXPECT_EQ(EncodePg2(picture), Pg2Header(320, 1) + "\x2F\x22\x10\xFF\x10\x30");
 }
 
 TEST(Pg2, RowsAreStoredBottomFirstAndAnOvershootIsDropped) {
   // Bottom row: colour 1 for 3 pixels then colour 2 for 3 (one too many); top row: colour 4.
-  const Pg2Decoded decoded = DecodePg2(Header(4, 2) + "\x13\x23\x44");
+  const Pg2Decoded decoded = DecodePg2(Pg2Header(4, 2) + "\x13\x23\x44");
   EXPECT_EQ(decoded.error, "");
   EXPECT_EQ(decoded.picture, PictureFromRows({"4444", "1112"}));
 }
@@ -52,10 +43,10 @@ TEST(Pg2, BadFilesGiveAnErrorInsteadOfAPicture) {
       "",
       "GIF89a",
       std::string("PG2\x00\x04", 5),    // the header is cut short
-      Header(4, 2) + "\x14",            // the second row is missing
-      Header(4, 1) + "\x12\x10",        // the transparent run has no length
-      Header(0xFFFF, 0xFFFF) + "\x1F",  // far too large
-      Header(4000, 4000) + "\x10\xFF",  // possible in size, but not in this few bytes
+      Pg2Header(4, 2) + "\x14",            // the second row is missing
+      Pg2Header(4, 1) + "\x12\x10",        // the transparent run has no length
+      Pg2Header(0xFFFF, 0xFFFF) + "\x1F",  // far too large
+      Pg2Header(4000, 4000) + "\x10\xFF",  // possible in size, but not in this few bytes
   };
   for (const std::string& bytes : cases) {
     EXPECT_NE(DecodePg2(bytes).error, "") << ::testing::PrintToString(bytes);

@@ -26,6 +26,12 @@ inline Pg2Picture PictureFromRows(const std::vector<std::string_view>& rows) {
   return picture;
 }
 
+// The seven header bytes of a PG2 file: "PG2", width and height high byte first.
+inline std::string Pg2Header(int w, int h) {
+  return {'P', 'G', '2', static_cast<char>(w >> 8), static_cast<char>(w & 0xFF),
+          static_cast<char>(h >> 8), static_cast<char>(h & 0xFF)};
+}
+
 // A picture whose pixel (column, line from the top) is colour(column, line).
 template <typename ColourOf>
 Pg2Picture PictureOf(int width, int height, ColourOf colour) {
