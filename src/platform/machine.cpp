@@ -5,7 +5,7 @@
 namespace verox {
 
 Machine::Machine(std::filesystem::path root, Clock clock)
-    : clock_(clock), fs_(std::move(root)), dos_(fs_, memory_), comspec_(*this) {}
+    : clock_(clock), fs_(std::move(root)), dirSearch_(fs_, memory_), comspec_(*this) {}
 
 void Machine::Interrupt(uint8_t number, Registers& regs) {
   switch (number) {
@@ -13,7 +13,7 @@ void Machine::Interrupt(uint8_t number, Registers& regs) {
       VideoBiosInterrupt(video_, regs);
       break;
     case 0x21:
-      dos_.Interrupt(regs);
+      dirSearch_.Interrupt(regs);
       break;
     case 0x33: {
       const uint16_t service = regs.ax;

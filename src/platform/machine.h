@@ -10,8 +10,8 @@
 #include "platform/clock.h"
 #include "platform/comspec.h"
 #include "platform/data_segment.h"
+#include "platform/dir_search.h"
 #include "platform/dos_fs.h"
-#include "platform/dos_services.h"
 #include "platform/host.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
@@ -58,7 +58,7 @@ class Machine {
   Clock clock_;
   DosFs fs_;
   DataSegment memory_;
-  DosServices dos_;
+  DirSearch dirSearch_;
   Comspec comspec_;
   Host nullHost_;
   Host* host_ = nullptr;

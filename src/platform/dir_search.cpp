@@ -1,4 +1,4 @@
-#include "platform/dos_services.h"
+#include "platform/dir_search.h"
 
 #include <algorithm>
 
@@ -18,7 +18,7 @@ void PutWord(std::span<uint8_t> area, std::size_t at, uint32_t value, int bytes)
 
 }  // namespace
 
-void DosServices::Interrupt(Registers& regs) {
+void DirSearch::Interrupt(Registers& regs) {
   uint16_t result = 0;
   switch (High(regs.ax)) {
     case 0x1A:
@@ -39,7 +39,7 @@ void DosServices::Interrupt(Registers& regs) {
       static_cast<uint16_t>(result != 0 ? regs.flags | kCarryFlag : regs.flags & ~kCarryFlag);
 }
 
-uint16_t DosServices::FindFirst(uint16_t attributes, uint16_t patternOffset) {
+uint16_t DirSearch::FindFirst(uint16_t attributes, uint16_t patternOffset) {
   const std::string pattern = memory_.ZeroTerminated(patternOffset);
   // The folder part ends at the last separator, or after the drive ("C:*.*").
   auto split = pattern.find_last_of("\\/");
@@ -60,13 +60,13 @@ uint16_t DosServices::FindFirst(uint16_t attributes, uint16_t patternOffset) {
   return FindNext();
 }
 
-uint16_t DosServices::FindNext() {
+uint16_t DirSearch::FindNext() {
   if (next_ >= matches_.size()) return kNoMoreFiles;
   FillTransferArea(matches_[next_++]);
   return 0;
 }
 
-void DosServices::FillTransferArea(const DosFs::Entry& entry) {
+void DirSearch::FillTransferArea(const DosFs::Entry& entry) {
   std::span<uint8_t> area = memory_.At(transferArea_, 43);
   if (area.size() < 43) return;
   std::fill(area.begin(), area.end(), 0);

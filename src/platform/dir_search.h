@@ -1,5 +1,6 @@
 #pragma once
-// Interrupt 21h, the DOS services the shell reaches through its DOS routine:
+// The folder search of DOS, interrupt 21h, as the shell reaches it through its DOS
+// routine:
 //
 //   AH = 1Ah   DX = offset of the disk transfer area (80 bytes) in the data segment
 //   AH = 4Eh   find first: CX = attribute mask, DX = offset of the zero-terminated
@@ -21,9 +22,9 @@
 
 namespace verox {
 
-class DosServices {
+class DirSearch {
  public:
-  DosServices(DosFs& fs, DataSegment& memory) : fs_(fs), memory_(memory) {}
+  DirSearch(DosFs& fs, DataSegment& memory) : fs_(fs), memory_(memory) {}
   void Interrupt(Registers& regs);
 
  private:

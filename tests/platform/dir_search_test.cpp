@@ -1,4 +1,4 @@
-#include "platform/dos_services.h"
+#include "platform/dir_search.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ struct Found {
 
 // Runs find first and find next over `pattern` as the folder listing does; returns the
 // matches and the code that ended the search.
-std::pair<std::vector<Found>, uint16_t> Search(DosServices& dos, DataSegment& memory,
+std::pair<std::vector<Found>, uint16_t> Search(DirSearch& dos, DataSegment& memory,
                                                const std::string& pattern,
                                                uint16_t attributes = 255) {
   Registers regs;
@@ -45,9 +45,9 @@ std::pair<std::vector<Found>, uint16_t> Search(DosServices& dos, DataSegment& me
   return {found, regs.ax};
 }
 
-class DosServicesTest : public ::testing::Test {
+class DirSearchTest : public ::testing::Test {
  protected:
-  DosServicesTest() {
+  DirSearchTest() {
     root_.Write("C/VEROX/A.TXT", "12345");
     root_.Write("C/VEROX/b.dat", "");
     root_.Write("C/VEROX/My Documents.txt", "");
@@ -56,10 +56,10 @@ class DosServicesTest : public ::testing::Test {
   TempRoot root_;
   DosFs fs_{root_.path()};
   DataSegment memory_;
-  DosServices dos_{fs_, memory_};
+  DirSearch dos_{fs_, memory_};
 };
 
-TEST_F(DosServicesTest, FindFirstAndNextFillTheTransferArea) {
+TEST_F(DirSearchTest, FindFirstAndNextFillTheTransferArea) {
   const auto [found, code] = Search(dos_, memory_, "C:\\VEROX\\*.*");
   EXPECT_EQ(found, (std::vector<Found>{{".", 0x10},
                                        {"..", 0x10},
@@ -70,7 +70,7 @@ TEST_F(DosServicesTest, FindFirstAndNextFillTheTransferArea) {
   EXPECT_EQ(code, 18);
 }
 
-TEST_F(DosServicesTest, DescribesAMatchAtTheDosOffsets) {
+TEST_F(DirSearchTest, DescribesAMatchAtTheDosOffsets) {
   Search(dos_, memory_, "C:\\VEROX\\A.TXT");
   const auto area = memory_.At(kTransferArea, 43);
   EXPECT_EQ(area[21], 0x20);
@@ -78,7 +78,7 @@ TEST_F(DosServicesTest, DescribesAMatchAtTheDosOffsets) {
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(&area[30]), 6), std::string("A.TXT\0", 6));
 }
 
-TEST_F(DosServicesTest, MatchesPatternsAndAttributes) {
+TEST_F(DirSearchTest, MatchesPatternsAndAttributes) {
   struct Case {
     const char* pattern;
     uint16_t attributes;
@@ -103,7 +103,7 @@ TEST_F(DosServicesTest, MatchesPatternsAndAttributes) {
   }
 }
 
-TEST_F(DosServicesTest, SetsTheCarryFlagWhenTheSearchEnds) {
+TEST_F(DirSearchTest, SetsTheCarryFlagWhenTheSearchEnds) {
   memory_.WriteZeroTerminated(kPattern, "C:\\VEROX\\A.TXT");
   Registers regs;
   regs.ax = 0x4E00;
