@@ -30,7 +30,9 @@ Size ParseSize(const std::string& text) {
     return std::stoi(part);
   };
   const Size size{number(text.substr(0, x)), number(text.substr(x + 1))};
-  if (size.width < 1 || size.height < 1 || size.width > 0xFFFF || size.height > 0xFFFF ||
+  if (size.width < 1 || size.height < 1)
+    throw std::runtime_error("--size needs sides of 1 or more");
+  if (size.width > 0xFFFF || size.height > 0xFFFF ||
       int64_t{size.width} * size.height > kPg2MaxPixels) {
     throw std::runtime_error("--size " + text + " is larger than a PG2 picture can be");
   }
@@ -45,7 +47,10 @@ void ToPng(const std::string& in, const std::string& out) {
 
 void FromPng(const std::string& in, const std::string& out, std::optional<Size> size,
              Dither dither) {
-  CheckToolInput(in);
+  // libpng's own word for a file of another kind is a bare "Read Error".
+  if (!ReadToolInput(in).starts_with("\x89PNG\r\n\x1A\n")) {
+    throw std::runtime_error(in + ": not a PNG file");
+  }
   Frame frame = ReadPng(in);
   if (size) frame = ScaleFrame(frame, size->width, size->height);
   WriteToolOutput(out, EncodePg2(QuantiseFrame(frame, dither)));

@@ -14,8 +14,6 @@ namespace {
 // Far above the largest PG2 or BMP the shell can use; keeps /dev/zero and the like out.
 constexpr std::uintmax_t kMaxInputBytes = std::uintmax_t{64} << 20;
 
-}  // namespace
-
 void CheckToolInput(const fs::path& file) {
   std::error_code error;
   const fs::file_status status = fs::status(file, error);
@@ -25,6 +23,8 @@ void CheckToolInput(const fs::path& file) {
     throw std::runtime_error(file.string() + ": too large for a picture");
   }
 }
+
+}  // namespace
 
 std::string ReadToolInput(const fs::path& file) {
   CheckToolInput(file);

@@ -12,9 +12,6 @@ namespace verox {
 // picture the tools convert.
 std::string ReadToolInput(const std::filesystem::path& file);
 
-// Checks that the file is there to be read, for readers that open it themselves.
-void CheckToolInput(const std::filesystem::path& file);
-
 void WriteToolOutput(const std::filesystem::path& file, std::string_view bytes);
 
 }  // namespace verox
