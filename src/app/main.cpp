@@ -7,6 +7,7 @@
 
 #include "app/options.h"
 #include "app/tools.h"
+#include "companions/picture_companions.h"
 #include "core/runtime_error.h"
 #include "core/startup.h"
 #include "frontend/headless_frontend.h"
@@ -49,6 +50,7 @@ int RunShellProgram(const Options& options) {
   Machine machine(root, options.headless
                             ? Clock::Virtual(std::chrono::microseconds(options.cycleMicroseconds))
                             : Clock::Real());
+  RegisterPictureCompanions(machine.comspec());
   for (const auto& [letter, folder] : options.drives) {
     if (!std::filesystem::is_directory(folder)) {
       throw std::runtime_error("drive " + std::string(1, letter) + ": folder " + folder.string() +
