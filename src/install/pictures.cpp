@@ -26,8 +26,7 @@ std::string Pg2File(std::string_view pixelSource) {
 
 }  // namespace
 
-std::vector<InstalledPicture> InstalledPictures() {
-  std::vector<InstalledPicture> pictures;
+void InstallPictures(const std::filesystem::path& verox) {
   for (const EmbeddedFile& file : EmbeddedData()) {
     if (!file.path.starts_with(kSources) || !file.path.ends_with(kSourceType)) continue;
     const std::string_view name =
@@ -35,20 +34,12 @@ std::vector<InstalledPicture> InstalledPictures() {
     // Folders in capitals like the rest of the tree; a file keeps its name, so that
     // fehler.pg2 has the name the shell gives it.
     const std::size_t slash = name.rfind('/') + 1;
-    pictures.push_back(
-        {"DATEN/" + UpperCase(name.substr(0, slash)) + std::string(name.substr(slash)) + ".pg2",
-         Pg2File(file.bytes)});
+    WriteFile(verox / ("DATEN/" + UpperCase(name.substr(0, slash)) +
+                       std::string(name.substr(slash)) + ".pg2"),
+              Pg2File(file.bytes));
   }
   // The arrow a new user starts with is also there to choose again.
-  pictures.push_back(
-      {"DATEN/ICONS/CURSORS/pfeil.pg2", Pg2File(EmbeddedBytes("cursors/arrow.txt"))});
-  return pictures;
-}
-
-void InstallPictures(const std::filesystem::path& verox) {
-  for (const InstalledPicture& picture : InstalledPictures()) {
-    WriteFile(verox / picture.path, picture.bytes);
-  }
+  WriteFile(verox / "DATEN/ICONS/CURSORS/pfeil.pg2", Pg2File(EmbeddedBytes("cursors/arrow.txt")));
   WriteFile(verox / "PG2CUR.EXE",
             "VEROX QX cursor converter: PG2CUR picture.pg2 makes the user's cursor.cur from the "
             "top-left 16 x 16 pixels of a PG2 picture.\r\n");

@@ -5,17 +5,8 @@
 // Icons are 25 x 25, cursors 16 x 16; wallpapers are tiles.
 
 #include <filesystem>
-#include <string>
-#include <vector>
 
 namespace verox {
-
-struct InstalledPicture {
-  std::string path;   // below C:\VEROX, "/" separated ("DATEN/ICONS/ordner.pg2")
-  std::string bytes;  // the PG2 file
-};
-
-std::vector<InstalledPicture> InstalledPictures();
 
 // Lays down the pictures under `verox` (the host folder of C:\VEROX) and the marker files
 // of the cursor converter PG2CUR.EXE and the screenshot program PROGRAMS\SCREENS.EXE,
