@@ -1,6 +1,7 @@
 #include "app/tools.h"
 
 #include "app/account_tool.h"
+#include "app/picture_tools.h"
 
 namespace verox {
 
@@ -9,6 +10,8 @@ const std::vector<Tool>& Tools() {
       {"account", AccountTool,
        "       verox account list|add NAME|passwd NAME [--root DIR] [--password-file FILE]\n"
        "                                  the user accounts (password: FILE or stdin)\n"},
+      {"pg2", Pg2Tool, kPg2ToolUsage},
+      {"bmp", BmpTool, kBmpToolUsage},
   };
   return tools;
 }

@@ -13,6 +13,8 @@ class Comspec;
 
 inline constexpr std::string_view kLoginProgram = "C:\\VEROX\\LOGIN.EXE";
 inline constexpr std::string_view kDecodeProgram = "C:\\VEROX\\PROGRAMS\\DECODE";
+inline constexpr std::string_view kCursorConverter = "C:\\VEROX\\PG2CUR.EXE";
+inline constexpr std::string_view kScreenshotProgram = "C:\\VEROX\\PROGRAMS\\SCREENS.EXE";
 
 struct CompanionFile {
   std::string_view dosPath;

@@ -10,6 +10,7 @@
 #include "install/fonts.h"
 #include "install/install_files.h"
 #include "install/palettes.h"
+#include "install/pictures.h"
 #include "install/routine_files.h"
 #include "install/theme_bitmaps.h"
 #include "install/themes.h"
@@ -76,7 +77,6 @@ bool IsInstalled(const fs::path& root) {
 void InstallImage(const fs::path& root) {
   const fs::path verox = root / "C" / "VEROX";
   const fs::path daten = verox / "DATEN";
-  // Pictures (icons, cursors, wallpapers) are drawn separately; their folders wait here.
   for (const char* folder : {"DATEN/TEMP", "DATEN/ICONS/SYSTEM", "DATEN/ICONS/CURSORS",
                              "DATEN/ICONS/WALLPAPE", "DATEN/FONTS", "PROGRAMS", "SCRIPTS"}) {
     fs::create_directories(verox / folder);
@@ -84,6 +84,7 @@ void InstallImage(const fs::path& root) {
   WriteFile(verox / "maus.dat", MouseRoutineText());
   WriteFile(verox / "VESA.DAT", VideoRoutineText());
   InstallSystemFiles(daten / "SYSTEM");
+  InstallPictures(verox);
   for (const IsfFont& font : IsfFonts()) WriteFile(daten / "FONTS" / font.fileName, font.bytes);
   InstallThemes(daten);
   for (int user : {0, 1}) InstallUserProfile(daten / "USER" / ("U" + std::to_string(user)), user);

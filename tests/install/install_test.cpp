@@ -45,12 +45,10 @@ TEST(Install, LaysDownEveryFileAndFolderTheShellReads) {
           << user << "/" << file;
     }
   }
-  // The pictures come separately; their folders are there, empty.
   for (const char* folder : {"DATEN/ICONS", "DATEN/ICONS/SYSTEM", "DATEN/ICONS/CURSORS",
                              "DATEN/ICONS/WALLPAPE", "DATEN/TEMP", "PROGRAMS", "SCRIPTS"}) {
     EXPECT_TRUE(fs::is_directory(root.C("VEROX/" + std::string(folder)))) << folder;
   }
-  EXPECT_TRUE(fs::is_empty(root.C("VEROX/DATEN/ICONS/WALLPAPE")));
 }
 
 TEST(Install, SystemFilesHoldWhatTheShellLooksFor) {

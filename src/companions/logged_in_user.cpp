@@ -1,0 +1,20 @@
+#include "companions/logged_in_user.h"
+
+#include "core/profile.h"
+#include "core/rounding.h"
+#include "core/runtime_error.h"
+#include "platform/dos_fs.h"
+#include "settings/login_exchange.h"
+
+namespace verox {
+
+std::string LoggedInUserFolder(const DosFs& fs) {
+  int user = 0;
+  try {
+    user = std::max(0, Nearest(fs.Open(kLoginResultFile, OpenMode::Input).ReadNumber()));
+  } catch (const RuntimeError&) {
+  }
+  return UserFolder(user);
+}
+
+}  // namespace verox

@@ -1,0 +1,93 @@
+// The picture tools run as a user runs them: the verox binary as a child process.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include "screen/pg2.h"
+#include "screen/test_pictures.h"
+#include "support/temp_root.h"
+
+namespace verox {
+namespace {
+
+struct ToolRun {
+  int status = -1;
+  std::string errors;  // what went to stderr
+};
+
+class PictureTools : public ::testing::Test {
+ protected:
+  ToolRun Verox(const std::string& args) {
+    const std::string errors = (root.path() / "stderr.txt").string();
+    const std::string command = "cd " + root.path().string() + " && " + VEROX_BINARY + " " + args +
+                                " >/dev/null 2>" + errors;
+    const int status = std::system(command.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Read("stderr.txt")};
+  }
+  std::string Read(const std::string& name) {
+    std::ifstream in(root.path() / name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  void Write(const std::string& name, std::string_view bytes) { root.Write(name, bytes); }
+
+  testing::TempRoot root;
+};
+
+TEST_F(PictureTools, APg2PictureSurvivesToPngAndBackExactly) {
+  const Pg2Picture picture =
+      testing::PictureOf(37, 4, [](int column, int line) { return (column * 3 + line) % 17; });
+  Write("in.pg2", EncodePg2(picture));
+  ASSERT_EQ(Verox("pg2 to-png in.pg2 out.png").status, 0);
+  ASSERT_EQ(Verox("pg2 from-png out.png back.pg2").status, 0);
+  EXPECT_EQ(Read("back.pg2"), Read("in.pg2"));
+  ASSERT_EQ(Verox("pg2 from-png out.png half.pg2 --size 19x2 --dither").status, 0);
+  EXPECT_EQ(ReadPg2Size(Read("half.pg2")).width, 19);
+}
+
+TEST_F(PictureTools, BadInputGivesOneLineOnStderrAndAFailingExit) {
+  Write("short.pg2", std::string("PG2\x00\x04\x00\x02\x14", 9));
+  Write("magic.pg2", "GIF89a and more");
+  Write("huge.pg2", std::string("PG2\xFF\xFF\xFF\xFF\x10\xFF", 10));
+  Write("text.png", "not a PNG at all");
+  Write("ok.pg2", EncodePg2(testing::PictureFromRows({"12", "34"})));
+  Write("eight.bmp", "BM" + std::string(12, '\0') + "\x28" + std::string(13, '\0') + "\x08" +
+                         std::string(40, '\0'));
+  ASSERT_EQ(Verox("pg2 to-png ok.pg2 ok.png").status, 0);
+  const char* cases[] = {
+      "pg2 to-png short.pg2 out.png",
+      "pg2 to-png magic.pg2 out.png",
+      "pg2 to-png huge.pg2 out.png",
+      "pg2 to-png missing.pg2 out.png",
+      "pg2 to-png . out.png",
+      "pg2 to-png ok.pg2 no/such/folder/out.png",
+      "pg2 from-png text.png out.pg2",
+      "pg2 from-png missing.png out.pg2",
+      "pg2 from-png ok.pg2 out.pg2",
+      "pg2 from-png ok.png no/such/folder/out.pg2",
+      "pg2 from-png text.png out.pg2 --size 0x4",
+      "pg2 from-png text.png out.pg2 --size 99999x99999",
+      "pg2 from-png text.png out.pg2 --size big",
+      "pg2 to-png ok.pg2",
+      "pg2 resize ok.pg2 out.png",
+      "pg2",
+      "bmp to-pg2 eight.bmp out.pg2",
+      "bmp to-pg2 text.png out.pg2",
+      "bmp to-pg2 missing.bmp out.pg2",
+      "bmp to-pg2 /dev/zero out.pg2",
+      "bmp to-png eight.bmp out.png",
+  };
+  for (const char* args : cases) {
+    const ToolRun run = Verox(args);
+    EXPECT_NE(run.status, 0) << args;
+    EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1)
+        << args << ": " << run.errors;
+    EXPECT_TRUE(run.errors.starts_with("verox") || run.errors.starts_with("usage")) << run.errors;
+  }
+}
+
+}  // namespace
+}  // namespace verox
