@@ -41,8 +41,8 @@ const char* const kUsage =
     "  --cycle-ms N        headless: virtual time per cycle in milliseconds (default 1)\n"
     "  --scale N           window: integer zoom (default 2)\n"
     "  --fullscreen        window: start full screen (Alt+Enter toggles)\n"
-    "  --theme N           frame style for this run: 5 Plex, 6 VEROX DC, 7 Simple, 8 MacOS X\n"
-    "                      (1-4 the older styles)\n"
+    "  --theme N           the look of a theme for this run: 5 Plex, 6 VEROX DC, 7 Simple,\n"
+    "                      8 MacOS X (1-4: the older frame styles)\n"
     "  --demo              a wallpaper and a few windows to look at\n"
     "  --help, --version\n";
 

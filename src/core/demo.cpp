@@ -2,11 +2,14 @@
 
 #include "screen/background.h"
 #include "screen/windows.h"
+#include "settings/user_settings.h"
 
 namespace verox {
 namespace {
 
 constexpr const char* kWallpaperFolder = "C:\\VEROX\\DATEN\\ICONS\\WALLPAPE";
+constexpr const char* kPreferredWallpaper = "WELLEN.PG2";
+constexpr const char* kThemeList = "C:\\VEROX\\DATEN\\schemen.dat";
 
 int FirstFolderIcon(const SharedState& st) {
   for (int i = 1; i <= st.iconCount; ++i) {
@@ -17,14 +20,33 @@ int FirstFolderIcon(const SharedState& st) {
 
 }  // namespace
 
-void UseDemoWallpaper(Shell& shell) {
-  for (const DosFs::Entry& entry : shell.machine.fs().List(kWallpaperFolder)) {
-    if (entry.attributes & 0x10) continue;
-    shell.state.systemStrings[strWallpaper] = JoinDosPath(kWallpaperFolder, entry.name);
-    shell.state.sys(sysWallpaper) = 1;
-    shell.state.sys(sysBackgroundCacheValid) = 0;
+void UseTheme(Shell& shell, int frameStyle) {
+  const DosFs& fs = shell.machine.fs();
+  DosFile list = fs.Open(kThemeList, OpenMode::Input);
+  while (!list.AtEnd()) {
+    const std::string name = list.ReadLine();
+    ConfigFile theme = ConfigFromState(shell.state);
+    ReadConfigFile(fs.ReadAll("C:\\VEROX\\DATEN\\" + name.substr(0, 8) + ".DFS"), theme);
+    if (theme.frameStyle != frameStyle) continue;
+    theme.wallpaper = shell.state.systemStrings[strWallpaper];  // the look, not the picture
+    theme.wallpaperOn = shell.state.sys(sysWallpaper);
+    theme.backgroundCached = shell.state.sys(sysBackgroundCacheValid);
+    ApplyConfig(theme, shell.state);
     return;
   }
+  shell.state.themeStyle = static_cast<int16_t>(frameStyle);
+}
+
+void UseDemoWallpaper(Shell& shell) {
+  std::string chosen;
+  for (const DosFs::Entry& entry : shell.machine.fs().List(kWallpaperFolder)) {
+    if (entry.attributes & 0x10) continue;
+    if (chosen.empty() || entry.name == kPreferredWallpaper) chosen = entry.name;
+  }
+  if (chosen.empty()) return;
+  shell.state.systemStrings[strWallpaper] = JoinDosPath(kWallpaperFolder, chosen);
+  shell.state.sys(sysWallpaper) = 1;
+  shell.state.sys(sysBackgroundCacheValid) = 0;
 }
 
 void OpenDemoWindows(Shell& shell) {

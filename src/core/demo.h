@@ -6,7 +6,12 @@
 
 namespace verox {
 
-// Switches the wallpaper on (the first picture of the wallpaper folder) for this run.
+// The look of the installed theme with this frame style (colours and style) for this
+// run; only the frame style when no theme has it.
+void UseTheme(Shell& shell, int frameStyle);
+
+// Switches a wallpaper on for this run (the waves, or else the first picture of the
+// wallpaper folder).
 void UseDemoWallpaper(Shell& shell);
 
 // Opens a folder window and two message windows and redraws the desktop.

@@ -31,7 +31,7 @@ void RunShell(Shell& shell, const StartOptions& options) {
   const int restoreFlag = TakeRestoreFlag(shell);
   Login(shell, restoreFlag);
   LoadProfile(shell);
-  if (options.theme != 0) shell.state.themeStyle = static_cast<int16_t>(options.theme);
+  if (options.theme != 0) UseTheme(shell, options.theme);
   if (options.demo) UseDemoWallpaper(shell);
   StartMouse(shell);
   shell.state.sys(sysCursorMode) = kCursorShown;

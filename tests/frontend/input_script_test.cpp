@@ -92,6 +92,19 @@ TEST(HeadlessRun, PlaysAnInputScriptAndMatchesTheGoldenScreen) {
   EXPECT_EQ(testing::CompareWithGolden(frame, "desktop_cursor"), "");
 }
 
+TEST(HeadlessRun, TheDemonstrationDesktopMatchesItsGoldenScreen) {
+  testing::TempRoot root;
+  const auto script =
+      std::filesystem::path(VEROX_SOURCE_DIR) / "tests" / "inputs" / "demo_desktop.txt";
+  const auto copy = root.path() / "demo_desktop.txt";
+  std::filesystem::copy_file(script, copy);
+  ASSERT_EQ(RunVerox("--headless --demo --theme 5 --root " + root.path().string() + " --input " +
+                     copy.string()),
+            0);
+  EXPECT_EQ(testing::CompareWithGolden(ReadPng(root.path() / "demo_desktop.png"), "demo_desktop"),
+            "");
+}
+
 TEST(HeadlessRun, AFailedExpectationGivesANonZeroExit) {
   testing::TempRoot root;
   std::ofstream(root.path() / "fail.txt") << "cycles 3\nexpect-pixel 320 240 7\n";
