@@ -7,7 +7,7 @@
 #include "companions/login.h"
 #include "companions/pg2cur.h"
 #include "companions/screens.h"
-#include "platform/comspec.h"
+#include "platform/command_interpreter.h"
 
 namespace verox {
 

@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "platform/clock.h"
-#include "platform/comspec.h"
+#include "platform/command_interpreter.h"
 #include "platform/data_segment.h"
 #include "platform/dir_search.h"
 #include "platform/dos_fs.h"

@@ -1,4 +1,4 @@
-#include "platform/comspec.h"
+#include "platform/command_interpreter.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>

@@ -1,4 +1,4 @@
-#include "platform/comspec.h"
+#include "platform/command_interpreter.h"
 
 #include <sys/stat.h>
 
