@@ -105,18 +105,6 @@ bool IsWithin(const fs::path& path, const fs::path& folder) {
 
 // A link whose target does not exist cannot be checked against the drive, and creating
 // a file through it would create the target wherever it points.
-bool HasDanglingLink(const fs::path& driveRoot, const fs::path& host) {
-  fs::path prefix = driveRoot;
-  std::error_code ec;
-  for (const fs::path& name : host.lexically_relative(driveRoot)) {
-    prefix /= name;
-    const fs::file_status status = fs::symlink_status(prefix, ec);
-    if (ec || !fs::exists(status)) return false;
-    if (fs::is_symlink(status) && !fs::exists(prefix, ec)) return true;
-  }
-  return false;
-}
-
 bool IsReadOnly(const fs::path& path) {
   struct stat st {};
   return ::stat(path.c_str(), &st) == 0 && !(st.st_mode & S_IWUSR);
@@ -138,19 +126,42 @@ std::optional<fs::path> ExistingHostPath(const DosFs& dos, std::string_view dosP
   }
 }
 
-// Finds the host entry of `dir` that DOS sees under `dosName` (exact, case-insensitive,
-// or by its short alias).
-std::optional<fs::path> FindEntry(const fs::path& dir, const std::string& dosName) {
+std::string AsciiLowerCase(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+// Finds the host entry of `dir` that DOS sees under `dosName`: the name as given, in
+// upper or lower case (how installations and programs write names), or else by a
+// case-insensitive look through the folder, short aliases included.
+std::optional<fs::path> FindEntry(const fs::path& dir, const std::string& dosName,
+                                  fs::file_status& status) {
   const std::string hostName = Cp437ToUtf8(dosName);
+  if (hostName.starts_with('.')) return std::nullopt;
   std::error_code ec;
-  if (fs::exists(dir / hostName, ec) && !hostName.starts_with('.')) return dir / hostName;
+  for (const std::string& guess :
+       {hostName, Cp437ToUtf8(UpperCase(dosName)), Cp437ToUtf8(AsciiLowerCase(dosName))}) {
+    status = fs::symlink_status(dir / guess, ec);
+    if (fs::exists(status)) return dir / guess;
+  }
   for (const VisibleName& visible : VisibleNames(dir)) {
     if (EqualsIgnoringCase(visible.hostCp437, dosName) ||
         EqualsIgnoringCase(visible.shortName, dosName)) {
+      status = fs::symlink_status(dir / visible.host, ec);
       return dir / visible.host;
     }
   }
   return std::nullopt;
+}
+
+// A link on the way may only lead to a place inside the drive, and must lead somewhere.
+void RequireInside(const fs::path& link, const fs::path& driveRoot) {
+  std::error_code ec;
+  const fs::path target = fs::canonical(link, ec);
+  if (ec || !IsWithin(target, driveRoot)) {
+    throw RuntimeError(kErrBadFileName, "path leaves its drive");
+  }
 }
 
 uint16_t PackedTime(const std::tm& t) {
@@ -376,8 +387,13 @@ fs::path DosFs::DriveFolder(char letter) const {
   if (!fs::is_directory(drive, ec)) {
     throw RuntimeError(kErrFileNotFound, std::string("drive ") + letter + ": is missing");
   }
+  // Every path names its drive root, so its resolved form is worth keeping.
+  if (const auto known = canonicalDrives_.find(drive); known != canonicalDrives_.end()) {
+    return known->second;
+  }
   const fs::path driveRoot = fs::canonical(drive, ec);
   if (ec) ThrowHostError(ec.value(), drive);
+  canonicalDrives_[drive] = driveRoot;
   return driveRoot;
 }
 
@@ -388,18 +404,15 @@ fs::path DosFs::HostPath(std::string_view dosPath) const {
   bool found = true;
   for (const std::string& name : parsed.names) {
     if (found) {
-      if (const auto entry = FindEntry(host, name)) {
+      fs::file_status status;
+      if (const auto entry = FindEntry(host, name, status)) {
         host = *entry;
+        if (fs::is_symlink(status)) RequireInside(host, driveRoot);
         continue;
       }
-      found = false;
+      found = false;  // below a missing name nothing exists, so no link can follow
     }
     host /= Cp437ToUtf8(name);
-  }
-  std::error_code ec;
-  const fs::path resolved = fs::weakly_canonical(host, ec);
-  if (ec || !IsWithin(resolved, driveRoot) || HasDanglingLink(driveRoot, host)) {
-    throw RuntimeError(kErrBadFileName, "path leaves its drive");
   }
   return host;
 }

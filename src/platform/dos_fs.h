@@ -117,6 +117,7 @@ class DosFs {
  private:
   std::filesystem::path root_;
   std::map<char, std::filesystem::path> mapped_;
+  mutable std::map<std::filesystem::path, std::filesystem::path> canonicalDrives_;
 };
 
 // "C:\VEROX\DATEN" style: the DOS path of a folder joined with a name.
