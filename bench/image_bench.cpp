@@ -12,6 +12,7 @@
 #include "screen/background.h"
 #include "screen/image.h"
 #include "screen/pg2.h"
+#include "screen/primitives.h"
 
 namespace verox {
 namespace {
@@ -72,6 +73,18 @@ void DrawImageIcon25(benchmark::State& state) {
   }
 }
 BENCHMARK(DrawImageIcon25);
+
+// The floor of an icon: its 625 pixels through PutPixel.
+void PutPixelIcon25(benchmark::State& state) {
+  Bench b;
+  for (auto _ : state) {
+    for (int y = 0; y < 25; ++y) {
+      for (int x = 0; x < 25; ++x) PutPixel(b.shell, 101 + x, 200 + y, (x + y) % 16);
+    }
+    benchmark::DoNotOptimize(b.machine.video().memory().data());
+  }
+}
+BENCHMARK(PutPixelIcon25);
 
 void DrawBackgroundFromCache(benchmark::State& state) {
   Bench b;
