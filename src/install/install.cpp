@@ -71,7 +71,16 @@ void InstallSystemFiles(const fs::path& system) {
 }  // namespace
 
 bool IsInstalled(const fs::path& root) {
-  return fs::exists(root / "C" / "VEROX" / "maus.dat");
+  // The files the shell cannot start without; an installation from an older release that
+  // lacks one is completed by installing again, which keeps the users' files.
+  static constexpr const char* kStartFiles[] = {
+      "maus.dat", "VESA.DAT", "LOGIN.EXE", "DATEN/SYSTEM/FDATA.DAT", "DATEN/SYSTEM/user.sys",
+      "DATEN/SYSTEM/KEYS.SYS", "DATEN/SYSTEM/SCHRIFT.ISF", "DATEN/ICONS/fehler.pg2"};
+  const fs::path verox = root / "C" / "VEROX";
+  for (const char* file : kStartFiles) {
+    if (!fs::exists(verox / file)) return false;
+  }
+  return true;
 }
 
 void InstallImage(const fs::path& root) {

@@ -8,7 +8,8 @@ namespace verox {
 // Existing user files are kept; system files are written afresh.
 void InstallImage(const std::filesystem::path& root);
 
-// Whether `root` holds an installation the shell can start from.
+// Whether `root` holds an installation the shell can start from (every file it needs to
+// start is there).
 bool IsInstalled(const std::filesystem::path& root);
 
 }  // namespace verox

@@ -69,7 +69,10 @@ TEST(Install, AgainKeepsTheUsersFilesAndRenewsTheSystemFiles) {
   root.Write("C/VEROX/DATEN/SYSTEM/plex1.pal", "broken");
   root.Write("C/VEROX/DATEN/SYSTEM/SAVEREC.SYS", "1\r\n");  // a saved scene waits
   root.Write("C/VEROX/DATEN/schemen.dat", "Plex\r\nNightfall Blue\r\n");
+  std::filesystem::remove(root.C("VEROX/DATEN/SYSTEM/KEYS.SYS"));  // an older release's tree
+  EXPECT_FALSE(IsInstalled(root.path()));
   InstallImage(root.path());
+  EXPECT_TRUE(IsInstalled(root.path()));
   EXPECT_EQ(Installed(root, "DATEN/USER/U1/config.gcf"), "changed\r\n");
   EXPECT_EQ(Installed(root, "DATEN/USER/U1/icon2.pos"), "");
   EXPECT_EQ(Installed(root, "DATEN/SYSTEM/plex1.pal"), PlexPalette(1));
