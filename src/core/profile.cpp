@@ -1,6 +1,7 @@
 #include "core/profile.h"
 
 #include "core/rounding.h"
+#include "core/runtime_error.h"
 #include "screen/cursor.h"
 #include "screen/machine_code.h"
 #include "screen/palette.h"
@@ -16,8 +17,10 @@ void LoadProfile(Shell& shell) {
   SharedState& st = shell.state;
   st.userFolder = UserFolder(st.userId);
   DosFile dims = shell.machine.fs().Open(st.userFolder + "dims.num", OpenMode::Input);
-  const int iconCount = Nearest(dims.ReadNumber());
-  RecreateUserTables(st, std::max(0, iconCount));
+  const float count = dims.ReadNumber();
+  // The icon count is a 16-bit integer; a damaged file must not size the table at will.
+  if (!(count >= 0 && count <= 32767)) throw RuntimeError(kErrOverflow, "icon count out of range");
+  RecreateUserTables(st, Nearest(count));
   st.sys(sysErrorTextMode) = 1;
   st.currentWindow = 0;
   st.themeStyle = kThemePlex;

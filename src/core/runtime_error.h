@@ -8,6 +8,7 @@
 namespace verox {
 
 enum ErrorNumber : int {
+  kErrOverflow = 6,
   kErrIndexOutOfRange = 9,
   kErrDivisionByZero = 11,
   kErrFileNotFound = 53,

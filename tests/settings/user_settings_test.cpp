@@ -87,6 +87,18 @@ TEST_F(UserSettings, AMissingConfigurationIsError53AndKeepsWhatWasThere) {
   EXPECT_EQ(st().themeStyle, 7);
 }
 
+TEST_F(UserSettings, AnIconCountOutsideSixteenBitsIsAnOverflow) {
+  for (const char* count : {"1E9", "-3"}) {
+    root.Write("C/VEROX/DATEN/USER/U1/dims.num", count);
+    try {
+      LoadProfile(shell);
+      ADD_FAILURE() << count;
+    } catch (const RuntimeError& e) {
+      EXPECT_EQ(e.number(), 6) << count;
+    }
+  }
+}
+
 TEST_F(UserSettings, TextFilesAreCopiedLineByLine) {
   root.Write("C/A.TXT", "one, two\r\nthree\n");
   CopyTextFile(shell, "C:\\A.TXT", "C:\\B.TXT");
