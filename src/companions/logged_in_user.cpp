@@ -1,8 +1,8 @@
 #include "companions/logged_in_user.h"
 
+#include "base/rounding.h"
+#include "base/runtime_error.h"
 #include "core/profile.h"
-#include "core/rounding.h"
-#include "core/runtime_error.h"
 #include "platform/dos_fs.h"
 #include "settings/login_exchange.h"
 

@@ -2,10 +2,10 @@
 
 #include <optional>
 
+#include "base/item_reader.h"
+#include "base/number_text.h"
+#include "base/rounding.h"
 #include "companions/login_screen.h"
-#include "core/item_reader.h"
-#include "core/number_text.h"
-#include "core/rounding.h"
 #include "platform/machine.h"
 #include "settings/account_record.h"
 #include "settings/login_exchange.h"

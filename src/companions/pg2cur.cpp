@@ -1,7 +1,7 @@
 #include "companions/pg2cur.h"
 
+#include "base/runtime_error.h"
 #include "companions/logged_in_user.h"
-#include "core/runtime_error.h"
 #include "platform/dos_messages.h"
 #include "platform/machine.h"
 

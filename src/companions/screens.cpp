@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
+#include "base/runtime_error.h"
 #include "companions/logged_in_user.h"
-#include "core/runtime_error.h"
 #include "frontend/png_io.h"
 #include "platform/dos_messages.h"
 #include "platform/machine.h"

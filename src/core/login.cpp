@@ -2,10 +2,10 @@
 
 #include <span>
 
+#include "base/number_text.h"
+#include "base/rounding.h"
+#include "base/runtime_error.h"
 #include "companions/companions.h"
-#include "core/number_text.h"
-#include "core/rounding.h"
-#include "core/runtime_error.h"
 #include "platform/cp437.h"
 #include "settings/login_exchange.h"
 

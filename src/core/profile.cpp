@@ -1,7 +1,7 @@
 #include "core/profile.h"
 
-#include "core/rounding.h"
-#include "core/runtime_error.h"
+#include "base/rounding.h"
+#include "base/runtime_error.h"
 #include "screen/cursor.h"
 #include "screen/machine_code.h"
 #include "screen/palette.h"

@@ -11,8 +11,8 @@
 #include <cstdint>
 #include <string>
 
-#include "core/bounded.h"
-#include "core/fixed_text.h"
+#include "base/bounded.h"
+#include "base/fixed_text.h"
 #include "platform/registers.h"
 
 namespace verox {

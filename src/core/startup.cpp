@@ -1,9 +1,9 @@
 #include "core/startup.h"
 
+#include "base/runtime_error.h"
 #include "core/demo.h"
 #include "core/login.h"
 #include "core/profile.h"
-#include "core/runtime_error.h"
 #include "screen/cursor.h"
 #include "screen/machine_code.h"
 #include "screen/mouse.h"

@@ -1,6 +1,6 @@
 #include "desktop/desktop_icons.h"
 
-#include "core/rounding.h"
+#include "base/rounding.h"
 #include "screen/image.h"
 #include "screen/text.h"
 

@@ -1,6 +1,6 @@
 #include "desktop/folder_window.h"
 
-#include "core/rounding.h"
+#include "base/rounding.h"
 #include "screen/image.h"
 #include "screen/text.h"
 

@@ -1,6 +1,5 @@
 #include "frontend/headless_frontend.h"
 
-#include "core/runtime_error.h"
 #include "frontend/png_io.h"
 
 namespace verox {

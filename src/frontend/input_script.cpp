@@ -6,7 +6,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "core/runtime_error.h"
+#include "base/runtime_error.h"
 #include "frontend/key_names.h"
 #include "frontend/png_io.h"
 #include "frontend/shell_probe.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "core/rounding.h"
+#include "base/rounding.h"
 
 namespace verox {
 namespace {

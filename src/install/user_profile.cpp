@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/number_text.h"
+#include "base/number_text.h"
 #include "install/dos_text.h"
 #include "install/embedded_data.h"
 #include "install/install_files.h"

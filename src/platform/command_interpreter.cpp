@@ -6,7 +6,7 @@
 #include <optional>
 #include <system_error>
 
-#include "core/runtime_error.h"
+#include "base/runtime_error.h"
 #include "platform/command_line.h"
 #include "platform/copy_command.h"
 #include "platform/cp437.h"

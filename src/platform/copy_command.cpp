@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "core/runtime_error.h"
+#include "base/runtime_error.h"
 #include "platform/dos_messages.h"
 #include "platform/dos_names.h"
 

@@ -14,8 +14,8 @@
 #include <random>
 #include <sstream>
 
-#include "core/item_reader.h"
-#include "core/runtime_error.h"
+#include "base/item_reader.h"
+#include "base/runtime_error.h"
 #include "platform/cp437.h"
 #include "platform/dos_names.h"
 
@@ -23,11 +23,6 @@ namespace verox {
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr int kErrBadFileNumber = 52;
-constexpr int kErrBadFileMode = 54;
-constexpr int kErrDiskFull = 61;
-constexpr int kErrBadRecordNumber = 63;
 
 [[noreturn]] void ThrowHostError(int error, const fs::path& path) {
   const std::string what = path.filename().string();

@@ -1,14 +1,9 @@
 #include "platform/dos_messages.h"
 
-#include "core/runtime_error.h"
+#include "base/runtime_error.h"
 #include "platform/cp437.h"
 
 namespace verox {
-namespace {
-
-constexpr int kErrDiskFull = 61;
-
-}  // namespace
 
 std::string DosMessage(std::string_view utf8Message, std::string_view cp437Name) {
   std::string text = Utf8ToCp437(utf8Message);

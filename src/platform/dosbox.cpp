@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <random>
 
-#include "core/runtime_error.h"
+#include "base/runtime_error.h"
 #include "platform/host_process.h"
 #include "platform/machine.h"
 

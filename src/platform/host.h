@@ -2,9 +2,18 @@
 // What the machine asks of whoever shows it (a front end). Every hook does nothing by
 // default, so a bare machine runs in tests without any front end.
 
+#include <string>
+
 namespace verox {
 
 class Machine;
+
+// Ends the program: thrown by the paths that end it (Ctrl+V, a cancelled login, the end
+// of a headless input script, a closed window) and caught once, at the top of the program.
+struct ProgramEnd {
+  int status = 0;
+  std::string message;  // for the host's error output; empty for a normal end
+};
 
 class Host {
  public:

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdlib>
 
-#include "core/rounding.h"
+#include "base/rounding.h"
 #include "screen/palette.h"
 #include "screen/primitives.h"
 

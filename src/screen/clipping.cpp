@@ -1,6 +1,6 @@
 #include "screen/clipping.h"
 
-#include "core/rounding.h"
+#include "base/rounding.h"
 
 namespace verox {
 

@@ -1,6 +1,6 @@
 #include "screen/cursor.h"
 
-#include "core/rounding.h"
+#include "base/rounding.h"
 #include "screen/machine_code.h"
 #include "screen/primitives.h"
 

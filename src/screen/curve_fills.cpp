@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "core/rounding.h"
+#include "base/rounding.h"
 #include "screen/primitives.h"
 #include "screen/widgets.h"
 

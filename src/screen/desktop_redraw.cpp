@@ -1,6 +1,6 @@
 #include "screen/desktop_redraw.h"
 
-#include "core/rounding.h"
+#include "base/rounding.h"
 #include "desktop/desktop_icons.h"
 #include "screen/cursor.h"
 #include "screen/primitives.h"

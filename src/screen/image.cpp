@@ -4,7 +4,7 @@
 #include <cctype>
 #include <string>
 
-#include "core/rounding.h"
+#include "base/rounding.h"
 #include "screen/bmp.h"
 #include "screen/clipping.h"
 #include "screen/pg2.h"

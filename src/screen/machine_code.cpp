@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <cctype>
 
-#include "core/runtime_error.h"
+#include "base/runtime_error.h"
 
 namespace verox {
 namespace {
-
-constexpr int kErrIllegalFunctionCall = 5;
 
 int HexValue(const std::string& item) {
   long value = 0;

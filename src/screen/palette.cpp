@@ -1,8 +1,8 @@
 #include "screen/palette.h"
 
-#include "core/number_text.h"
-#include "core/rounding.h"
-#include "core/runtime_error.h"
+#include "base/number_text.h"
+#include "base/rounding.h"
+#include "base/runtime_error.h"
 #include "screen/background.h"
 #include "screen/cursor.h"
 #include "screen/machine_code.h"

@@ -1,6 +1,6 @@
 #include "screen/widgets.h"
 
-#include "core/rounding.h"
+#include "base/rounding.h"
 #include "screen/cursor.h"
 #include "screen/mouse.h"
 #include "screen/palette.h"

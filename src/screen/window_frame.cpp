@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "core/rounding.h"
+#include "base/rounding.h"
 #include "screen/cursor.h"
 #include "screen/palette.h"
 #include "screen/primitives.h"

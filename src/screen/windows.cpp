@@ -1,6 +1,6 @@
 #include "screen/windows.h"
 
-#include "core/rounding.h"
+#include "base/rounding.h"
 #include "screen/background.h"
 #include "screen/window_content.h"
 #include "screen/window_frame.h"

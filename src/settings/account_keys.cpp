@@ -2,9 +2,9 @@
 
 #include <charconv>
 
-#include "core/item_reader.h"
-#include "core/number_text.h"
-#include "core/runtime_error.h"
+#include "base/item_reader.h"
+#include "base/number_text.h"
+#include "base/runtime_error.h"
 #include "platform/dos_fs.h"
 
 namespace verox {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/runtime_error.h"
+#include "base/runtime_error.h"
 #include "platform/dos_fs.h"
 #include "settings/scramble.h"
 

@@ -1,8 +1,8 @@
 #include "settings/config_file.h"
 
-#include "core/item_reader.h"
-#include "core/number_text.h"
-#include "core/rounding.h"
+#include "base/item_reader.h"
+#include "base/number_text.h"
+#include "base/rounding.h"
 
 namespace verox {
 

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "core/item_reader.h"
-#include "core/runtime_error.h"
+#include "base/item_reader.h"
+#include "base/runtime_error.h"
 
 namespace verox {
 namespace {

@@ -1,7 +1,7 @@
 #include "settings/scramble.h"
 
-#include "core/rounding.h"
-#include "core/runtime_error.h"
+#include "base/rounding.h"
+#include "base/runtime_error.h"
 
 namespace verox {
 

@@ -5,8 +5,8 @@
 
 #include <optional>
 
+#include "base/runtime_error.h"
 #include "companions/companions.h"
-#include "core/runtime_error.h"
 #include "settings/login_exchange.h"
 #include "support/shell_fixture.h"
 

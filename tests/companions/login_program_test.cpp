@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/runtime_error.h"
 #include "companions/companions.h"
-#include "core/runtime_error.h"
 #include "platform/machine.h"
 #include "settings/accounts.h"
 #include "settings/login_exchange.h"

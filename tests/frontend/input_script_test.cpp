@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <fstream>
 
-#include "core/runtime_error.h"
+#include "base/runtime_error.h"
 #include "frontend/png_io.h"
 #include "frontend/shell_probe.h"
 #include "platform/machine.h"

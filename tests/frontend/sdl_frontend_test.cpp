@@ -23,7 +23,7 @@
 #include <string>
 #include <thread>
 
-#include "core/runtime_error.h"
+#include "base/runtime_error.h"
 #include "platform/machine.h"
 #include "support/temp_root.h"
 #include "window_pixels.h"

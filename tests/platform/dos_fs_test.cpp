@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "core/runtime_error.h"
+#include "base/runtime_error.h"
 #include "support/temp_root.h"
 
 namespace verox {

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "core/runtime_error.h"
+#include "base/runtime_error.h"
 #include "screen/pg2.h"
 #include "screen/primitives.h"
 #include "screen/test_pictures.h"

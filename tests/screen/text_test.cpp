@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/runtime_error.h"
+#include "base/runtime_error.h"
 #include "screen/isf_font.h"
 #include "screen/primitives.h"
 #include "support/shell_fixture.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/runtime_error.h"
+#include "base/runtime_error.h"
 #include "platform/dos_fs.h"
 #include "support/temp_root.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/item_reader.h"
+#include "base/item_reader.h"
 #include "install/installed_file.h"
 #include "install/themes.h"
 

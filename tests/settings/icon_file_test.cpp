@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/item_reader.h"
-#include "core/runtime_error.h"
+#include "base/item_reader.h"
+#include "base/runtime_error.h"
 #include "install/installed_file.h"
 
 namespace verox::testing {

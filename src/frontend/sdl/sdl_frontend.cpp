@@ -6,7 +6,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/runtime_error.h"
 #include "frontend/sdl/sdl_keys.h"
 #include "platform/cp437.h"
 #include "platform/machine.h"

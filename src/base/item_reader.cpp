@@ -1,9 +1,9 @@
-#include "core/item_reader.h"
+#include "base/item_reader.h"
 
 #include <cctype>
 #include <cstdlib>
 
-#include "core/runtime_error.h"
+#include "base/runtime_error.h"
 
 namespace verox {
 namespace {

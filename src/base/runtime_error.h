@@ -1,6 +1,7 @@
 #pragma once
-// The run-time errors of the shell. Every failed operation that the shell reports in its
-// system error dialog throws a RuntimeError with the number the dialog explains.
+// The run-time errors of the program. Every failed operation that the shell reports in its
+// system error dialog throws a RuntimeError with the number the dialog explains; this is
+// the one table of the numbers any part of the program raises.
 
 #include <stdexcept>
 #include <string>
@@ -8,12 +9,17 @@
 namespace verox {
 
 enum ErrorNumber : int {
+  kErrIllegalFunctionCall = 5,  // a machine-code routine byte above FFh
   kErrOverflow = 6,
   kErrIndexOutOfRange = 9,
   kErrDivisionByZero = 11,
+  kErrBadFileNumber = 52,  // a file used after it was closed
   kErrFileNotFound = 53,
+  kErrBadFileMode = 54,  // reading a file opened for writing, and the like
   kErrFileAlreadyExists = 58,
+  kErrDiskFull = 61,
   kErrReadPastEnd = 62,
+  kErrBadRecordNumber = 63,  // a file position below 1
   kErrBadFileName = 64,
   kErrPermissionDenied = 70,
 };
@@ -28,13 +34,6 @@ class RuntimeError : public std::runtime_error {
 
  private:
   int number_;
-};
-
-// Ends the program: thrown by the paths that end it (Ctrl+V, a cancelled login, the end
-// of a headless input script) and caught once, at the top of the program.
-struct ProgramEnd {
-  int status = 0;
-  std::string message;  // for the host's error output; empty for a normal end
 };
 
 }  // namespace verox

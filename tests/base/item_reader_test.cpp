@@ -1,8 +1,8 @@
-#include "core/item_reader.h"
+#include "base/item_reader.h"
 
 #include <gtest/gtest.h>
 
-#include "core/runtime_error.h"
+#include "base/runtime_error.h"
 
 namespace verox {
 namespace {
