@@ -9,6 +9,7 @@
 
 #include "core/shell.h"
 #include "install/install.h"
+#include "platform/machine.h"
 #include "screen/background.h"
 #include "screen/image.h"
 #include "screen/pg2.h"

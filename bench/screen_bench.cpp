@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/shell.h"
+#include "platform/machine.h"
 #include "screen/primitives.h"
 
 namespace verox {

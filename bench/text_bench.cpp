@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/shell.h"
+#include "platform/machine.h"
 #include "screen/primitives.h"
 #include "screen/text.h"
 

@@ -6,17 +6,18 @@
 #include <optional>
 
 #include "app/account_tool.h"
+#include "app/demo.h"
 #include "app/options.h"
 #include "app/tools.h"
 #include "base/runtime_error.h"
 #include "companions/companions.h"
-#include "core/startup.h"
 #include "frontend/headless_frontend.h"
 #include "frontend/sdl/sdl_frontend.h"
 #include "frontend/shell_probe.h"
 #include "install/accounts_install.h"
 #include "install/install.h"
 #include "platform/machine.h"
+#include "shell/startup.h"
 
 namespace verox {
 namespace {
@@ -78,7 +79,7 @@ int RunShellProgram(const Options& options) {
   }
   machine.SetHost(host.get());
   try {
-    RunShell(shell, StartOptions{options.demo, options.theme});
+    RunShell(shell, DemoStart(options.demo, options.theme));
   } catch (const ProgramEnd& end) {
     if (!end.message.empty()) std::cerr << "verox: " << end.message << '\n';
     return end.status;

@@ -2,7 +2,7 @@
 
 #include "base/rounding.h"
 #include "base/runtime_error.h"
-#include "core/profile.h"
+#include "core/shared_state.h"
 #include "platform/dos_fs.h"
 #include "settings/login_exchange.h"
 

@@ -63,4 +63,8 @@ void RecreateUserTables(SharedState& state, int iconCount) {
   state.iconTarget.Recreate(static_cast<std::size_t>(iconCount) + 11);
 }
 
+std::string UserFolder(int userId) {
+  return "c:\\verox\\daten\\user\\u" + std::to_string(userId) + "\\";
+}
+
 }  // namespace verox

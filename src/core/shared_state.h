@@ -250,4 +250,7 @@ void BringToFront(SharedState& state, int slot);
 // strings empty, the icon table sized for `iconCount` plus ten new icons.
 void RecreateUserTables(SharedState& state, int iconCount);
 
+// The value `userFolder` takes for a user: "c:\verox\daten\user\u" + number + "\".
+std::string UserFolder(int userId);
+
 }  // namespace verox

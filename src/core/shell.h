@@ -3,9 +3,10 @@
 // shell takes the Shell it works for as its first argument.
 
 #include "core/shared_state.h"
-#include "platform/machine.h"
 
 namespace verox {
+
+class Machine;
 
 struct Shell {
   explicit Shell(Machine& m) : machine(m) {}

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <string>
 
+#include "platform/machine.h"
 #include "screen/bmp.h"
 #include "screen/cursor.h"
 #include "screen/desktop_redraw.h"

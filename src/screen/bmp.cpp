@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "base/rounding.h"
+#include "platform/video.h"
 #include "screen/palette.h"
 #include "screen/primitives.h"
 

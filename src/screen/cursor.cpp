@@ -1,6 +1,7 @@
 #include "screen/cursor.h"
 
 #include "base/rounding.h"
+#include "platform/machine.h"
 #include "screen/machine_code.h"
 #include "screen/primitives.h"
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/rounding.h"
+#include "platform/machine.h"
 #include "screen/bmp.h"
 #include "screen/clipping.h"
 #include "screen/pg2.h"

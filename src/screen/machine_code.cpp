@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "base/runtime_error.h"
+#include "platform/machine.h"
 
 namespace verox {
 namespace {

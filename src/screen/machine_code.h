@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "core/shell.h"
+#include "platform/dos_fs.h"
 
 namespace verox {
 

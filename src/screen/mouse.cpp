@@ -1,6 +1,6 @@
 #include "screen/mouse.h"
 
-#include "base/runtime_error.h"
+#include "platform/machine.h"
 #include "screen/cursor.h"
 #include "screen/machine_code.h"
 

@@ -3,6 +3,7 @@
 #include "base/number_text.h"
 #include "base/rounding.h"
 #include "base/runtime_error.h"
+#include "platform/machine.h"
 #include "screen/background.h"
 #include "screen/cursor.h"
 #include "screen/machine_code.h"

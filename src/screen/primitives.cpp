@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/machine.h"
 #include "screen/machine_code.h"
 
 namespace verox {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/machine.h"
 #include "screen/clipping.h"
 #include "screen/primitives.h"
 

@@ -1,4 +1,5 @@
 #include "screen/window_file.h"
+#include "platform/machine.h"
 
 #include <algorithm>
 #include <cstring>

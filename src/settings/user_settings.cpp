@@ -1,5 +1,6 @@
 #include "settings/user_settings.h"
 
+#include "platform/machine.h"
 #include "settings/icon_file.h"
 
 namespace verox {

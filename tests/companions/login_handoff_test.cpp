@@ -1,12 +1,12 @@
-#include "core/login.h"
-#include "core/profile.h"
+#include "shell/login.h"
+#include "shell/profile.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 
-#include "base/runtime_error.h"
 #include "companions/companions.h"
+#include "platform/machine.h"
 #include "settings/login_exchange.h"
 #include "support/shell_fixture.h"
 

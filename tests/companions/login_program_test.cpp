@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "base/runtime_error.h"
 #include "companions/companions.h"
 #include "platform/machine.h"
 #include "settings/accounts.h"

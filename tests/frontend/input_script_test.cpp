@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <fstream>
 
-#include "base/runtime_error.h"
 #include "frontend/png_io.h"
 #include "frontend/shell_probe.h"
 #include "platform/machine.h"

@@ -23,7 +23,6 @@
 #include <string>
 #include <thread>
 
-#include "base/runtime_error.h"
 #include "platform/machine.h"
 #include "support/temp_root.h"
 #include "window_pixels.h"

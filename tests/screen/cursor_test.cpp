@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/machine.h"
 #include "screen/mouse.h"
 #include "screen/primitives.h"
 #include "support/shell_fixture.h"

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "base/runtime_error.h"
+#include "platform/machine.h"
 #include "screen/pg2.h"
 #include "screen/primitives.h"
 #include "screen/test_pictures.h"

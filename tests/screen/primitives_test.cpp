@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/machine.h"
 #include "support/shell_fixture.h"
 
 namespace verox {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "frontend/screen_render.h"
+#include "platform/machine.h"
 #include "platform/rom_font.h"
 #include "screen/isf_font.h"
 #include "screen/palette.h"

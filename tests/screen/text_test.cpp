@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/runtime_error.h"
+#include "platform/machine.h"
 #include "screen/isf_font.h"
 #include "screen/primitives.h"
 #include "support/shell_fixture.h"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/machine.h"
 #include "screen/palette.h"
 #include "screen/primitives.h"
 #include "support/shell_fixture.h"

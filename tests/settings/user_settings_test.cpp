@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/profile.h"
+#include "platform/machine.h"
 #include "settings/icon_file.h"
+#include "shell/profile.h"
 #include "support/shell_fixture.h"
 
 namespace verox {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/shell.h"
+#include "platform/machine.h"
 #include "support/temp_root.h"
 
 namespace verox::testing {

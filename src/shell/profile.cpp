@@ -1,17 +1,14 @@
-#include "core/profile.h"
+#include "shell/profile.h"
 
 #include "base/rounding.h"
 #include "base/runtime_error.h"
+#include "platform/machine.h"
 #include "screen/cursor.h"
 #include "screen/machine_code.h"
 #include "screen/palette.h"
 #include "settings/user_settings.h"
 
 namespace verox {
-
-std::string UserFolder(int userId) {
-  return "c:\\verox\\daten\\user\\u" + std::to_string(userId) + "\\";
-}
 
 void LoadProfile(Shell& shell) {
   SharedState& st = shell.state;

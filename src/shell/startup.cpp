@@ -1,13 +1,12 @@
-#include "core/startup.h"
+#include "shell/startup.h"
 
-#include "base/runtime_error.h"
-#include "core/demo.h"
-#include "core/login.h"
-#include "core/profile.h"
+#include "platform/machine.h"
 #include "screen/cursor.h"
 #include "screen/machine_code.h"
 #include "screen/mouse.h"
 #include "screen/palette.h"
+#include "shell/login.h"
+#include "shell/profile.h"
 
 namespace verox {
 namespace {
@@ -31,14 +30,13 @@ void RunShell(Shell& shell, const StartOptions& options) {
   const int restoreFlag = TakeRestoreFlag(shell);
   Login(shell, restoreFlag);
   LoadProfile(shell);
-  if (options.theme != 0) UseTheme(shell, options.theme);
-  if (options.demo) UseDemoWallpaper(shell);
+  if (options.profileLoaded) options.profileLoaded(shell);
   StartMouse(shell);
   shell.state.sys(sysCursorMode) = kCursorShown;
   ShowCursor(shell);
   StartDisplay(shell);
   shell.state.sys(sysErrorTextMode) = 0;
-  if (options.demo) OpenDemoWindows(shell);
+  if (options.desktopUp) options.desktopUp(shell);
   for (;;) {
     Cycle(shell);
     shell.machine.Pump();

@@ -1,5 +1,6 @@
-#include "core/demo.h"
+#include "app/demo.h"
 
+#include "platform/machine.h"
 #include "screen/background.h"
 #include "screen/windows.h"
 #include "settings/user_settings.h"
@@ -60,6 +61,16 @@ void OpenDemoWindows(Shell& shell) {
       "<=><w>Willkommen bei VEROX QX;;<=>Ein Desktop der 90er Jahre,;<=>neu gebaut f\x81r heute.",
       "");
   DrawBackground(shell);
+}
+
+StartOptions DemoStart(bool demo, int frameStyle) {
+  StartOptions start;
+  start.profileLoaded = [demo, frameStyle](Shell& shell) {
+    if (frameStyle != 0) UseTheme(shell, frameStyle);
+    if (demo) UseDemoWallpaper(shell);
+  };
+  if (demo) start.desktopUp = OpenDemoWindows;
+  return start;
 }
 
 }  // namespace verox

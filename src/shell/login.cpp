@@ -1,12 +1,12 @@
-#include "core/login.h"
+#include "shell/login.h"
 
 #include <span>
 
 #include "base/number_text.h"
 #include "base/rounding.h"
-#include "base/runtime_error.h"
 #include "companions/companions.h"
 #include "platform/cp437.h"
+#include "platform/machine.h"
 #include "settings/login_exchange.h"
 
 namespace verox {

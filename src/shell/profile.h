@@ -6,9 +6,6 @@
 
 namespace verox {
 
-// The user's folder, "c:\verox\daten\user\u" + number + "\".
-std::string UserFolder(int userId);
-
 // For `userId`: reads dims.num, re-creates the system values, strings and icon table,
 // reads the settings and icons, the cursor and the DOS routine, and clears the windows.
 void LoadProfile(Shell& shell);

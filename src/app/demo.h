@@ -3,6 +3,7 @@
 // to show the themes (verox --demo [--theme N]). Nothing of it is saved.
 
 #include "core/shell.h"
+#include "shell/startup.h"
 
 namespace verox {
 
@@ -16,5 +17,9 @@ void UseDemoWallpaper(Shell& shell);
 
 // Opens a folder window and two message windows and redraws the desktop.
 void OpenDemoWindows(Shell& shell);
+
+// The start of a run with the theme of this frame style (0: the user's own) and, when
+// asked, the demonstration desktop.
+StartOptions DemoStart(bool demo, int frameStyle);
 
 }  // namespace verox
