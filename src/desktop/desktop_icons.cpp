@@ -50,12 +50,8 @@ void DrawIconAndLabel(Shell& shell, int icon, bool highlighted, int labelBackgro
   DrawIcon(shell, record.image.Trimmed(), x, y);
   st.sys(sysImageColor) = 0;
   const std::string label = record.label.Trimmed();
-  st.textOut = label;
-  st.textPos[1] = static_cast<int16_t>(x - Nearest(label.size() / 2.0) * 8);
-  st.textPos[2] = static_cast<int16_t>(y - 18);
-  st.textColor[1] = static_cast<int16_t>(labelBackground);
-  st.textColor[2] = 251;
-  DrawText(shell);
+  DrawTextAt(shell, x - Nearest(label.size() / 2.0) * 8, y - 18, label, kDefaultTextColour,
+             labelBackground);
   if (covered) st.sys(sysTextStyle) = 0;
 }
 

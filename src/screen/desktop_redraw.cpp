@@ -12,15 +12,7 @@
 namespace verox {
 namespace {
 
-void WhiteText(Shell& shell, const std::string& text, int x, int y) {
-  SharedState& st = shell.state;
-  st.textOut = text;
-  st.textPos[1] = static_cast<int16_t>(x);
-  st.textPos[2] = static_cast<int16_t>(y);
-  st.textColor[1] = -1;
-  st.textColor[2] = 15;
-  DrawText(shell);
-}
+constexpr int kWhite = 15;
 
 void DrawMinimisedList(Shell& shell) {
   const WindowTable& t = shell.state.windows;
@@ -31,7 +23,7 @@ void DrawMinimisedList(Shell& shell) {
   for (int w = 1; w <= kWindowSlots; ++w) {
     if (t.kind[w] == kKindFree || t.shown[w] != kMinimised) continue;
     ++k;
-    WhiteText(shell, MinimisedTitle(shell, w), 500, 427 - 16 * k);
+    DrawTextAt(shell, 500, 427 - 16 * k, MinimisedTitle(shell, w), kWhite, kNoColour);
   }
 }
 
@@ -104,7 +96,7 @@ void RedrawDesktop(Shell& shell) {
   if (st.sys(sysMinimisedList) == 1) DrawMinimisedList(shell);
   DrawDesktopIcons(shell);
   DrawWindowsBackToFront(shell);
-  WhiteText(shell, "VEROX KD Alpha Build 0094", 420, 3);
+  DrawTextAt(shell, 420, 3, "VEROX KD Alpha Build 0094", kWhite, kNoColour);
   if (st.mouseReady == 1) ShowCursor(shell);
 }
 

@@ -69,6 +69,16 @@ void DrawText(Shell& shell) {
   st.textColor[2] = kDefaultTextColour;
 }
 
+void DrawTextAt(Shell& shell, int x, int y, std::string_view text, int foreground, int background) {
+  SharedState& st = shell.state;
+  st.textOut = text;
+  st.textPos[1] = static_cast<int16_t>(x);
+  st.textPos[2] = static_cast<int16_t>(y);
+  st.textColor[1] = static_cast<int16_t>(background);
+  st.textColor[2] = static_cast<int16_t>(foreground);
+  DrawText(shell);
+}
+
 void ShortenPath(Shell& shell, std::string_view path, int maxLength) {
   std::string s(path);
   const auto fits = [&] { return std::ssize(s) <= maxLength; };

@@ -26,6 +26,10 @@ inline constexpr int kFlatColour = 252;
 // is 251. Error 53 when the font file is missing. The cursor is the caller's business.
 void DrawText(Shell& shell);
 
+// DrawText with its parameters set first: `text` at (x, y) in the foreground colour on the
+// background colour (kNoColour: none).
+void DrawTextAt(Shell& shell, int x, int y, std::string_view text, int foreground, int background);
+
 // Puts into `textOut` the path with folder names folded to "..." until it fits
 // `maxLength`, or "~" and its last maxLength characters when folding is not enough.
 // A path that fits, or has no backslash, is kept as it is.

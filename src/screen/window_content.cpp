@@ -13,16 +13,6 @@ namespace {
 constexpr int kWindowColour = 252;
 constexpr int kLineHeight = 16;
 
-void Text(Shell& shell, const std::string& text, int x, int y, int colour) {
-  SharedState& st = shell.state;
-  st.textOut = text;
-  st.textPos[1] = static_cast<int16_t>(x);
-  st.textPos[2] = static_cast<int16_t>(y);
-  st.textColor[1] = -1;
-  st.textColor[2] = static_cast<int16_t>(colour);
-  DrawText(shell);
-}
-
 void DrawMessageContent(Shell& shell, int w) {
   const WindowTable& t = shell.state.windows;
   const int x = t.x[w];
@@ -31,13 +21,13 @@ void DrawMessageContent(Shell& shell, int w) {
   for (const MessageLine& line : ParseMessage(t.content[w])) {
     const int length = static_cast<int>(line.text.size());
     const int textX = line.centred ? x + (width - 8 * length) / 2 - 8 : x + 4;
-    Text(shell, line.text, textX, lineY, line.warning ? 4 : 251);
+    DrawTextAt(shell, textX, lineY, line.text, line.warning ? 4 : kDefaultTextColour, kNoColour);
     lineY -= kLineHeight;
   }
   const int buttonX = x + MessageButtonX(shell, w);
   const int buttonY = t.y[w] + kMessageButtonY;
   DrawButtonFace(shell, buttonX, buttonY, kMessageButtonWidth, kMessageButtonHeight);
-  Text(shell, "OK", buttonX + (kMessageButtonWidth - 16) / 2 - 8, buttonY + 3, 0);
+  DrawTextAt(shell, buttonX + (kMessageButtonWidth - 16) / 2 - 8, buttonY + 3, "OK", 0, kNoColour);
 }
 
 }  // namespace

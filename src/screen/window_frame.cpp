@@ -98,13 +98,9 @@ void DrawPlexFrame(Shell& shell, int window, bool active) {
     }
   }
 
-  SharedState& st = shell.state;
-  st.textOut = FrameTitle(shell, window);
-  st.textPos[1] = static_cast<int16_t>(Nearest(x + std::abs(w - 8.0 * st.textOut.size()) / 2 - 8));
-  st.textPos[2] = static_cast<int16_t>(itop - 2);
-  st.textColor[1] = -1;
-  st.textColor[2] = static_cast<int16_t>(textColour);
-  DrawText(shell);
+  const std::string title = FrameTitle(shell, window);
+  DrawTextAt(shell, Nearest(x + std::abs(w - 8.0 * title.size()) / 2 - 8), itop - 2, title,
+             textColour, kNoColour);
 
   for (int l = 1; l <= 12; ++l) {
     for (int m = 1; m <= 2; ++m) {

@@ -42,7 +42,7 @@ TEST(Pg2, BadFilesGiveAnErrorInsteadOfAPicture) {
   const std::string cases[] = {
       "",
       "GIF89a",
-      std::string("PG2\x00\x04", 5),    // the header is cut short
+      std::string("PG2\x00\x04", 5),       // the header is cut short
       Pg2Header(4, 2) + "\x14",            // the second row is missing
       Pg2Header(4, 1) + "\x12\x10",        // the transparent run has no length
       Pg2Header(0xFFFF, 0xFFFF) + "\x1F",  // far too large

@@ -37,12 +37,7 @@ class Golden : public testing::ShellTest {
     }
   }
   void Text(int x, int y, const std::string& text, int background, int foreground) {
-    shell.state.textOut = text;
-    shell.state.textPos[1] = static_cast<int16_t>(x);
-    shell.state.textPos[2] = static_cast<int16_t>(y);
-    shell.state.textColor[1] = static_cast<int16_t>(background);
-    shell.state.textColor[2] = static_cast<int16_t>(foreground);
-    DrawText(shell);
+    DrawTextAt(shell, x, y, text, foreground, background);
   }
   void WidgetRow(int theme, const std::string& name, int y) {
     shell.state.themeStyle = static_cast<int16_t>(theme);

@@ -31,13 +31,7 @@ class Text : public testing::ShellTest {
   }
   void UseFont(const std::string& bytes) { machine.fs().WriteAll(testing::kTestFontFile, bytes); }
   void Draw(const std::string& text, int background, int foreground, int x = kX, int y = kY) {
-    SharedState& st = shell.state;
-    st.textOut = text;
-    st.textPos[1] = static_cast<int16_t>(x);
-    st.textPos[2] = static_cast<int16_t>(y);
-    st.textColor[1] = static_cast<int16_t>(background);
-    st.textColor[2] = static_cast<int16_t>(foreground);
-    DrawText(shell);
+    DrawTextAt(shell, x, y, text, foreground, background);
   }
   // The bits of one screen line of the cell with left column `left`: bit k set where
   // column k shows `colour`.
