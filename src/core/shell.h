@@ -1,8 +1,11 @@
 #pragma once
-// A running shell: its shared state and the machine it runs on. Every procedure of the
-// shell takes the Shell it works for as its first argument.
+// A running shell: its shared state, the machine it runs on, its window kinds and the
+// services its subsystems call each other through. Every procedure of the shell takes the
+// Shell it works for as its first argument.
 
+#include "core/services.h"
 #include "core/shared_state.h"
+#include "core/window_kinds.h"
 
 namespace verox {
 
@@ -15,6 +18,8 @@ struct Shell {
 
   Machine& machine;
   SharedState state;
+  WindowKindTable windowKinds;
+  Services services;
 };
 
 }  // namespace verox

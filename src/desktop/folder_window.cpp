@@ -6,9 +6,8 @@
 
 namespace verox {
 
-void DrawFolderContent(Shell& shell) {
+void DrawFolderContent(Shell& shell, int w) {
   SharedState& st = shell.state;
-  const int w = st.currentWindow;
   const WindowTable& t = st.windows;
   const int folder = Floor(t.refA[w]);
   const std::string title = "Folder:" + st.icons[folder].label.Trimmed();

@@ -5,7 +5,7 @@
 
 namespace verox {
 
-// Draws the folder title and the icons of the current window's folder (refA).
-void DrawFolderContent(Shell& shell);
+// Draws the folder title and the icons of window w's folder (refA).
+void DrawFolderContent(Shell& shell, int window);
 
 }  // namespace verox

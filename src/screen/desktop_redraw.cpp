@@ -1,8 +1,7 @@
 #include "screen/desktop_redraw.h"
 
-#include "base/rounding.h"
-#include "desktop/desktop_icons.h"
 #include "screen/cursor.h"
+#include "screen/desktop_icons.h"
 #include "screen/primitives.h"
 #include "screen/text.h"
 #include "screen/widgets.h"
@@ -50,40 +49,8 @@ void DrawWindowsBackToFront(Shell& shell) {
 }  // namespace
 
 std::string MinimisedTitle(const Shell& shell, int window) {
-  const WindowTable& t = shell.state.windows;
-  const auto icon = [&]() -> const std::string& {
-    return shell.state.icons[Floor(t.refA[window])].label.str();
-  };
-  switch (t.kind[window]) {
-    case kKindIconProperties:
-      return "Properties (" + icon() + ")";
-    case kKindMessage:
-      return "PopUp-Window";
-    case kKindWindowManager:
-      return "Window-Manager";
-    case kKindScriptManager:
-      return "Script-Manager";
-    case kKindControlPanel:
-      return "Systemcontrols";
-    case kKindDigitalClock:
-      return "Digitalclock";
-    case kKindSystemMenu:
-      return "Systemmenue";
-    case kKindDesktopMenu:
-      return "Desktopmenue";
-    case kKindScriptWindow:
-      return "Script:" + shell.state.tasks.taskFile[Floor(t.refA[window])];
-    case kKindIconMenu:
-      return "Iconmenue (" + icon() + ")";
-    case kKindIconPicture:
-      return "Iconselection to " + icon();
-    case kKindDosWindow:
-      return "DOS:" + t.content[window];
-    case kKindFolder:
-      return "Folder:" + icon();
-    default:
-      return {};
-  }
+  const auto& title = WindowKindOf(shell, window).minimisedTitle;
+  return title ? title(shell, window) : std::string();
 }
 
 void RedrawDesktop(Shell& shell) {

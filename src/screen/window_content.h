@@ -1,13 +1,6 @@
 #pragma once
-// The content of a window, drawn by the code of its kind. The window background is the
-// theme's window colour (252); message windows show their markup text and their button,
-// folder windows their icons.
-//
-// Message markup: ";" ends a line, "<=>" centres the line after it, "<w>" draws the line
-// after it in colour 4.
-
-#include <string>
-#include <vector>
+// The content of a window: the window colour (252) over the whole window, then what the
+// window's kind draws (the window-kinds table).
 
 #include "core/shell.h"
 
@@ -15,19 +8,5 @@ namespace verox {
 
 // The content of the current window.
 void DrawWindowContent(Shell& shell);
-
-// The OK button of a message window: its lower-left corner relative to the window
-// ("Fehler" windows have it further right) and its size.
-inline constexpr int kMessageButtonWidth = 47;
-inline constexpr int kMessageButtonHeight = 22;
-inline constexpr int kMessageButtonY = 19;
-int MessageButtonX(const Shell& shell, int window);
-
-struct MessageLine {
-  std::string text;
-  bool centred = false;
-  bool warning = false;  // drawn in colour 4
-};
-std::vector<MessageLine> ParseMessage(const std::string& content);
 
 }  // namespace verox

@@ -28,15 +28,6 @@ Metrics MetricsOf(int theme) {
   return kByTheme[theme - 1];
 }
 
-std::string FileNameOf(const std::string& path) {
-  const auto slash = path.find_last_of('\\');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-std::string IconName(const Shell& shell, float icon) {
-  return shell.state.icons[Floor(icon)].label.Trimmed();
-}
-
 // The window rectangle: lower-left corner (X, Y), right edge R, top edge T.
 struct Rect {
   int X, Y, W, H, R, T;
@@ -196,40 +187,8 @@ int OpenHeightAllowance(const Shell& shell) {
 }
 
 std::string FrameTitle(const Shell& shell, int window) {
-  const WindowTable& t = shell.state.windows;
-  switch (t.kind[window]) {
-    case kKindIconProperties:
-    case kKindIconPicture:
-      return "Properties (" + IconName(shell, t.refA[window]) + ")";
-    case kKindMessage:
-      return "Message";
-    case kKindWindowManager:
-      return "Window-Manager";
-    case kKindScriptManager:
-      return "Script-Manager";
-    case kKindControlPanel:
-      return "Systemcontrols";
-    case kKindDigitalClock:
-      return "Digitalclock";
-    case kKindDesktopMenu:
-      return "Desktopmenue";
-    case kKindScriptWindow:
-      return FileNameOf(shell.state.tasks.taskFile[Floor(t.refA[window])]);
-    case kKindIconMenu:
-      return "Iconmenue";
-    case kKindFileManager:
-      return "Select file...";
-    case kKindDosWindow:
-      return FileNameOf(t.content[window]);
-    case kKindFolder:
-      return "Folder:" + IconName(shell, t.refA[window]);
-    case kKindInputDialog:
-      return "Execute...";
-    case kKindColourSelection:
-      return "Select color...";
-    default:
-      return {};
-  }
+  const auto& title = WindowKindOf(shell, window).title;
+  return title ? title(shell, window) : std::string();
 }
 
 void DrawWindowFrame(Shell& shell, int window) {

@@ -83,6 +83,7 @@ void CloseWindow(Shell& shell, int window) {
   if (cascade != 1) cascade = 0;
   if (window == 0) return;
   st.clickState[1] = 0;
+  if (const auto& onClose = WindowKindOf(shell, window).onClose) onClose(shell, window);
   WindowTable& t = st.windows;
   if (t.kind[window] == kKindScriptWindow && cascade == 0) {
     cascade = 1;

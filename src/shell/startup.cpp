@@ -7,6 +7,7 @@
 #include "screen/palette.h"
 #include "shell/login.h"
 #include "shell/profile.h"
+#include "shell/window_kinds.h"
 
 namespace verox {
 namespace {
@@ -27,6 +28,7 @@ void Cycle(Shell& shell) {
 }  // namespace
 
 void RunShell(Shell& shell, const StartOptions& options) {
+  FillWindowKinds(shell);
   const int restoreFlag = TakeRestoreFlag(shell);
   Login(shell, restoreFlag);
   LoadProfile(shell);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "screen/palette.h"
 #include "screen/window_frame.h"
 #include "support/shell_fixture.h"
@@ -92,6 +95,28 @@ TEST_F(Windows, ClosingAFolderWindowClearsTheSelectionOfAnIconInside) {
   EXPECT_EQ(shell.state.selectedIcon, 0);
   EXPECT_EQ(FindControl(shell.state, w, 1), 0);
   EXPECT_EQ(shell.state.focusControl, 0);
+}
+
+TEST_F(Windows, AWindowIsDrawnAndClosedThroughTheEntryOfItsKind) {
+  std::vector<int> drawn;
+  std::vector<std::pair<int, float>> closed;  // the window, and system value 9 then
+  for (const int kind : {kKindScriptWindow, kKindFolder}) {
+    shell.windowKinds[kind].drawContent = [&](Shell&, int w) { drawn.push_back(w); };
+    shell.windowKinds[kind].onClose = [&closed, kind](Shell& s, int w) {
+      EXPECT_EQ(s.state.windows.kind[w], kind);  // the slot still holds the window
+      closed.emplace_back(w, s.state.sys(sysCloseRequest));
+    };
+  }
+  const int folder = Open(kKindFolder, 10, 10, 100, 100, 1);
+  const int a = Open(kKindScriptWindow, 30, 30, 100, 100, 2);
+  const int b = Open(kKindScriptWindow, 50, 50, 100, 100, 2);
+  EXPECT_EQ(drawn, (std::vector<int>{folder, a, b}));
+  CloseWindow(shell, folder);
+  EXPECT_EQ(closed, (std::vector<std::pair<int, float>>{{folder, 0}}));
+  // The script window's close takes the task's windows along in a cascade, itself included.
+  closed.clear();
+  CloseWindow(shell, a);
+  EXPECT_EQ(closed, (std::vector<std::pair<int, float>>{{a, 0}, {a, 1}, {b, 1}}));
 }
 
 TEST_F(Windows, FrameMetricsFollowTheTheme) {

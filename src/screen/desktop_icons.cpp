@@ -1,4 +1,4 @@
-#include "desktop/desktop_icons.h"
+#include "screen/desktop_icons.h"
 
 #include "base/rounding.h"
 #include "screen/image.h"

@@ -1,0 +1,86 @@
+#include "shell/window_kinds.h"
+
+#include <string>
+
+#include "base/rounding.h"
+#include "desktop/folder_window.h"
+#include "system/message_window.h"
+
+namespace verox {
+namespace {
+
+using Title = std::function<std::string(const Shell&, int window)>;
+
+Title Fixed(std::string text) {
+  return [text = std::move(text)](const Shell&, int) { return text; };
+}
+
+std::string FileNameOf(const std::string& path) {
+  const auto slash = path.find_last_of('\\');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+const IconRecord& IconOf(const Shell& shell, int window) {
+  return shell.state.icons[Floor(shell.state.windows.refA[window])];
+}
+
+// The name of the window's icon (refA) between two texts: without its trailing blanks, or
+// as stored, 32 characters.
+Title WithIconName(std::string before, std::string after = {}) {
+  return [=](const Shell& shell, int window) {
+    return before + IconOf(shell, window).label.Trimmed() + after;
+  };
+}
+Title WithStoredIconName(std::string before, std::string after = {}) {
+  return [=](const Shell& shell, int window) {
+    return before + IconOf(shell, window).label.str() + after;
+  };
+}
+
+const std::string& ScriptOf(const Shell& shell, int window) {
+  return shell.state.tasks.taskFile[Floor(shell.state.windows.refA[window])];
+}
+
+const std::string& ContentOf(const Shell& shell, int window) {
+  return shell.state.windows.content[window];
+}
+
+}  // namespace
+
+void FillWindowKinds(Shell& shell) {
+  WindowKindTable& kinds = shell.windowKinds;
+  kinds[kKindIconProperties] = {.title = WithIconName("Properties (", ")"),
+                                .minimisedTitle = WithStoredIconName("Properties (", ")")};
+  kinds[kKindControlPanel] = {.title = Fixed("Systemcontrols"),
+                              .minimisedTitle = Fixed("Systemcontrols")};
+  kinds[kKindDesktopMenu] = {.title = Fixed("Desktopmenue"),
+                             .minimisedTitle = Fixed("Desktopmenue")};
+  kinds[kKindFileManager] = {.title = Fixed("Select file...")};
+  kinds[kKindScriptWindow] = {
+      .title = [](const Shell& shell, int w) { return FileNameOf(ScriptOf(shell, w)); },
+      .minimisedTitle = [](const Shell& shell, int w) { return "Script:" + ScriptOf(shell, w); }};
+  kinds[kKindMessage] = {.drawContent = DrawMessageContent,
+                         .title = Fixed("Message"),
+                         .minimisedTitle = Fixed("PopUp-Window")};
+  kinds[kKindIconMenu] = {.title = Fixed("Iconmenue"),
+                          .minimisedTitle = WithStoredIconName("Iconmenue (", ")")};
+  kinds[kKindFolder] = {.drawContent = DrawFolderContent,
+                        .title = WithIconName("Folder:"),
+                        .minimisedTitle = WithStoredIconName("Folder:")};
+  kinds[kKindSystemMenu] = {.minimisedTitle = Fixed("Systemmenue")};
+  kinds[kKindColourSelection] = {.title = Fixed("Select color...")};
+  kinds[kKindDosWindow] = {
+      .title = [](const Shell& shell, int w) { return FileNameOf(ContentOf(shell, w)); },
+      .minimisedTitle = [](const Shell& shell, int w) { return "DOS:" + ContentOf(shell, w); }};
+  kinds[kKindWindowManager] = {.title = Fixed("Window-Manager"),
+                               .minimisedTitle = Fixed("Window-Manager")};
+  kinds[kKindScriptManager] = {.title = Fixed("Script-Manager"),
+                               .minimisedTitle = Fixed("Script-Manager")};
+  kinds[kKindInputDialog] = {.title = Fixed("Execute...")};
+  kinds[kKindIconPicture] = {.title = WithIconName("Properties (", ")"),
+                             .minimisedTitle = WithStoredIconName("Iconselection to ")};
+  kinds[kKindDigitalClock] = {.title = Fixed("Digitalclock"),
+                              .minimisedTitle = Fixed("Digitalclock")};
+}
+
+}  // namespace verox

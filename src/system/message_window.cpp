@@ -1,0 +1,61 @@
+#include "system/message_window.h"
+
+#include "screen/text.h"
+#include "screen/widgets.h"
+#include "screen/window_frame.h"
+
+namespace verox {
+namespace {
+
+constexpr int kLineHeight = 16;
+constexpr int kWarningColour = 4;
+
+}  // namespace
+
+int MessageButtonX(const Shell& shell, int window) {
+  return shell.state.windows.title[window] == "Fehler" ? 163 : 129;
+}
+
+std::vector<MessageLine> ParseMessage(const std::string& content) {
+  std::vector<MessageLine> lines;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t end = content.find(';', start);
+    MessageLine line;
+    line.text = content.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    for (bool marked = true; marked;) {
+      marked = false;
+      if (line.text.starts_with("<=>")) {
+        line.centred = marked = true;
+        line.text.erase(0, 3);
+      } else if (line.text.starts_with("<w>")) {
+        line.warning = marked = true;
+        line.text.erase(0, 3);
+      }
+    }
+    lines.push_back(std::move(line));
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return lines;
+}
+
+void DrawMessageContent(Shell& shell, int w) {
+  const WindowTable& t = shell.state.windows;
+  const int x = t.x[w];
+  const int width = t.width[w];
+  int lineY = t.y[w] + t.height[w] - TitleBarHeight(shell) - 22;
+  for (const MessageLine& line : ParseMessage(t.content[w])) {
+    const int length = static_cast<int>(line.text.size());
+    const int textX = line.centred ? x + (width - 8 * length) / 2 - 8 : x + 4;
+    DrawTextAt(shell, textX, lineY, line.text, line.warning ? kWarningColour : kDefaultTextColour,
+               kNoColour);
+    lineY -= kLineHeight;
+  }
+  const int buttonX = x + MessageButtonX(shell, w);
+  const int buttonY = t.y[w] + kMessageButtonY;
+  DrawButtonFace(shell, buttonX, buttonY, kMessageButtonWidth, kMessageButtonHeight);
+  DrawTextAt(shell, buttonX + (kMessageButtonWidth - 16) / 2 - 8, buttonY + 3, "OK", 0, kNoColour);
+}
+
+}  // namespace verox

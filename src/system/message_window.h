@@ -1,0 +1,31 @@
+#pragma once
+// The content of a message window (kind 7): its markup text and its OK button.
+//
+// Message markup: ";" ends a line, "<=>" centres the line after it, "<w>" draws the line
+// after it in colour 4.
+
+#include <string>
+#include <vector>
+
+#include "core/shell.h"
+
+namespace verox {
+
+// The OK button of a message window: its lower-left corner relative to the window
+// ("Fehler" windows have it further right) and its size.
+inline constexpr int kMessageButtonWidth = 47;
+inline constexpr int kMessageButtonHeight = 22;
+inline constexpr int kMessageButtonY = 19;
+int MessageButtonX(const Shell& shell, int window);
+
+struct MessageLine {
+  std::string text;
+  bool centred = false;
+  bool warning = false;  // drawn in colour 4
+};
+std::vector<MessageLine> ParseMessage(const std::string& content);
+
+// The lines of window w's content from the top of the window down, and the button.
+void DrawMessageContent(Shell& shell, int window);
+
+}  // namespace verox
