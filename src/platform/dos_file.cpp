@@ -1,0 +1,201 @@
+#include "platform/dos_fs.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <optional>
+
+#include "base/item_reader.h"
+#include "base/runtime_error.h"
+#include "platform/dos_fs_internal.h"
+
+namespace verox {
+namespace fs = std::filesystem;
+
+struct DosFile::State {
+  fs::path path;
+  OpenMode mode = OpenMode::Input;
+  Durability durability = Durability::Atomic;
+  std::string data;        // the file's bytes (Append in place: only the new ones)
+  int64_t keptLength = 0;  // Append in place: the length the file had at open
+  bool changed = false;
+  std::optional<ItemReader> reader;
+};
+
+DosFile::DosFile(std::unique_ptr<State> state) : state_(std::move(state)) {}
+DosFile::DosFile(DosFile&&) noexcept = default;
+DosFile& DosFile::operator=(DosFile&&) noexcept = default;
+DosFile::~DosFile() = default;
+
+namespace {
+
+void RequireMode(bool ok) {
+  if (!ok) throw RuntimeError(kErrBadFileMode, "bad file mode");
+}
+
+// The state of a file that is still open (not closed, not moved from).
+template <typename State>
+State& Live(const std::unique_ptr<State>& state) {
+  if (!state) throw RuntimeError(kErrBadFileNumber, "file is not open");
+  return *state;
+}
+
+template <typename State>
+ItemReader& Reader(const std::unique_ptr<State>& state) {
+  auto& reader = Live(state).reader;
+  RequireMode(reader.has_value());
+  return *reader;
+}
+
+}  // namespace
+
+bool DosFile::AtEnd() const {
+  const State& state = Live(state_);
+  return !state.reader || state.reader->AtEnd();
+}
+
+std::string DosFile::ReadLine() {
+  return Reader(state_).ReadLine();
+}
+
+std::string DosFile::ReadText() {
+  return Reader(state_).ReadText();
+}
+
+float DosFile::ReadNumber() {
+  return Reader(state_).ReadNumber();
+}
+
+void DosFile::Print(std::string_view text) {
+  State& state = Live(state_);
+  RequireMode(state.mode == OpenMode::Output || state.mode == OpenMode::Append);
+  state.data += text;
+  state.changed = true;
+}
+
+void DosFile::PrintLine(std::string_view text) {
+  Print(text);
+  Print("\r\n");
+}
+
+std::string DosFile::Get(int64_t position, std::size_t count) const {
+  const State& state = Live(state_);
+  if (position < 1) throw RuntimeError(kErrBadRecordNumber, "bad position");
+  const auto start = static_cast<std::size_t>(position - 1);
+  if (start >= state.data.size()) return {};
+  return state.data.substr(start, count);
+}
+
+void DosFile::Put(int64_t position, std::string_view bytes) {
+  State& state = Live(state_);
+  RequireMode(state.mode == OpenMode::Binary);
+  if (position < 1) throw RuntimeError(kErrBadRecordNumber, "bad position");
+  const auto start = static_cast<std::size_t>(position - 1);
+  if (state.data.size() < start + bytes.size()) state.data.resize(start + bytes.size(), '\0');
+  std::copy(bytes.begin(), bytes.end(), state.data.begin() + static_cast<std::ptrdiff_t>(start));
+  state.changed = true;
+}
+
+int64_t DosFile::Length() const {
+  const State& state = Live(state_);
+  return state.keptLength + static_cast<int64_t>(state.data.size());
+}
+
+void DosFile::Close() {
+  if (!state_ || !state_->changed) {
+    state_.reset();
+    return;
+  }
+  const std::unique_ptr<State> state = std::move(state_);
+  dos_fs::RequireWritable(state->path);
+  const bool appendInPlace =
+      state->mode == OpenMode::Append && state->durability == Durability::InPlace;
+  if (state->durability == Durability::Atomic) {
+    dos_fs::ReplaceAtomically(state->path, state->data);
+  } else {
+    dos_fs::RewriteInPlace(state->path, state->data, appendInPlace);
+  }
+}
+
+DosFile DosFs::Open(std::string_view dosPath, OpenMode mode, Durability durability) const {
+  auto state = std::make_unique<DosFile::State>();
+  state->path = HostPath(dosPath);
+  state->mode = mode;
+  state->durability = durability;
+  std::error_code ec;
+  const fs::file_status status = fs::status(state->path, ec);
+  const bool exists = fs::exists(status);
+  if (fs::is_directory(status)) throw RuntimeError(kErrBadFileName, "a folder, not a file");
+  // Devices and pipes are no DOS files (reading a pipe could wait for ever).
+  if (exists && !fs::is_regular_file(status)) throw RuntimeError(kErrBadFileName, "not a file");
+  if (!fs::is_directory(state->path.parent_path(), ec)) {
+    throw RuntimeError(kErrFileNotFound, "folder not found");
+  }
+  if (mode == OpenMode::Output || mode == OpenMode::Append) dos_fs::RequireWritable(state->path);
+  switch (mode) {
+    case OpenMode::Input:
+    case OpenMode::ReadBinary:
+      if (!exists) throw RuntimeError(kErrFileNotFound, state->path.filename().string());
+      state->data = dos_fs::ReadHostFile(state->path);
+      if (mode == OpenMode::Input) state->reader.emplace(state->data);
+      break;
+    case OpenMode::Output:
+      state->changed = true;  // opening for output empties the file even if nothing is printed
+      break;
+    case OpenMode::Append:
+      if (exists && durability == Durability::Atomic)
+        state->data = dos_fs::ReadHostFile(state->path);
+      if (exists && durability == Durability::InPlace) {
+        state->keptLength = static_cast<int64_t>(fs::file_size(state->path, ec));
+      }
+      state->changed = !exists;
+      break;
+    case OpenMode::Binary:
+      if (exists) state->data = dos_fs::ReadHostFile(state->path);
+      state->changed = !exists;
+      break;
+  }
+  return DosFile(std::move(state));
+}
+
+std::string DosFs::ReadAll(std::string_view dosPath) const {
+  return Open(dosPath, OpenMode::ReadBinary).Get(1, std::string::npos);
+}
+
+void DosFs::WriteAll(std::string_view dosPath, std::string_view bytes,
+                     Durability durability) const {
+  DosFile file = Open(dosPath, OpenMode::Output, durability);
+  file.Print(bytes);
+  file.Close();
+}
+
+void DosFs::Delete(std::string_view dosPath) const {
+  const fs::path path = HostPath(dosPath);
+  std::error_code ec;
+  if (fs::is_directory(path, ec)) throw RuntimeError(kErrBadFileName, "a folder, not a file");
+  dos_fs::RequireWritable(path);
+  if (::unlink(path.c_str()) != 0) dos_fs::ThrowHostError(errno, path);
+}
+
+void DosFs::Rename(std::string_view fromDosPath, std::string_view toDosPath) const {
+  const fs::path from = HostPath(fromDosPath);
+  const fs::path to = HostPath(toDosPath);
+  std::error_code ec;
+  if (!fs::exists(from, ec)) throw RuntimeError(kErrFileNotFound, from.filename().string());
+  if (fs::exists(to, ec) && !fs::equivalent(from, to, ec)) {
+    throw RuntimeError(kErrFileAlreadyExists, to.filename().string());
+  }
+  if (::rename(from.c_str(), to.c_str()) != 0) dos_fs::ThrowHostError(errno, from);
+}
+
+void DosFs::MakeFolder(std::string_view dosPath) const {
+  const fs::path path = HostPath(dosPath);
+  if (::mkdir(path.c_str(), 0755) != 0) {
+    if (errno == EEXIST) throw RuntimeError(kErrPermissionDenied, "already exists");
+    dos_fs::ThrowHostError(errno, path);
+  }
+}
+
+}  // namespace verox

@@ -1,0 +1,109 @@
+// Host names as DOS sees them: the host entry behind a DOS name, the 8.3 form of a path
+// and the entries of a folder.
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cctype>
+#include <ctime>
+
+#include "base/runtime_error.h"
+#include "platform/cp437.h"
+#include "platform/dos_fs.h"
+#include "platform/dos_fs_internal.h"
+#include "platform/dos_names.h"
+
+namespace verox {
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string AsciiLowerCase(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+uint16_t PackedTime(const std::tm& t) {
+  return static_cast<uint16_t>((t.tm_hour << 11) | (t.tm_min << 5) | (t.tm_sec / 2));
+}
+
+uint16_t PackedDate(const std::tm& t) {
+  return static_cast<uint16_t>((std::max(0, t.tm_year - 80) << 9) | ((t.tm_mon + 1) << 5) |
+                               t.tm_mday);
+}
+
+}  // namespace
+
+// The name as given, in upper or lower case (how installations and programs write names),
+// or else by a case-insensitive look through the folder, short aliases included.
+std::optional<fs::path> dos_fs::FindEntry(const fs::path& dir, const std::string& dosName,
+                                          fs::file_status& status) {
+  const std::string hostName = Cp437ToUtf8(dosName);
+  if (hostName.starts_with('.')) return std::nullopt;
+  std::error_code ec;
+  for (const std::string& guess :
+       {hostName, Cp437ToUtf8(UpperCase(dosName)), Cp437ToUtf8(AsciiLowerCase(dosName))}) {
+    status = fs::symlink_status(dir / guess, ec);
+    if (fs::exists(status)) return dir / guess;
+  }
+  for (const VisibleName& visible : VisibleNames(dir)) {
+    if (EqualsIgnoringCase(visible.hostCp437, dosName) ||
+        EqualsIgnoringCase(visible.shortName, dosName)) {
+      status = fs::symlink_status(dir / visible.host, ec);
+      return dir / visible.host;
+    }
+  }
+  return std::nullopt;
+}
+
+std::string DosFs::ShortPath(std::string_view dosPath) const {
+  const char drive = dos_fs::Parse(dosPath).drive;
+  const fs::path driveRoot = DriveFolder(drive);
+  const fs::path host = HostPath(dosPath);
+  std::string path{drive, ':', '\\'};
+  fs::path folder = driveRoot;
+  for (const fs::path& name : host.lexically_relative(driveRoot)) {
+    if (name == ".") continue;
+    std::string shortName = UpperCase(Utf8ToCp437(name.string()));
+    for (const VisibleName& visible : VisibleNames(folder)) {
+      if (visible.host == name) shortName = visible.shortName;
+    }
+    if (path.back() != '\\') path += '\\';
+    path += shortName;
+    folder /= name;
+  }
+  return path;
+}
+
+std::vector<DosFs::Entry> DosFs::List(std::string_view dosFolder) const {
+  const fs::path folder = HostPath(dosFolder);
+  std::error_code ec;
+  if (!fs::is_directory(folder, ec)) throw RuntimeError(kErrFileNotFound, "folder not found");
+  std::vector<Entry> entries;
+  const auto describe = [](const fs::path& path, std::string name) {
+    Entry entry;
+    entry.name = std::move(name);
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return entry;
+    const bool folder = S_ISDIR(st.st_mode);
+    entry.attributes = static_cast<uint8_t>(folder ? 0x10 : 0x20);
+    if (!(st.st_mode & S_IWUSR)) entry.attributes |= 0x01;
+    entry.size = folder ? 0 : static_cast<uint32_t>(std::min<off_t>(st.st_size, 0xFFFFFFFF));
+    std::tm local{};
+    localtime_r(&st.st_mtime, &local);
+    entry.time = PackedTime(local);
+    entry.date = PackedDate(local);
+    return entry;
+  };
+  if (!dos_fs::Parse(dosFolder).names.empty()) {
+    entries.push_back(describe(folder, "."));
+    entries.push_back(describe(folder.parent_path(), ".."));
+  }
+  for (const VisibleName& visible : VisibleNames(folder)) {
+    entries.push_back(describe(folder / visible.host, visible.shortName));
+  }
+  return entries;
+}
+
+}  // namespace verox

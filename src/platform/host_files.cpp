@@ -1,0 +1,121 @@
+// Host files read and written whole for the DOS drives, and host errors as run-time
+// errors.
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <random>
+
+#include "base/runtime_error.h"
+#include "platform/dos_fs_internal.h"
+
+namespace verox::dos_fs {
+namespace fs = std::filesystem;
+
+namespace {
+
+bool IsReadOnly(const fs::path& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && !(st.st_mode & S_IWUSR);
+}
+
+// Writes all bytes; returns 0 or the errno of the failure.
+int WriteWholeFd(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    bytes.remove_prefix(static_cast<size_t>(n));
+  }
+  return 0;
+}
+
+}  // namespace
+
+void ThrowHostError(int error, const fs::path& path) {
+  const std::string what = path.filename().string();
+  switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+      throw RuntimeError(kErrFileNotFound, what);
+    case ENOSPC:
+    case EDQUOT:
+      throw RuntimeError(kErrDiskFull, what);
+    case EISDIR:
+      throw RuntimeError(kErrBadFileName, what);
+    default:
+      throw RuntimeError(kErrPermissionDenied, what);
+  }
+}
+
+// Like DOS, a file without its write bit (the read-only attribute) is not changed, even
+// for a user whom the host would let through.
+void RequireWritable(const fs::path& path) {
+  if (IsReadOnly(path)) throw RuntimeError(kErrPermissionDenied, path.filename().string());
+}
+
+std::string ReadHostFile(const fs::path& path) {
+  std::error_code ec;
+  if (fs::is_directory(path, ec)) throw RuntimeError(kErrBadFileName, "a folder, not a file");
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) ThrowHostError(errno, path);
+  std::string data;
+  char buf[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      const int error = errno;
+      ::close(fd);
+      ThrowHostError(error, path);
+    }
+    if (n == 0) break;
+    data.append(buf, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  return data;
+}
+
+void ReplaceAtomically(const fs::path& path, std::string_view bytes) {
+  std::error_code ec;
+  if (fs::is_directory(path, ec)) throw RuntimeError(kErrBadFileName, "a folder, not a file");
+  struct stat old {};
+  const bool existed = ::stat(path.c_str(), &old) == 0;
+  static thread_local std::mt19937_64 random{std::random_device{}()};
+  const fs::path temporary =
+      path.parent_path() / (".~" + path.filename().string() + "." + std::to_string(random()));
+  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                        existed ? (old.st_mode & 07777) : 0644);
+  if (fd < 0) ThrowHostError(errno, path);
+  if (existed) ::fchmod(fd, old.st_mode & 07777);  // keep the owner-only rights of account files
+  int error = WriteWholeFd(fd, bytes);
+  if (error == 0 && ::fsync(fd) != 0) error = errno;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error != 0) {
+    ::unlink(temporary.c_str());
+    ThrowHostError(error, path);
+  }
+  if (::rename(temporary.c_str(), path.c_str()) != 0) {
+    const int error = errno;
+    ::unlink(temporary.c_str());
+    ThrowHostError(error, path);
+  }
+}
+
+void RewriteInPlace(const fs::path& path, std::string_view bytes, bool append) {
+  const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (append ? O_APPEND : 0);
+  const int fd = ::open(path.c_str(), flags, 0644);
+  if (fd < 0) ThrowHostError(errno, path);
+  int error = WriteWholeFd(fd, bytes);
+  if (error == 0 && !append && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) {
+    error = errno;
+  }
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error != 0) ThrowHostError(error, path);
+}
+
+}  // namespace verox::dos_fs
