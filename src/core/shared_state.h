@@ -166,6 +166,27 @@ enum CursorMode : int {
   kCursorToShow = 3,
 };
 
+// The machine-code routines of the bridge, loaded from their files, and the register
+// block of the video calls.
+struct BridgeRoutines {
+  std::string machineCode = std::string(57, ' ');  // the mouse routine
+  std::array<uint8_t, 62> dosRoutine{};
+  Registers registerBlock;
+};
+
+// The display: the bank the video window shows, the theme's decoration bitmap.
+struct DisplayState {
+  int16_t currentBank = 0;
+  std::array<uint8_t, 552> themeBitmap{};
+};
+
+// The shell-drawn cursor: the screen block under it and where it was drawn.
+struct CursorBlock {
+  std::string background;
+  int16_t lastX = 0;
+  int16_t lastY = 0;
+};
+
 struct SharedState {
   SharedState() {
     for (int k = 1; k <= kWindowSlots; ++k) zOrder[k] = static_cast<int16_t>(k);
@@ -186,11 +207,6 @@ struct SharedState {
   // Palette rows 0-5, columns 0-3: rows 1-5 hold red, green, blue (columns 1-3) of the
   // theme colours 250-254.
   std::array<std::array<int16_t, 4>, 6> palette{};
-
-  // The machine-code routines of the bridge and their register block.
-  std::string machineCode = std::string(57, ' ');
-  std::array<uint8_t, 62> dosRoutine{};
-  Registers registerBlock;
 
   int16_t mouseX = 320;
   int16_t mouseY = 240;
@@ -218,14 +234,9 @@ struct SharedState {
   std::string clipboard;
   int16_t currentTty = 1;
 
-  // Display state: the bank the video window shows, the theme decoration bitmap.
-  int16_t currentBank = 0;
-  std::array<uint8_t, 552> themeBitmap{};
-
-  // The shell-drawn cursor: the screen block under it and where it was drawn.
-  std::string cursorBackground;
-  int16_t cursorLastX = 0;
-  int16_t cursorLastY = 0;
+  BridgeRoutines bridge;
+  DisplayState display;
+  CursorBlock cursor;
 
   float& sys(int slot) { return systemValues[slot]; }
   float sys(int slot) const { return systemValues[slot]; }

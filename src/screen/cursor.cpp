@@ -24,13 +24,13 @@ void DriverService(Shell& shell, int16_t service) {
 }
 
 void SaveBlock(Shell& shell, int x, int y) {
-  std::string& block = shell.state.cursorBackground;
+  std::string& block = shell.state.cursor.background;
   block.clear();
   for (int line = y - (kSize - 1); line <= y; ++line) block += GetRow(shell, x, line, kSize - 1);
 }
 
 void PutBackBlock(Shell& shell, int x, int y) {
-  const std::string& block = shell.state.cursorBackground;
+  const std::string& block = shell.state.cursor.background;
   if (block.empty()) return;
   for (int j = 0; j < kSize; ++j) {
     PutRow(shell, x, y - (kSize - 1) + j, std::string_view(block).substr(j * kSize, kSize), false);
@@ -85,20 +85,21 @@ void ShowCursor(Shell& shell) {
 
 void UpdateCursor(Shell& shell) {
   SharedState& st = shell.state;
-  if (st.mouseX == st.cursorLastX && st.mouseY == st.cursorLastY && st.sys(sysCursorRedraw) != 1) {
+  if (st.mouseX == st.cursor.lastX && st.mouseY == st.cursor.lastY &&
+      st.sys(sysCursorRedraw) != 1) {
     return;
   }
   st.sys(sysCursorRedraw) = 0;
   if (Mode(shell) == kCursorShown) {
-    PutBackBlock(shell, st.cursorLastX, st.cursorLastY);
+    PutBackBlock(shell, st.cursor.lastX, st.cursor.lastY);
   } else if (Mode(shell) == kCursorToShow) {
     SetMode(shell, kCursorShown);
   }
   if (Mode(shell) != kCursorShown) return;
   SaveBlock(shell, st.mouseX, st.mouseY);
   DrawImage(shell, st.mouseX, st.mouseY);
-  st.cursorLastX = st.mouseX;
-  st.cursorLastY = st.mouseY;
+  st.cursor.lastX = st.mouseX;
+  st.cursor.lastY = st.mouseY;
 }
 
 void LoadCursorImage(Shell& shell) {

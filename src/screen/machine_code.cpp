@@ -49,13 +49,13 @@ std::string ReadHexRoutine(const DosFs& fs, const char* dosPath, int count) {
 void LoadMouseRoutine(Shell& shell) {
   const std::string bytes =
       ReadHexRoutine(shell.machine.fs(), kMouseRoutineFile, kMouseRoutineBytes);
-  std::copy(bytes.begin(), bytes.end(), shell.state.machineCode.begin());
+  std::copy(bytes.begin(), bytes.end(), shell.state.bridge.machineCode.begin());
 }
 
 void LoadDosRoutine(Shell& shell) {
   const std::string bytes = shell.machine.fs().ReadAll(kDosRoutineFile);
   // The buffer holds 62 bytes; a longer file is cut there.
-  auto& routine = shell.state.dosRoutine;
+  auto& routine = shell.state.bridge.dosRoutine;
   std::copy_n(bytes.begin(), std::min(bytes.size(), routine.size()), routine.begin());
 }
 
@@ -68,13 +68,13 @@ void MouseCall(Shell& shell, int16_t& ax, int16_t& bx, int16_t& cx, int16_t& dx)
 void VideoCall(Shell& shell, int number) {
   // The routine is read afresh for every call, so a changed file counts at the next one.
   ReadHexRoutine(shell.machine.fs(), kVideoRoutineFile, kVideoRoutineBytes);
-  Registers regs = shell.state.registerBlock;
+  Registers regs = shell.state.bridge.registerBlock;
   shell.machine.Interrupt(static_cast<uint8_t>(number), regs);
-  shell.state.registerBlock = regs;
+  shell.state.bridge.registerBlock = regs;
 }
 
 int16_t DosCall(Shell& shell, int number, int16_t& ax, int16_t& bx, int16_t& cx, int16_t& dx) {
-  auto& routine = shell.state.dosRoutine;
+  auto& routine = shell.state.bridge.dosRoutine;
   if (routine[0] == 0 && routine[1] == 0) {
     shell.machine.video().text().Print("FEHLER IM MASCHINENPROGRAMM! ABBRUCH!\r\n");
     throw ProgramEnd{1, "FEHLER IM MASCHINENPROGRAMM! ABBRUCH!"};

@@ -26,7 +26,7 @@ inline constexpr int kDosInterruptOperand = 26;
 // Interrupt 33h with AX, BX, CX and DX taken from and returned into the four variables.
 void MouseCall(Shell& shell, int16_t& ax, int16_t& bx, int16_t& cx, int16_t& dx);
 
-// Interrupt `number` with the registers of `registerBlock`, which receives the results.
+// Interrupt `number` with the registers of `bridge.registerBlock`, which receives the results.
 void VideoCall(Shell& shell, int number);
 
 // Interrupt `number` through the DOS routine; returns AX. Ends the program with

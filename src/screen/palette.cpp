@@ -20,7 +20,7 @@ void SetVgaMode(Shell& shell, uint8_t mode) {
 
 void LoadThemeBitmap(Shell& shell, const char* dosPath) {
   const std::string bytes = shell.machine.fs().ReadAll(dosPath);
-  auto& bitmap = shell.state.themeBitmap;
+  auto& bitmap = shell.state.display.themeBitmap;
   if (bytes.size() < bitmap.size()) throw RuntimeError(kErrReadPastEnd, "theme bitmap too short");
   std::copy_n(bytes.begin(), bitmap.size(), bitmap.begin());
 }
@@ -93,11 +93,11 @@ void LoadPaletteFile(Shell& shell, std::string_view dosPath, int s) {
 void StartDisplay(Shell& shell) {
   SetVgaMode(shell, 0x13);
   SetVgaMode(shell, 0x12);
-  Registers& regs = shell.state.registerBlock;
+  Registers& regs = shell.state.bridge.registerBlock;
   regs.ax = 0x4F02;
   regs.bx = 0x0101;
   VideoCall(shell, 0x10);
-  shell.state.currentBank = 0;
+  shell.state.display.currentBank = 0;
   DrawBackground(shell);
   LoadFixedRamps(shell);
   ApplyThemePalette(shell);

@@ -78,12 +78,12 @@ int GetPixel(Shell& shell, int x, int y) {
 }
 
 void SelectBank(Shell& shell, int bank) {
-  Registers& regs = shell.state.registerBlock;
+  Registers& regs = shell.state.bridge.registerBlock;
   regs.ax = 0x4F05;
   regs.bx = 0;
   regs.dx = static_cast<uint16_t>(bank);
   VideoCall(shell, 0x10);
-  shell.state.currentBank = static_cast<int16_t>(bank);
+  shell.state.display.currentBank = static_cast<int16_t>(bank);
 }
 
 void ClearScreen(Shell& shell, int colour) {

@@ -78,7 +78,7 @@ void DrawPlexFrame(Shell& shell, int window, bool active) {
 
   // The glow: twelve lines of 46 codes, mirrored about the middle.
   const int cx = Nearest(x + w / 2);
-  const auto& bitmap = shell.state.themeBitmap;
+  const auto& bitmap = shell.state.display.themeBitmap;
   for (int l = 0; l < 12; ++l) {
     for (int j = 0; j < 46; ++j) {
       const int k = bitmap[l * 46 + j];
@@ -123,7 +123,7 @@ void DrawSimpleFrame(Shell& shell, const Rect& r, int titleColour) {
 }
 
 void DrawMacButtons(Shell& shell, const Rect& r, bool active) {
-  const auto& bitmap = shell.state.themeBitmap;
+  const auto& bitmap = shell.state.display.themeBitmap;
   const int base = active ? 113 : 21;
   for (int button = 0; button < 3; ++button) {
     const int lift = active ? 9 * button : 0;

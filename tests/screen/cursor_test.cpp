@@ -35,7 +35,7 @@ TEST_F(Cursor, DriverModeOnlyTalksToTheDriver) {
   EXPECT_TRUE(machine.mouse().cursorShown());
   HideCursor(shell);
   EXPECT_FALSE(machine.mouse().cursorShown());
-  EXPECT_TRUE(shell.state.cursorBackground.empty());
+  EXPECT_TRUE(shell.state.cursor.background.empty());
 }
 
 TEST_F(Cursor, DrawsThePictureWithItsTopLeftAtThePointer) {
@@ -46,7 +46,7 @@ TEST_F(Cursor, DrawsThePictureWithItsTopLeftAtThePointer) {
   EXPECT_EQ(Pixel(115, 185), 15);  // row 0, the bottom row
   EXPECT_EQ(Pixel(100, 185), 3);   // transparent: the screen shows through
   EXPECT_EQ(Pixel(116, 200), 3);
-  EXPECT_EQ(shell.state.cursorLastX, 100);
+  EXPECT_EQ(shell.state.cursor.lastX, 100);
   MoveTo(300, 300);
   UpdateCursor(shell);
   EXPECT_EQ(Pixel(100, 200), 3);  // the old place is put back
@@ -80,7 +80,7 @@ TEST_F(Cursor, ShowingSavesTheBlockAndTheNextUpdateDraws) {
   MoveTo(200, 100);
   ShowCursor(shell);
   EXPECT_EQ(Mode(), kCursorToShow);
-  EXPECT_EQ(shell.state.cursorBackground.size(), 256u);
+  EXPECT_EQ(shell.state.cursor.background.size(), 256u);
   UpdateCursor(shell);
   EXPECT_EQ(Mode(), kCursorShown);
   EXPECT_EQ(Pixel(200, 100), 7);

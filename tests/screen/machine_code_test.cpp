@@ -25,7 +25,7 @@ TEST_F(MachineCode, HexItemsTakeTheirLeadingHexDigits) {
   for (int i = 5; i < 60; ++i) items += ",1";
   root.Write("C/VEROX/maus.dat", items + ",FF,FF");
   LoadMouseRoutine(shell);
-  const std::string& code = shell.state.machineCode;
+  const std::string& code = shell.state.bridge.machineCode;
   ASSERT_EQ(code.size(), 57u);
   EXPECT_EQ(static_cast<uint8_t>(code[0]), 0xB8);
   EXPECT_EQ(static_cast<uint8_t>(code[1]), 0xB8);
@@ -54,8 +54,8 @@ TEST_F(MachineCode, TheVideoRoutineIsReadAgainAtEveryCall) {
 TEST_F(MachineCode, TheInstalledRoutinesLoad) {
   LoadMouseRoutine(shell);
   LoadDosRoutine(shell);
-  EXPECT_EQ(static_cast<uint8_t>(shell.state.machineCode[0]), 0x55);
-  EXPECT_EQ(shell.state.dosRoutine[25], 0xCD);  // the INT whose operand the caller sets
+  EXPECT_EQ(static_cast<uint8_t>(shell.state.bridge.machineCode[0]), 0x55);
+  EXPECT_EQ(shell.state.bridge.dosRoutine[25], 0xCD);  // the INT whose operand the caller sets
 }
 
 TEST_F(MachineCode, MouseCallReachesTheDriver) {
@@ -88,7 +88,7 @@ TEST_F(MachineCode, DosCallSearchesFoldersThroughTheTransferArea) {
   machine.memory().WriteZeroTerminated(kPattern, "C:\\VEROX\\SCRIPTS\\*.*");
   int16_t ax = 0x1A00, bx = 0, cx = 0, dx = kArea;
   DosCall(shell, 0x21, ax, bx, cx, dx);
-  EXPECT_EQ(shell.state.dosRoutine[26], 0x21);
+  EXPECT_EQ(shell.state.bridge.dosRoutine[26], 0x21);
   std::vector<std::string> names;
   ax = 0x4E00, cx = 255, dx = kPattern;
   for (int16_t code = DosCall(shell, 0x21, ax, bx, cx, dx); code < 18;) {

@@ -74,15 +74,15 @@ TEST_F(Primitives, ClearScreenFillsAllBanksAndEndsOnBank4) {
   ClearScreen(shell, 250);
   const auto memory = machine.video().memory();
   EXPECT_TRUE(std::all_of(memory.begin(), memory.end(), [](uint8_t b) { return b == 250; }));
-  EXPECT_EQ(shell.state.currentBank, 4);
+  EXPECT_EQ(shell.state.display.currentBank, 4);
   EXPECT_EQ(machine.video().windowBank(), 4);
 }
 
 TEST_F(Primitives, SelectBankMovesTheVideoWindow) {
   SelectBank(shell, 2);
   EXPECT_EQ(machine.video().windowBank(), 2);
-  EXPECT_EQ(shell.state.currentBank, 2);
-  EXPECT_EQ(shell.state.registerBlock.ax, 0x004F);
+  EXPECT_EQ(shell.state.display.currentBank, 2);
+  EXPECT_EQ(shell.state.bridge.registerBlock.ax, 0x004F);
   machine.video().window()[0] = 77;
   EXPECT_EQ(machine.video().memory()[2 * 65536], 77);
 }
