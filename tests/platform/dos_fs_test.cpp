@@ -203,6 +203,10 @@ TEST(DosFs, RaisesTheDosErrorNumbers) {
          file.ReadLine();
        },
        52},
+      {"read a file opened for writing",
+       [&] { dos.Open("C:\\C.TXT", OpenMode::Output).ReadLine(); }, 54},
+      {"a position before the first byte",
+       [&] { dos.Open("C:\\A.TXT", OpenMode::ReadBinary).Get(0, 1); }, 63},
   };
   for (const Case& c : cases) EXPECT_EQ(ErrorOf(c.action), c.error) << c.what;
   EXPECT_EQ(root.Read("C/RO.TXT"), "read only");
