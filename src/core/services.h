@@ -4,7 +4,8 @@
 // otherwise include the subsystem that serves the call. Instead they call through these
 // hooks, which the top folder fills at start-up with the serving procedures, so that no
 // subsystem includes another. Until a hook is filled, stepping does nothing and a start
-// is a programming error that says which service is missing.
+// is a programming error that says which service is missing; the scene and task-file
+// hooks do nothing.
 
 #include <functional>
 #include <stdexcept>
@@ -25,6 +26,26 @@ struct Services {
   // compatibility screen).
   std::function<void(Shell&, const std::string& target, char mode)> runProgram =
       [](Shell&, const std::string&, char) { throw std::logic_error("no program launcher"); };
+  // Clears the files of task slots 1 to 20, once at program start.
+  std::function<void(Shell&)> resetTaskFiles = [](Shell&) {};
+  // Scenes: SaveScene(n) writes terminal n's file (n >= 1), the saved desktop (0) or the
+  // empty scene of terminal -n (n <= -1); LoadScene(n) reads terminal n's file or the
+  // saved desktop and leaves at least `userId` and `userFolder` as its first line holds.
+  std::function<void(Shell&, int n)> saveScene = [](Shell&, int) {};
+  std::function<void(Shell&, int n)> loadScene = [](Shell&, int) {};
+
+  // The icon files of the user (the settings), for the desktop: SaveIcon(n), DeleteIcon(n),
+  // CreateIcon(folderIcon) with the new icon's number as the icon creation returns it,
+  // and reading every icon file again.
+  std::function<void(Shell&, int icon)> saveIcon = [](Shell&, int) { NoIconFiles(); };
+  std::function<void(Shell&, int icon)> deleteIcon = [](Shell&, int) { NoIconFiles(); };
+  std::function<int(Shell&, int folderIcon)> createIcon = [](Shell&, int) -> int {
+    NoIconFiles();
+  };
+  std::function<void(Shell&)> reloadIcons = [](Shell&) { NoIconFiles(); };
+
+ private:
+  [[noreturn]] static void NoIconFiles() { throw std::logic_error("no icon files"); }
 };
 
 }  // namespace verox

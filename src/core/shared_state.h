@@ -120,7 +120,13 @@ enum SystemString : int {
   strWallpaper = 9,
   strScreensaverCommand = 13,
   strCopyOperations = 14,
+  strWindowOutline = 14,  // while a window is dragged: the pixels under its outline
 };
+
+// The x and y of a removed icon.
+inline constexpr int16_t kRemovedIconPosition = -100;
+// The target of a folder icon, whose folder window shows the icons that lie in it.
+inline constexpr const char* kFolderTarget = "Ordner";
 
 struct IconRecord {
   int16_t x = 0;  // -100 marks a removed icon
@@ -180,11 +186,25 @@ struct DisplayState {
   std::array<uint8_t, 552> themeBitmap{};
 };
 
-// The shell-drawn cursor: the screen block under it and where it was drawn.
+// The shell-drawn cursor: the screen block under it, where that block was taken from and
+// where the cursor was drawn.
 struct CursorBlock {
   std::string background;
+  int16_t blockX = 0;
+  int16_t blockY = 0;
   int16_t lastX = 0;
   int16_t lastY = 0;
+};
+
+// The dashed outline of a drag: the pointer position it was drawn at last; the screen
+// pixels under an icon's square (four strips of 24: bottom, top, left, right; empty while
+// no square is on the screen); the edges of a window outline, whose pixels
+// SystemStrings(14) keeps.
+struct DragOutline {
+  int16_t lastX = 0;
+  int16_t lastY = 0;
+  std::string iconPixels;
+  std::array<int16_t, 4> windowEdges{};  // left, bottom, right, top
 };
 
 struct SharedState {
@@ -237,6 +257,7 @@ struct SharedState {
   BridgeRoutines bridge;
   DisplayState display;
   CursorBlock cursor;
+  DragOutline dragOutline;
 
   float& sys(int slot) { return systemValues[slot]; }
   float sys(int slot) const { return systemValues[slot]; }

@@ -25,13 +25,19 @@ void DriverService(Shell& shell, int16_t service) {
 
 void SaveBlock(Shell& shell, int x, int y) {
   std::string& block = shell.state.cursor.background;
+  shell.state.cursor.blockX = static_cast<int16_t>(x);
+  shell.state.cursor.blockY = static_cast<int16_t>(y);
   block.clear();
   for (int line = y - (kSize - 1); line <= y; ++line) block += GetRow(shell, x, line, kSize - 1);
 }
 
-void PutBackBlock(Shell& shell, int x, int y) {
+// The block goes back where it was taken from: the pointer may have moved since (the
+// desktop reads the mouse again within a cycle, a wait lets the cursor follow the pointer).
+void PutBackBlock(Shell& shell) {
   const std::string& block = shell.state.cursor.background;
   if (block.empty()) return;
+  const int x = shell.state.cursor.blockX;
+  const int y = shell.state.cursor.blockY;
   for (int j = 0; j < kSize; ++j) {
     PutRow(shell, x, y - (kSize - 1) + j, std::string_view(block).substr(j * kSize, kSize), false);
   }
@@ -62,6 +68,13 @@ void DrawImage(Shell& shell, int x, int y) {
   }
 }
 
+void DrawCursorAt(Shell& shell, int x, int y) {
+  SaveBlock(shell, x, y);
+  DrawImage(shell, x, y);
+  shell.state.cursor.lastX = static_cast<int16_t>(x);
+  shell.state.cursor.lastY = static_cast<int16_t>(y);
+}
+
 }  // namespace
 
 void HideCursor(Shell& shell) {
@@ -69,7 +82,7 @@ void HideCursor(Shell& shell) {
     DriverService(shell, 2);
     return;
   }
-  if (Mode(shell) != kCursorHidden) PutBackBlock(shell, shell.state.mouseX, shell.state.mouseY);
+  if (Mode(shell) != kCursorHidden) PutBackBlock(shell);
   SetMode(shell, kCursorHidden);
 }
 
@@ -91,15 +104,19 @@ void UpdateCursor(Shell& shell) {
   }
   st.sys(sysCursorRedraw) = 0;
   if (Mode(shell) == kCursorShown) {
-    PutBackBlock(shell, st.cursor.lastX, st.cursor.lastY);
+    PutBackBlock(shell);
   } else if (Mode(shell) == kCursorToShow) {
     SetMode(shell, kCursorShown);
   }
   if (Mode(shell) != kCursorShown) return;
-  SaveBlock(shell, st.mouseX, st.mouseY);
-  DrawImage(shell, st.mouseX, st.mouseY);
-  st.cursor.lastX = st.mouseX;
-  st.cursor.lastY = st.mouseY;
+  DrawCursorAt(shell, st.mouseX, st.mouseY);
+}
+
+void MoveCursorTo(Shell& shell, int x, int y) {
+  const CursorBlock& cursor = shell.state.cursor;
+  if (Mode(shell) != kCursorShown || (x == cursor.lastX && y == cursor.lastY)) return;
+  PutBackBlock(shell);
+  DrawCursorAt(shell, x, y);
 }
 
 void LoadCursorImage(Shell& shell) {

@@ -15,6 +15,9 @@ void ShowCursor(Shell& shell);
 // Draws the shell's cursor where the pointer is, once per cycle, when it moved or a
 // redraw was asked for (system value 53).
 void UpdateCursor(Shell& shell);
+// While the cursor is on the screen, draws it at (x, y) without touching `mouseX` and
+// `mouseY`: the waits for a button release keep it following the pointer.
+void MoveCursorTo(Shell& shell, int x, int y);
 
 // The user's cursor picture: the first 258 bytes of cursor.cur in the user's folder.
 void LoadCursorImage(Shell& shell);

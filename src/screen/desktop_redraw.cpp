@@ -13,19 +13,6 @@ namespace {
 
 constexpr int kWhite = 15;
 
-void DrawMinimisedList(Shell& shell) {
-  const WindowTable& t = shell.state.windows;
-  int n = 0;
-  for (int w = 1; w <= kWindowSlots; ++w) n += t.kind[w] != kKindFree && t.shown[w] == kMinimised;
-  DrawButtonFace(shell, 500, 425 - 16 * n, 140, 16 * n + 4);
-  int k = 0;
-  for (int w = 1; w <= kWindowSlots; ++w) {
-    if (t.kind[w] == kKindFree || t.shown[w] != kMinimised) continue;
-    ++k;
-    DrawTextAt(shell, 500, 427 - 16 * k, MinimisedTitle(shell, w), kWhite, kNoColour);
-  }
-}
-
 void DrawWindowsBackToFront(Shell& shell) {
   SharedState& st = shell.state;
   const WindowTable& t = st.windows;
@@ -47,6 +34,19 @@ void DrawWindowsBackToFront(Shell& shell) {
 }
 
 }  // namespace
+
+void DrawMinimisedList(Shell& shell) {
+  const WindowTable& t = shell.state.windows;
+  int n = 0;
+  for (int w = 1; w <= kWindowSlots; ++w) n += t.kind[w] != kKindFree && t.shown[w] == kMinimised;
+  DrawButtonFace(shell, 500, 425 - 16 * n, 140, 16 * n + 4);
+  int k = 0;
+  for (int w = 1; w <= kWindowSlots; ++w) {
+    if (t.kind[w] == kKindFree || t.shown[w] != kMinimised) continue;
+    ++k;
+    DrawTextAt(shell, 500, 427 - 16 * k, MinimisedTitle(shell, w), kWhite, kNoColour);
+  }
+}
 
 std::string MinimisedTitle(const Shell& shell, int window) {
   const auto& title = WindowKindOf(shell, window).minimisedTitle;

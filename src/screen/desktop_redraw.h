@@ -11,6 +11,10 @@ namespace verox {
 
 void RedrawDesktop(Shell& shell);
 
+// The list of minimised windows at the top right: a button face with one title per
+// minimised window, in slot order. The cursor is the caller's business.
+void DrawMinimisedList(Shell& shell);
+
 // The entry of a window in the list of minimised windows.
 std::string MinimisedTitle(const Shell& shell, int window);
 

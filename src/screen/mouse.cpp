@@ -31,6 +31,19 @@ void Service(Shell& shell, int16_t ax, int16_t bx = 0, int16_t cx = 0, int16_t d
   throw ProgramEnd{1, "no mouse driver answered"};
 }
 
+// The front end goes on showing the screen and taking input (the window stays
+// responsive and can be closed) and the cursor follows the pointer; `mouseX` and
+// `mouseY` keep the place of the press for the caller.
+void WaitRelease(Shell& shell, MouseButton button) {
+  for (;;) {
+    int16_t left = 0, right = 0, column = 0, row = 0;
+    PollMouse(shell, left, right, column, row);
+    if ((button == MouseButton::Left ? left : right) == 0) return;
+    MoveCursorTo(shell, column, 480 - row);
+    shell.machine.Pump();
+  }
+}
+
 }  // namespace
 
 void StartMouse(Shell& shell) {
@@ -62,19 +75,11 @@ void SetPointerLimits(Shell& shell, int minColumn, int minRow, int maxColumn, in
 }
 
 void WaitLeftRelease(Shell& shell) {
-  int16_t left = 0, right = 0, column = 0, row = 0;
-  for (PollMouse(shell, left, right, column, row); left != 0;
-       PollMouse(shell, left, right, column, row)) {
-    shell.machine.Pump();
-  }
+  WaitRelease(shell, MouseButton::Left);
 }
 
 void WaitRightRelease(Shell& shell) {
-  int16_t left = 0, right = 0, column = 0, row = 0;
-  for (PollMouse(shell, left, right, column, row); right != 0;
-       PollMouse(shell, left, right, column, row)) {
-    shell.machine.Pump();
-  }
+  WaitRelease(shell, MouseButton::Right);
 }
 
 }  // namespace verox

@@ -42,6 +42,37 @@ void Line(Shell& shell, int x1, int y1, int x2, int y2, int colour) {
   FillRect(shell, x1, y1, x2, y2, colour);
 }
 
+// The inner rectangle of the Plex frame: left edge, width and top of its title strip.
+struct PlexInner {
+  int x, w, top;
+};
+
+PlexInner PlexInnerOf(const Shell& shell, int window) {
+  const Rect r = RectOf(shell, window);
+  return {r.X + 10, r.W - 20, r.Y + 5 + (r.H - 10)};
+}
+
+}  // namespace
+
+void DrawPlexCloseMark(Shell& shell, int window, int colour) {
+  const PlexInner in = PlexInnerOf(shell, window);
+  for (int l = 1; l <= 12; ++l) {
+    for (int m = 1; m <= 2; ++m) {
+      PutPixel(shell, in.x + in.w - 17 + l + m, in.top + 2 + l, colour);
+      PutPixel(shell, in.x + in.w - l + m - 4, in.top + 2 + l, colour);
+    }
+  }
+}
+
+void DrawPlexMinimiseMark(Shell& shell, int window, int colour) {
+  const PlexInner in = PlexInnerOf(shell, window);
+  FillRect(shell, in.x + 3, in.top + 6, in.x + 10, in.top + 9, colour);
+  for (int m = 3; m >= 0; --m)
+    Line(shell, in.x + 13 - m, in.top + 7 - m, in.x + 13 - m, in.top + 8 + m, colour);
+}
+
+namespace {
+
 void DrawPlexFrame(Shell& shell, int window, bool active) {
   const Rect r = RectOf(shell, window);
   const double x = r.X + 10;
@@ -93,15 +124,8 @@ void DrawPlexFrame(Shell& shell, int window, bool active) {
   DrawTextAt(shell, Nearest(x + std::abs(w - 8.0 * title.size()) / 2 - 8), itop - 2, title,
              textColour, kNoColour);
 
-  for (int l = 1; l <= 12; ++l) {
-    for (int m = 1; m <= 2; ++m) {
-      PutPixel(shell, ix + iw - 17 + l + m, itop + 2 + l, textColour);
-      PutPixel(shell, ix + iw - l + m - 4, itop + 2 + l, textColour);
-    }
-  }
-  FillRect(shell, ix + 3, itop + 6, ix + 10, itop + 9, textColour);
-  for (int m = 3; m >= 0; --m)
-    Line(shell, ix + 13 - m, itop + 7 - m, ix + 13 - m, itop + 8 + m, textColour);
+  DrawPlexCloseMark(shell, window, textColour);
+  DrawPlexMinimiseMark(shell, window, textColour);
 }
 
 void DrawVeroxDcFrame(Shell& shell, const Rect& r, int titleColour) {

@@ -24,4 +24,10 @@ std::string FrameTitle(const Shell& shell, int window);
 // Nothing for w = 0 or a window without width or height.
 void DrawWindowFrame(Shell& shell, int window);
 
+// The two marks of the Plex title strip (the close cross at its right end, the minimise
+// box with its triangle at its left end), in a colour: the frame draws them in its text
+// colour, the title-bar buttons highlight them under the pointer.
+void DrawPlexCloseMark(Shell& shell, int window, int colour);
+void DrawPlexMinimiseMark(Shell& shell, int window, int colour);
+
 }  // namespace verox

@@ -4,6 +4,7 @@
 
 #include "base/number_text.h"
 #include "base/rounding.h"
+#include "base/sha256.h"
 #include "companions/companions.h"
 #include "platform/cp437.h"
 #include "platform/machine.h"
@@ -45,10 +46,11 @@ float FirstNumber(const DosFs& fs, std::string_view dosPath) {
   throw ProgramEnd{status, Cp437ToUtf8(message)};
 }
 
-// The login program's file is its installed marker, byte for byte.
+// The login program's file must be the one the installation lays down: its digest is
+// built into the shell, so changing the file and a checksum beside it does not pass.
 void CheckLoginProgram(Shell& shell) {
   const DosFs& fs = shell.machine.fs();
-  if (!fs.Exists(kLoginProgram) || fs.ReadAll(kLoginProgram) != CompanionMarker(kLoginProgram)) {
+  if (!fs.Exists(kLoginProgram) || Sha256Hex(fs.ReadAll(kLoginProgram)) != kLoginProgramDigest) {
     EndWithLines(shell, kAlteredLines, 1);
   }
 }

@@ -12,6 +12,9 @@ namespace verox {
 
 inline constexpr std::string_view kRestoreFlagFile = "C:\\VEROX\\DATEN\\SYSTEM\\SAVEREC.SYS";
 inline constexpr std::string_view kSavedDesktopFile = "C:\\VEROX\\DATEN\\SYSTEM\\SAFERECV.DAT";
+// SHA-256 of the login program that the installation lays down.
+inline constexpr std::string_view kLoginProgramDigest =
+    "35f680dc94f7f1b34beca753cd2f760bebbb8e5cfc281705e537c4eb7ba0a959";
 
 // The restore flag (1: a saved desktop is to be restored at this start). SAVEREC.SYS is
 // rewritten "0" at once, so that the flag holds for this start only.

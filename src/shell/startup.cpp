@@ -1,47 +1,111 @@
 #include "shell/startup.h"
 
+#include "desktop/desktop_kinds.h"
 #include "platform/machine.h"
 #include "screen/cursor.h"
-#include "screen/machine_code.h"
 #include "screen/mouse.h"
 #include "screen/palette.h"
+#include "settings/icon_services.h"
+#include "shell/error_trap.h"
 #include "shell/login.h"
+#include "shell/main_loop.h"
 #include "shell/profile.h"
+#include "shell/shell_services.h"
 #include "shell/window_kinds.h"
 
 namespace verox {
 namespace {
 
-constexpr char kCtrlV = 22;
+constexpr const char* kDriverTable = "C:\\VEROX\\DATEN\\TEMP\\DRIVER.TMP";
 
-void Cycle(Shell& shell) {
+enum class Start { Program, AfterLogOff };
+
+// The desktop comes up: the shell's cursor, the display, the desktop current, errors
+// shown on the desktop from now on (the ones held back come up first).
+void EnterDesktop(Shell& shell, ErrorTrap& trap) {
   SharedState& st = shell.state;
-  int16_t left = 0, right = 0, column = 0, row = 0;
-  PollMouse(shell, left, right, column, row);
-  st.mouseX = column;
-  st.mouseY = static_cast<int16_t>(480 - row);
-  UpdateCursor(shell);
-  st.lastKey = shell.machine.keyboard().ReadKey();
-  if (st.lastKey == std::string(1, kCtrlV)) throw ProgramEnd{0, {}};
+  st.sys(sysCursorMode) = kCursorShown;
+  ShowCursor(shell);
+  trap.Run(shell, [&] { StartDisplay(shell); });
+  st.currentWindow = 0;
+  st.sys(sysErrorTextMode) = 0;
+  trap.ShowHeldReports(shell);
+}
+
+// A login that cannot be carried out ends the program: the shell never goes on with the
+// desktop of the user before.
+void CheckedLogin(Shell& shell, int restoreFlag) {
+  try {
+    Login(shell, restoreFlag);
+  } catch (const RuntimeError& error) {
+    shell.machine.video().SetMode(VideoMode::Text80x25);
+    throw ProgramEnd{1, std::string("the login failed: ") + error.what()};
+  }
+}
+
+void LogIn(Shell& shell, ErrorTrap& trap, int restoreFlag, Start start,
+           const StartOptions& options) {
+  SharedState& st = shell.state;
+  CheckedLogin(shell, restoreFlag);
+  st.sys(sysCursorMode) = kCursorDriver;
+  LoadProfile(shell, trap);
+  if (options.profileLoaded) options.profileLoaded(shell);
+  if (start == Start::Program) StartMouse(shell);
+  if (restoreFlag == 1) {
+    trap.Run(shell, [&] { shell.services.loadScene(shell, 0); });
+  } else {
+    if (start == Start::Program) {
+      trap.Run(shell, [&] { shell.services.resetTaskFiles(shell); });
+      trap.Run(shell, [&] {
+        std::string emptyLines;
+        for (int k = 0; k < 10; ++k) emptyLines += "\r\n";
+        shell.machine.fs().WriteAll(kDriverTable, emptyLines, Durability::InPlace);
+      });
+    }
+    if (st.sys(sysAutostart) == 1) trap.Run(shell, [&] { RunAutorun(shell); });
+  }
+  EnterDesktop(shell, trap);
 }
 
 }  // namespace
 
-void RunShell(Shell& shell, const StartOptions& options) {
+void PrepareShell(Shell& shell) {
   FillWindowKinds(shell);
-  const int restoreFlag = TakeRestoreFlag(shell);
-  Login(shell, restoreFlag);
-  LoadProfile(shell);
-  if (options.profileLoaded) options.profileLoaded(shell);
-  StartMouse(shell);
-  shell.state.sys(sysCursorMode) = kCursorShown;
-  ShowCursor(shell);
-  StartDisplay(shell);
-  shell.state.sys(sysErrorTextMode) = 0;
+  FillShellServices(shell);
+  FillIconServices(shell);
+}
+
+void StartShell(Shell& shell, const StartOptions& options) {
+  SharedState& st = shell.state;
+  PrepareShell(shell);
+  st.mouseX = 320;
+  st.mouseY = 240;
+  st.currentTty = 1;
+  ErrorTrap trap;
+  for (int n = 1; n <= 4; ++n) trap.Run(shell, [&] { shell.services.saveScene(shell, -n); });
+  int restoreFlag = 0;
+  trap.Run(shell, [&] { restoreFlag = TakeRestoreFlag(shell); });
+  LogIn(shell, trap, restoreFlag, Start::Program, options);
   if (options.desktopUp) options.desktopUp(shell);
-  for (;;) {
-    Cycle(shell);
-    shell.machine.Pump();
+}
+
+void RunShell(Shell& shell, const StartOptions& options) {
+  StartShell(shell, options);
+  MainLoop(shell);
+}
+
+void Relogin(Shell& shell) {
+  ErrorTrap trap;
+  LogIn(shell, trap, 0, Start::AfterLogOff, {});
+}
+
+void RunAutorun(Shell& shell) {
+  DosFile file = shell.machine.fs().Open(shell.state.userFolder + "autorun.run", OpenMode::Input);
+  while (!file.AtEnd()) {
+    std::string item = file.ReadText();
+    item.erase(0, item.find_first_not_of(' '));
+    item.erase(item.find_last_not_of(' ') + 1);
+    if (!item.empty()) shell.services.launchTask(shell, item);
   }
 }
 

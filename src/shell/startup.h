@@ -1,5 +1,9 @@
 #pragma once
-// Start-up of the shell: from the program's start to the desktop and its cycle.
+// Start-up of the shell, in this order: the window kinds and services, the four terminal
+// files reset to "no user", the restore flag taken, the login, the user's profile, the
+// mouse (once per program start), the saved desktop or the user's autorun list, the
+// desktop display, then the main loop. A log-off runs the login, the profile, autorun
+// and the display again on the same terminal.
 
 #include <functional>
 
@@ -16,7 +20,19 @@ struct StartOptions {
   std::function<void(Shell&)> desktopUp;
 };
 
+// The window kinds and the services between the subsystems, as at start-up.
+void PrepareShell(Shell& shell);
+
 // Runs the shell until the program ends (throws ProgramEnd).
 [[noreturn]] void RunShell(Shell& shell, const StartOptions& options = {});
+
+// The start-up steps up to the first cycle, without the main loop.
+void StartShell(Shell& shell, const StartOptions& options = {});
+
+// After a log-off: login, profile and autorun again, and the desktop display.
+void Relogin(Shell& shell);
+
+// Starts every item of the user's autorun file (items end at commas and line ends).
+void RunAutorun(Shell& shell);
 
 }  // namespace verox

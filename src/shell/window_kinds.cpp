@@ -3,7 +3,8 @@
 #include <string>
 
 #include "base/rounding.h"
-#include "desktop/folder_window.h"
+#include "desktop/desktop_kinds.h"
+#include "shell/dispatch.h"
 #include "system/message_window.h"
 
 namespace verox {
@@ -61,11 +62,11 @@ void FillWindowKinds(Shell& shell) {
       .minimisedTitle = [](const Shell& shell, int w) { return "Script:" + ScriptOf(shell, w); }};
   kinds[kKindMessage] = {.drawContent = DrawMessageContent,
                          .title = Fixed("Message"),
-                         .minimisedTitle = Fixed("PopUp-Window")};
+                         .minimisedTitle = Fixed("PopUp-Window"),
+                         .handler = MessageWindowHandler};
   kinds[kKindIconMenu] = {.title = Fixed("Iconmenue"),
                           .minimisedTitle = WithStoredIconName("Iconmenue (", ")")};
-  kinds[kKindFolder] = {.drawContent = DrawFolderContent,
-                        .title = WithIconName("Folder:"),
+  kinds[kKindFolder] = {.title = WithIconName("Folder:"),
                         .minimisedTitle = WithStoredIconName("Folder:")};
   kinds[kKindSystemMenu] = {.minimisedTitle = Fixed("Systemmenue")};
   kinds[kKindColourSelection] = {.title = Fixed("Select color...")};
@@ -76,11 +77,13 @@ void FillWindowKinds(Shell& shell) {
                                .minimisedTitle = Fixed("Window-Manager")};
   kinds[kKindScriptManager] = {.title = Fixed("Script-Manager"),
                                .minimisedTitle = Fixed("Script-Manager")};
-  kinds[kKindInputDialog] = {.title = Fixed("Execute...")};
+  kinds[kKindInputDialog] = {.title = Fixed("Execute..."), .handler = InputDialogHandler};
   kinds[kKindIconPicture] = {.title = WithIconName("Properties (", ")"),
                              .minimisedTitle = WithStoredIconName("Iconselection to ")};
   kinds[kKindDigitalClock] = {.title = Fixed("Digitalclock"),
                               .minimisedTitle = Fixed("Digitalclock")};
+  // The desktop's own kinds: the menus and the folder windows.
+  FillDesktopKinds(shell);
 }
 
 }  // namespace verox

@@ -3,6 +3,7 @@
 #include "screen/text.h"
 #include "screen/widgets.h"
 #include "screen/window_frame.h"
+#include "screen/windows.h"
 
 namespace verox {
 namespace {
@@ -56,6 +57,21 @@ void DrawMessageContent(Shell& shell, int w) {
   const int buttonY = t.y[w] + kMessageButtonY;
   DrawButtonFace(shell, buttonX, buttonY, kMessageButtonWidth, kMessageButtonHeight);
   DrawTextAt(shell, buttonX + (kMessageButtonWidth - 16) / 2 - 8, buttonY + 3, "OK", 0, kNoColour);
+}
+
+void MessageWindowHandler(Shell& shell) {
+  SharedState& st = shell.state;
+  const int w = st.currentWindow;
+  const WindowTable& t = st.windows;
+  if (st.clickState[1] != 1) return;
+  const int buttonX = t.x[w] + MessageButtonX(shell, w);
+  const int buttonY = t.y[w] + kMessageButtonY;
+  if (st.mouseY < buttonY || st.mouseY > buttonY + kMessageButtonHeight) return;
+  if (st.mouseX < buttonX || st.mouseX > buttonX + kMessageButtonWidth) return;
+  PressButton(shell, buttonX, buttonY, kMessageButtonWidth, kMessageButtonHeight);
+  if (t.title[w] == "Fehler") st.sys(sysErrorTextMode) = 0;
+  st.sys(sysCloseRequest) = 0;
+  CloseWindow(shell, w);
 }
 
 }  // namespace verox

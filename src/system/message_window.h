@@ -28,4 +28,9 @@ std::vector<MessageLine> ParseMessage(const std::string& content);
 // The lines of window w's content from the top of the window down, and the button.
 void DrawMessageContent(Shell& shell, int window);
 
+// The handler of the current message window: a click on its button shows it pressed
+// until the release and closes the window; the error window ("Fehler") also puts error
+// reports back on the desktop (system value 50 = 0).
+void MessageWindowHandler(Shell& shell);
+
 }  // namespace verox

@@ -4,6 +4,7 @@
 
 #include "platform/machine.h"
 #include "settings/icon_file.h"
+#include "shell/error_trap.h"
 #include "shell/profile.h"
 #include "support/shell_fixture.h"
 
@@ -14,7 +15,9 @@ class UserSettings : public testing::ShellTest {
  protected:
   UserSettings() {
     shell.state.userId = 1;
-    LoadProfile(shell);
+    ErrorTrap trap;
+    LoadProfile(shell, trap);
+    EXPECT_TRUE(trap.HeldErrors().empty());
   }
   SharedState& st() { return shell.state; }
 };
@@ -91,12 +94,11 @@ TEST_F(UserSettings, AMissingConfigurationIsError53AndKeepsWhatWasThere) {
 TEST_F(UserSettings, AnIconCountOutsideSixteenBitsIsAnOverflow) {
   for (const char* count : {"1E9", "-3"}) {
     root.Write("C/VEROX/DATEN/USER/U1/dims.num", count);
-    try {
-      LoadProfile(shell);
-      ADD_FAILURE() << count;
-    } catch (const RuntimeError& e) {
-      EXPECT_EQ(e.number(), 6) << count;
-    }
+    ErrorTrap trap;
+    LoadProfile(shell, trap);
+    EXPECT_EQ(trap.HeldErrors(), std::vector<int>{6}) << count;
+    EXPECT_EQ(st().iconCount, 0) << count;  // the profile goes on without icons
+    EXPECT_EQ(st().icons.size(), 11u) << count;
   }
 }
 

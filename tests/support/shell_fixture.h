@@ -1,12 +1,12 @@
 #pragma once
 // A shell on a machine of its own, on a fresh installation, in the desktop mode, with its
-// window kinds filled as at start-up.
+// window kinds and services filled as at start-up.
 
 #include <gtest/gtest.h>
 
 #include "core/shell.h"
 #include "platform/machine.h"
-#include "shell/window_kinds.h"
+#include "shell/startup.h"
 #include "support/temp_root.h"
 
 namespace verox::testing {
@@ -16,7 +16,7 @@ class ShellTest : public ::testing::Test {
   ShellTest() : machine(root.path(), Clock::Virtual()), shell(machine) {
     machine.video().SetMode(VideoMode::Vesa640x480x256);
     shell.state.userFolder = "c:\\verox\\daten\\user\\u0\\";
-    FillWindowKinds(shell);
+    PrepareShell(shell);
   }
 
   // The byte of video memory that shows pixel (x, y).

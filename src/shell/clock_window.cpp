@@ -1,0 +1,27 @@
+#include "platform/machine.h"
+#include "screen/cursor.h"
+#include "screen/text.h"
+#include "shell/per_cycle_events.h"
+
+namespace verox {
+
+void UpdateClock(Shell& shell) {
+  SharedState& st = shell.state;
+  WindowTable& t = st.windows;
+  constexpr int kSlot = 1;
+  if (t.shown[kSlot] != kOpen || t.kind[kSlot] != kKindDigitalClock) return;
+  const std::string now = shell.machine.clock().TimeText();
+  if (t.content[kSlot] == now) return;
+  if (st.mouseReady == 1) HideCursor(shell);
+  DrawTextAt(shell, t.x[kSlot] - 2, t.y[kSlot] + 4, now, kFlatColour, kDefaultTextColour);
+  if (st.mouseReady == 1) ShowCursor(shell);
+  t.content[kSlot] = now;
+}
+
+void StepScriptTasks(Shell& shell) {
+  shell.services.stepTasks(shell);
+  shell.state.currentTask = 0;
+  shell.state.sys(sysImageDraw) = 0;
+}
+
+}  // namespace verox

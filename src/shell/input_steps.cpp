@@ -1,0 +1,37 @@
+#include "platform/machine.h"
+#include "screen/cursor.h"
+#include "screen/mouse.h"
+#include "shell/cycle_steps.h"
+
+namespace verox {
+
+StepEnd ReadMouse(Shell& shell) {
+  SharedState& st = shell.state;
+  st.sys(sysPrevClick) = st.clickState[1];
+  st.clickState[1] = 0;
+  st.clickState[2] = 0;
+  st.sys(sysPrevMouseX) = st.mouseX;
+  st.sys(sysPrevMouseY) = st.mouseY;
+  int16_t left = 0, right = 0, column = 0, row = 0;
+  PollMouse(shell, left, right, column, row);
+  st.mouseX = column;
+  st.mouseY = static_cast<int16_t>(480 - row);
+  return StepEnd::Next;
+}
+
+StepEnd ForgetHiddenSelection(Shell& shell) {
+  if (shell.state.sys(sysHideIcons) == 1) shell.state.selectedIcon = 0;
+  return StepEnd::Next;
+}
+
+StepEnd DrawCursor(Shell& shell) {
+  UpdateCursor(shell);
+  return StepEnd::Next;
+}
+
+StepEnd ReadKey(Shell& shell) {
+  shell.state.lastKey = shell.machine.keyboard().ReadKey();
+  return StepEnd::Next;
+}
+
+}  // namespace verox

@@ -1,0 +1,51 @@
+#include "base/item_reader.h"
+#include "base/rounding.h"
+#include "platform/machine.h"
+#include "screen/window_content.h"
+#include "screen/windows.h"
+#include "settings/create_icon.h"
+#include "shell/per_cycle_events.h"
+
+namespace verox {
+namespace {
+
+constexpr std::string_view kIconPrefix = "Icon:";
+constexpr std::string_view kFolderPrefix = "DRDR:";
+
+std::string WithoutTrailingBackslash(std::string folder) {
+  if (!folder.empty() && folder.back() == '\\') folder.pop_back();
+  return folder;
+}
+
+void PasteIcon(Shell& shell, int icon) {
+  SharedState& st = shell.state;
+  if (icon < 1 || icon >= static_cast<int>(st.icons.size())) return;  // nothing left to copy
+  const int w = st.currentWindow;
+  if (st.windows.kind[w] == kKindFileManager) {
+    shell.machine.comspec().Run("echo j|copy " + st.iconTarget[icon] + " " +
+                                WithoutTrailingBackslash(st.windows.content[w]) +
+                                " >c:\\verox\\daten\\temp\\copy");
+    DrawWindowContent(shell);
+    return;
+  }
+  st.sys(sysIconToCopy) = static_cast<float>(icon);
+  CreateIcon(shell, 0);
+  st.sys(sysIconToCopy) = 0;
+}
+
+}  // namespace
+
+void Paste(Shell& shell) {
+  SharedState& st = shell.state;
+  const std::string& clip = st.clipboard;
+  if (clip.starts_with(kIconPrefix)) {
+    PasteIcon(shell, Nearest(NumberValue(std::string_view(clip).substr(kIconPrefix.size()))));
+  } else if (clip.starts_with(kFolderPrefix)) {
+    // The folder follows the colon (the description counts six characters, which would
+    // take the drive letter off "DRDR:C:\...").
+    st.systemStrings[3] = clip.substr(kFolderPrefix.size());
+    CreateFolderLinkIcon(shell);
+  }
+}
+
+}  // namespace verox

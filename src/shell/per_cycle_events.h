@@ -1,0 +1,44 @@
+#pragma once
+// The per-cycle events (main loop step 14), in this order: the clock in window slot 1,
+// the script tasks, the keyboard shortcuts, the title-bar buttons, the focus, the
+// top-right corner of the desktop, the screen saver. Each is one procedure; a failing one
+// ends only itself.
+
+#include <string>
+
+#include "core/shell.h"
+
+namespace verox {
+
+// Keeps the time text of a digital clock in window slot 1 current.
+void UpdateClock(Shell& shell);
+// Steps every running script task (the scheduler behind the services table).
+void StepScriptTasks(Shell& shell);
+// Acts on `lastKey` by the table of shortcuts (shortcuts.h).
+void HandleShortcuts(Shell& shell);
+// The close, minimise and move buttons of the title bars, by frame style.
+void HandleTitleBarButtons(Shell& shell);
+// Moves the focus to the window under the mouse (after a click, or always while the
+// focus follows the mouse).
+void FollowFocus(Shell& shell);
+// The system menu button and the list of minimised windows at the top right.
+void HandleTopRightCorner(Shell& shell);
+// Starts the screen saver after 60 s without mouse or keyboard.
+void RunScreenSaver(Shell& shell);
+
+// Terminal switch (F1 to F4) to terminal n.
+void SwitchTerminal(Shell& shell, int n);
+
+// The information window (F6) and the version window: message windows at 160, 160.
+void ShowInformationWindow(Shell& shell);
+void ShowVersionWindow(Shell& shell);
+std::string InformationText(const Shell& shell);
+
+// Ctrl+P and "v".
+void Paste(Shell& shell);
+void KeyboardMove(Shell& shell);
+
+// A message window of 300 x 160 at 160, 160 with an empty title, its handler run once.
+void ShowMessage(Shell& shell, const std::string& content);
+
+}  // namespace verox

@@ -1,0 +1,18 @@
+#include "shell/cycle_steps.h"
+#include "shell/error_trap.h"
+#include "shell/startup.h"
+
+namespace verox {
+
+StepEnd AbortRequest(Shell& shell) {
+  return AbortCurrentTask(shell) ? StepEnd::Restart : StepEnd::Next;
+}
+
+StepEnd LogOffRequest(Shell& shell) {
+  if (shell.state.sys(sysLogOff) != 1) return StepEnd::Next;
+  shell.state.sys(sysLogOff) = 0;
+  Relogin(shell);
+  return StepEnd::Restart;
+}
+
+}  // namespace verox

@@ -1,0 +1,157 @@
+#include "shell/shortcuts.h"
+
+#include "base/rounding.h"
+#include "companions/companions.h"
+#include "desktop/drag_and_drop.h"
+#include "desktop/remove_icon.h"
+#include "platform/machine.h"
+#include "screen/background.h"
+#include "screen/mouse.h"
+#include "screen/windows.h"
+#include "settings/create_icon.h"
+#include "shell/dispatch.h"
+#include "shell/per_cycle_events.h"
+
+namespace verox {
+namespace {
+
+using namespace std::string_view_literals;
+
+void CancelDragKey(Shell& shell) {
+  if (shell.state.dragState != 0) CancelDrag(shell);
+}
+
+void Swallow(Shell&) {}
+
+void RemoveHotIcon(Shell& shell) {
+  SharedState& st = shell.state;
+  if (st.hotIcon == 0) return;
+  RemoveIcon(shell, st.hotIcon);
+  st.hotIcon = 0;
+  st.openFolder = 0;
+  DrawBackground(shell);
+}
+
+int WindowsInUse(const SharedState& st) {
+  int n = 0;
+  for (int w = 1; w <= kWindowSlots; ++w) n += st.windows.kind[w] != kKindFree;
+  return n;
+}
+
+void WindowManager(Shell& shell) {
+  SharedState& st = shell.state;
+  OpenWindow(shell, kKindWindowManager, 0, 0, 0, 20 * WindowsInUse(st) + 100, 0, 0, "", "");
+  const int w = st.currentWindow;
+  PlacePointer(shell, st.windows.x[w] + 50, 480 - (st.windows.y[w] + 50));
+  Dispatch(shell);
+}
+
+void ScriptManager(Shell& shell) {
+  SharedState& st = shell.state;
+  OpenWindow(shell, kKindScriptManager, 0, 0, 400, Nearest(20 * st.sys(sysTaskCount) + 100),
+             st.hotIcon, 0, "", "");
+}
+
+void NewLink(Shell& shell) {
+  CreateIcon(shell, 0);
+}
+
+void Screenshot(Shell& shell) {
+  shell.machine.comspec().Run(kScreenshotProgram);
+  ShowMessage(shell, "Screenshot taken(SCREENSH.PG2)");
+}
+
+void Copy(Shell& shell) {
+  SharedState& st = shell.state;
+  const int w = st.currentWindow;
+  const int kind = st.windows.kind[w];
+  if (kind == kKindFileManager) st.clipboard = "DRDR:" + st.windows.content[w];
+  if (st.hotIcon != 0 && (w == 0 || kind == kKindFolder)) {
+    st.clipboard = "Icon:" + std::to_string(st.hotIcon);
+  }
+}
+
+void Properties(Shell& shell) {
+  if (shell.state.hotIcon != 0) {
+    OpenWindow(shell, kKindIconProperties, 0, 0, 0, 0, shell.state.hotIcon, 0, "", "");
+  }
+}
+
+void StartHotIcon(Shell& shell) {
+  SharedState& st = shell.state;
+  if (st.hotIcon != 0 && st.iconTarget[st.hotIcon] != kFolderTarget) {
+    shell.services.launchTask(shell, st.iconTarget[st.hotIcon]);
+  }
+}
+
+[[noreturn]] void EndProgram(Shell&) {
+  throw ProgramEnd{0, {}};
+}
+
+void NewFolder(Shell& shell) {
+  shell.state.systemStrings[3] = kFolderTarget;
+  CreateIcon(shell, 1);
+}
+
+void ControlPanel(Shell& shell) {
+  for (int w = 1; w <= kWindowSlots; ++w) {
+    if (shell.state.windows.kind[w] == kKindControlPanel) return;
+  }
+  OpenWindow(shell, kKindControlPanel, 100, 100, 400, 300, 0, 0, "", "");
+}
+
+void ColourSelection(Shell& shell) {
+  OpenWindow(shell, kKindColourSelection, 0, 0, 300, 140, 0, 0, "", "");
+}
+
+template <int N>
+void Terminal(Shell& shell) {
+  SwitchTerminal(shell, N);
+}
+
+constexpr Shortcut kShortcuts[] = {
+    {"\x1b"sv, "cancel a drag", CancelDragKey},
+    {"\0;"sv, "terminal 1", Terminal<1>},
+    {"\0<"sv, "terminal 2", Terminal<2>},
+    {"\0="sv, "terminal 3", Terminal<3>},
+    {"\0>"sv, "terminal 4", Terminal<4>},
+    {"a"sv, "nothing", Swallow},
+    {"\0S"sv, "remove the icon", RemoveHotIcon},
+    {"\xd2"sv, "information", ShowInformationWindow},
+    {"\0@"sv, "information", ShowInformationWindow},
+    {"\xf8"sv, "version", ShowVersionWindow},
+    {"\0\x85"sv, "window manager", WindowManager},
+    {"\0\x86"sv, "script manager", ScriptManager},
+    {"n"sv, "new link", NewLink},
+    {"\0D"sv, "screenshot", Screenshot},
+    {"\x03"sv, "copy", Copy},
+    {"\x10"sv, "paste", Paste},
+    {"\t"sv, "icon properties", Properties},
+    {"e"sv, "start the icon", StartHotIcon},
+    {"\x16"sv, "end the program", EndProgram},
+    {"o"sv, "new folder", NewFolder},
+    {"v"sv, "keyboard move", KeyboardMove},
+    {"\x13"sv, "control panel", ControlPanel},
+    {"f"sv, "colour selection", ColourSelection},
+    {"\x12"sv, "redraw", DrawBackground},
+};
+
+}  // namespace
+
+std::span<const Shortcut> Shortcuts() {
+  return kShortcuts;
+}
+
+const Shortcut* FindShortcut(std::string_view key) {
+  for (const Shortcut& shortcut : kShortcuts) {
+    if (shortcut.key == key) return &shortcut;
+  }
+  return nullptr;
+}
+
+void HandleShortcuts(Shell& shell) {
+  if (shell.state.lastKey.empty()) return;
+  if (const Shortcut* shortcut = FindShortcut(shell.state.lastKey)) shortcut->act(shell);
+}
+
+}  // namespace verox

@@ -1,0 +1,64 @@
+#include "screen/background.h"
+#include "screen/cursor.h"
+#include "screen/desktop_redraw.h"
+#include "screen/mouse.h"
+#include "screen/windows.h"
+#include "shell/per_cycle_events.h"
+
+namespace verox {
+namespace {
+
+// The i-th window in slot order that is minimised; 0 when there are fewer.
+int MinimisedWindow(const SharedState& st, int i) {
+  for (int w = 1; w <= kWindowSlots; ++w) {
+    if (st.windows.kind[w] != kKindFree && st.windows.shown[w] == kMinimised && --i == 0) return w;
+  }
+  return 0;
+}
+
+void ToggleMinimisedList(Shell& shell) {
+  SharedState& st = shell.state;
+  float& open = st.sys(sysMinimisedList);
+  open = open == 1 ? 0 : 1;
+  if (open == 0) {
+    DrawBackground(shell);
+  } else {
+    if (st.mouseReady == 1) HideCursor(shell);
+    DrawMinimisedList(shell);
+    if (st.mouseReady == 1) ShowCursor(shell);
+  }
+  WaitLeftRelease(shell);
+}
+
+// A window taken back from the list comes to the front as the current window.
+void Restore(Shell& shell, int w) {
+  SharedState& st = shell.state;
+  st.windows.shown[w] = kOpen;
+  BringToFront(st, w);
+  st.currentWindow = static_cast<int16_t>(w);
+  DrawBackground(shell);
+}
+
+}  // namespace
+
+void HandleTopRightCorner(Shell& shell) {
+  SharedState& st = shell.state;
+  if (st.clickState[1] != 1 || st.currentWindow != 0) return;
+  const int x = st.mouseX;
+  const int y = st.mouseY;
+  if (x >= 630 && y >= 470) {
+    WaitLeftRelease(shell);
+    OpenWindow(shell, kKindSystemMenu, 0, 0, 0, 0, 0, 0, "", "");
+  } else if (x >= 630 && y >= 430 && y <= 440) {
+    ToggleMinimisedList(shell);
+  } else if (x >= 500 && x <= 640 && y <= 430 && st.sys(sysMinimisedList) == 1) {
+    for (int i = 1; i <= kWindowSlots; ++i) {
+      if (y >= 430 - 16 * i && y <= 446 - 16 * i) {
+        if (const int w = MinimisedWindow(st, i); w != 0) Restore(shell, w);
+        return;
+      }
+    }
+  }
+}
+
+}  // namespace verox
