@@ -5,27 +5,26 @@
 #include "screen/text.h"
 
 namespace verox {
-namespace {
 
-constexpr int16_t kRemoved = -100;
-
-// The lower-left corner of the window that shows folder f, or (0, 0) for the desktop.
-std::pair<int, int> FolderOrigin(const Shell& shell, int folder) {
-  if (folder == 0) return {0, 0};
+int FolderWindowOf(const Shell& shell, int folder) {
+  if (folder == 0) return 0;
   const WindowTable& t = shell.state.windows;
   for (int w = 1; w <= kWindowSlots; ++w) {
-    if (t.kind[w] == kKindFolder && Floor(t.refA[w]) == folder) return {t.x[w], t.y[w]};
+    if (t.kind[w] == kKindFolder && Floor(t.refA[w]) == folder) return w;
   }
-  return {0, 0};
+  return 0;
 }
 
-}  // namespace
+std::pair<int, int> IconScreenPosition(const Shell& shell, int icon) {
+  const IconRecord& record = shell.state.icons[icon];
+  const int w = FolderWindowOf(shell, record.folder);
+  const WindowTable& t = shell.state.windows;
+  return {t.x[w] + record.x, t.y[w] + record.y};
+}
 
 int IconCoverage(const Shell& shell, int icon) {
   const IconRecord& record = shell.state.icons[icon];
-  const auto [ox, oy] = FolderOrigin(shell, record.folder);
-  const int x = ox + record.x;
-  const int y = oy + record.y;
+  const auto [x, y] = IconScreenPosition(shell, icon);
   const WindowTable& t = shell.state.windows;
   for (int w = 1; w <= kWindowSlots; ++w) {
     if (t.shown[w] != kOpen) continue;
@@ -41,11 +40,13 @@ int IconCoverage(const Shell& shell, int icon) {
 void DrawIconAndLabel(Shell& shell, int icon, bool highlighted, int labelBackground) {
   SharedState& st = shell.state;
   const IconRecord& record = st.icons[icon];
-  const auto [ox, oy] = FolderOrigin(shell, record.folder);
-  const int x = ox + record.x;
-  const int y = oy + record.y;
-  const bool covered = IconCoverage(shell, icon) != 0;
-  if (covered) st.sys(sysTextStyle) = kClipEveryWindow;
+  const auto [x, y] = IconScreenPosition(shell, icon);
+  // Windows in front hide an icon: every window a desktop icon, every window but the one
+  // that shows it an icon in a folder; nothing lies in front of the current window.
+  const int folderWindow = FolderWindowOf(shell, record.folder);
+  const bool covered =
+      IconCoverage(shell, icon) != 0 && (folderWindow == 0 || folderWindow != st.currentWindow);
+  if (covered) st.sys(sysTextStyle) = folderWindow != 0 ? folderWindow : kClipEveryWindow;
   if (highlighted) st.sys(sysImageColor) = kHighlightColour;
   DrawIcon(shell, record.image.Trimmed(), x, y);
   st.sys(sysImageColor) = 0;
@@ -60,11 +61,12 @@ void DrawDesktopIcons(Shell& shell) {
   if (st.sys(sysHideIcons) == 1) return;
   for (int i = 1; i <= st.iconCount; ++i) {
     const IconRecord& record = st.icons[i];
-    if (record.folder != 0 || record.x == kRemoved || i == st.selectedIcon) continue;
+    if (record.folder != 0 || record.x == kRemovedIconPosition || i == st.selectedIcon) continue;
     DrawIconAndLabel(shell, i, false, 250);
   }
   const int selected = st.selectedIcon;
-  if (selected != 0 && st.icons[selected].folder == 0 && st.icons[selected].x != kRemoved) {
+  if (selected != 0 && st.icons[selected].folder == 0 &&
+      st.icons[selected].x != kRemovedIconPosition) {
     DrawIconAndLabel(shell, selected, true, 250);
   }
 }

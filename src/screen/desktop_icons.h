@@ -2,6 +2,8 @@
 // Drawing the user's icons: the picture (25 x 25) at the icon's position and the label
 // centred under it. Icons in a folder lie relative to the folder window that shows them.
 
+#include <utility>
+
 #include "core/shell.h"
 
 namespace verox {
@@ -10,6 +12,14 @@ namespace verox {
 inline constexpr int kHighlightColour = 9;
 // A clipping window that names no window: every open window hides what lies under it.
 inline constexpr int kClipEveryWindow = kWindowSlots + 1;
+
+// The folder window that shows folder icon f (the first in slot order); 0 for the desktop
+// (f = 0) and for a folder whose window is not open.
+int FolderWindowOf(const Shell& shell, int folder);
+
+// Icon i's lower-left corner on the screen: its position, plus the corner of the folder
+// window that shows it when it lies in a folder.
+std::pair<int, int> IconScreenPosition(const Shell& shell, int icon);
 
 // The first open window (slot order) that may lie in front of icon i: its rectangle,
 // widened by 128 pixels to the left, 231 to the right and 25 below and above, holds the

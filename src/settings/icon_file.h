@@ -10,6 +10,7 @@
 namespace verox {
 
 inline constexpr int kDeletedIconPosition = -100;
+inline constexpr int kLargestIconPosition = 999;
 
 struct IconFileRecord {
   int x = 0;  // 0 to 999; 0 reads back as a deleted icon

@@ -1,48 +1,60 @@
 #include "settings/user_settings.h"
 
+#include <algorithm>
+#include <exception>
+
+#include "base/runtime_error.h"
 #include "platform/machine.h"
 #include "settings/icon_file.h"
 
 namespace verox {
 namespace {
 
-std::string IconFileName(const Shell& shell, int icon) {
-  return shell.state.userFolder + "icon" + std::to_string(icon) + ".pos";
-}
+// Runs the reading steps in order. A step that fails keeps what it read before the error
+// and the next step runs all the same; the first error is raised once all have run.
+class ReadingSteps {
+ public:
+  template <typename Step>
+  void Run(Step&& step) {
+    try {
+      step();
+    } catch (const RuntimeError&) {
+      if (!firstError_) firstError_ = std::current_exception();
+    }
+  }
+  void Finish() {
+    if (firstError_) std::rethrow_exception(firstError_);
+  }
 
-void ReadConfig(Shell& shell) {
-  ConfigFile config = ConfigFromState(shell.state);
+ private:
+  std::exception_ptr firstError_;
+};
+
+void ReadIcon(Shell& shell, int n) {
+  SharedState& st = shell.state;
+  IconRecord& icon = st.icons[n];
+  IconFileRecord file;
   try {
-    ReadConfigFile(shell.machine.fs().ReadAll(shell.state.userFolder + "config.gcf"), config);
-  } catch (...) {
-    ApplyConfig(config, shell.state);  // what was read before the error stays
+    file = ReadIconFile(shell.machine.fs().ReadAll(IconFilePath(shell, n)));
+  } catch (const RuntimeError&) {
+    // Not shown and not taken for a free slot: its file is kept as it is.
+    icon.x = icon.y = kDeletedIconPosition;
     throw;
   }
-  ApplyConfig(config, shell.state);
-}
-
-void ReadIcons(Shell& shell) {
-  SharedState& st = shell.state;
-  for (int n = 1; n <= st.iconCount; ++n) {
-    const IconFileRecord file = ReadIconFile(shell.machine.fs().ReadAll(IconFileName(shell, n)));
-    IconRecord& icon = st.icons[n];
-    icon.x = static_cast<int16_t>(file.x);
-    icon.y = static_cast<int16_t>(file.y);
-    icon.folder = static_cast<int16_t>(file.folder);
-    icon.label = file.label;
-    icon.image = file.image;
-    icon.flags = file.flags;
-    st.iconTarget[n] = file.target;
-  }
-}
-
-void ReadQuickStart(Shell& shell) {
-  DosFile file = shell.machine.fs().Open(shell.state.userFolder + "quick.dat", OpenMode::Input);
-  shell.state.systemStrings[strQuickSecondLast] = file.ReadText();
-  shell.state.systemStrings[strQuickLast] = file.ReadText();
+  icon.x = static_cast<int16_t>(file.x);
+  icon.y = static_cast<int16_t>(file.y);
+  icon.folder = static_cast<int16_t>(file.folder);
+  icon.label = file.label;
+  icon.image = file.image;
+  icon.flags = file.flags;
+  st.iconTarget[n] = file.target;
 }
 
 }  // namespace
+
+std::string IconFilePath(const Shell& shell, int icon) {
+  return shell.state.userFolder + "icon" + std::to_string(icon) + ".pos";
+}
 
 ConfigFile ConfigFromState(const SharedState& st) {
   ConfigFile c;
@@ -95,13 +107,36 @@ void ApplyConfig(const ConfigFile& c, SharedState& st) {
   st.sys(43) = c.simpleBackground;
 }
 
-void LoadUserSettings(Shell& shell, bool full) {
-  if (full) ReadConfig(shell);
-  ReadIcons(shell);
-  if (full) {
-    ReadQuickStart(shell);
-    for (int k = 1; k <= kWindowSlots; ++k) shell.state.zOrder[k] = static_cast<int16_t>(k);
+void ReadUserConfig(Shell& shell) {
+  ConfigFile config = ConfigFromState(shell.state);
+  try {
+    ReadConfigFile(shell.machine.fs().ReadAll(shell.state.userFolder + "config.gcf"), config);
+  } catch (...) {
+    ApplyConfig(config, shell.state);  // what was read before the error stays
+    throw;
   }
+  ApplyConfig(config, shell.state);
+}
+
+void ReadUserIcons(Shell& shell) {
+  ReadingSteps steps;
+  for (int n = 1; n <= shell.state.iconCount; ++n) steps.Run([&] { ReadIcon(shell, n); });
+  steps.Finish();
+}
+
+void ReadQuickStart(Shell& shell) {
+  for (int k = 1; k <= kWindowSlots; ++k) shell.state.zOrder[k] = static_cast<int16_t>(k);
+  DosFile file = shell.machine.fs().Open(shell.state.userFolder + "quick.dat", OpenMode::Input);
+  shell.state.systemStrings[strQuickSecondLast] = file.ReadText();
+  shell.state.systemStrings[strQuickLast] = file.ReadText();
+}
+
+void LoadUserSettings(Shell& shell, bool full) {
+  ReadingSteps steps;
+  if (full) steps.Run([&] { ReadUserConfig(shell); });
+  steps.Run([&] { ReadUserIcons(shell); });
+  if (full) steps.Run([&] { ReadQuickStart(shell); });
+  steps.Finish();
 }
 
 void SaveConfig(Shell& shell) {
@@ -111,7 +146,11 @@ void SaveConfig(Shell& shell) {
 
 void SaveIcon(Shell& shell, int n) {
   SharedState& st = shell.state;
-  const IconRecord& icon = st.icons[n];
+  IconRecord& icon = st.icons[n];
+  // The file holds 1 to 999 (a 0 reads back as a deleted icon); an icon pushed against an
+  // edge is kept where the file can hold it, so that it is not lost at the next login.
+  icon.x = static_cast<int16_t>(std::clamp<int>(icon.x, 1, kLargestIconPosition));
+  icon.y = static_cast<int16_t>(std::clamp<int>(icon.y, 1, kLargestIconPosition));
   const int current = st.currentWindow;
   IconFileRecord file;
   file.x = icon.x;
@@ -122,13 +161,16 @@ void SaveIcon(Shell& shell, int n) {
   file.folder =
       current == 0 || st.windows.kind[current] == kKindFolder ? st.openFolder : icon.folder;
   file.flags = icon.flags.str();
-  shell.machine.fs().WriteAll(IconFileName(shell, n), IconFileText(file));
+  // What the one-line layout cannot hold is an error of the shell, not of the program.
+  if (file.target.size() > 255) throw RuntimeError(kErrBadFileName, "icon target too long");
+  if (file.folder > 255) throw RuntimeError(kErrOverflow, "folder icon number above 255");
+  shell.machine.fs().WriteAll(IconFilePath(shell, n), IconFileText(file));
   st.selectedIcon = static_cast<int16_t>(n);
 }
 
 void DeleteIcon(Shell& shell, int n) {
   SharedState& st = shell.state;
-  shell.machine.fs().WriteAll(IconFileName(shell, n), "");
+  shell.machine.fs().WriteAll(IconFilePath(shell, n), "");
   IconRecord& icon = st.icons[n];
   icon.x = icon.y = kDeletedIconPosition;
   icon.label = "";

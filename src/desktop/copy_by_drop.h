@@ -1,0 +1,19 @@
+#pragma once
+// The copy of an icon dropped onto a file manager window: the icon's target file is
+// copied into the folder the window shows (its `content`) by the command interpreter,
+//   echo j|copy TARGET FOLDER >c:\verox\daten\temp\copy
+// ("j" answers the question whether to overwrite a file of the same name).
+
+#include "core/shell.h"
+
+namespace verox {
+
+inline constexpr const char* kCopyOutputFile = "c:\\verox\\daten\\temp\\copy";
+
+// Copies icon i's target file into the folder of file manager window w. Nothing happens
+// when the file already lies there. Errors: 64 for a target or folder that is not one
+// plain word of the command line, 53 when the file or the folder does not exist, 70 when
+// the copy failed (the copy's own message is the error's detail).
+void CopyIconFileInto(Shell& shell, int icon, int window);
+
+}  // namespace verox

@@ -1,0 +1,49 @@
+#include "desktop/desktop_step.h"
+
+#include "desktop/control_clicks.h"
+#include "desktop/double_click.h"
+#include "desktop/icon_highlight.h"
+#include "desktop/icon_hit.h"
+#include "desktop/menus.h"
+#include "screen/mouse.h"
+#include "screen/windows.h"
+
+namespace verox {
+namespace {
+
+void LeftButtonDown(Shell& shell) {
+  SharedState& st = shell.state;
+  const int kind = st.windows.kind[st.currentWindow];
+  if (st.dragState == 1 && st.sys(sysDragging) == 0) {
+    // A drag started by a key or a menu entry drops at this click.
+    if (st.dragWindow != 0 || ShowsIcons(shell) || kind == kKindFileManager) st.dragState = 2;
+  } else if (ShowsIcons(shell) && st.hotIcon != st.selectedIcon) {
+    MoveHighlight(shell);
+  }
+  st.clickState[1] = 1;
+}
+
+}  // namespace
+
+void DesktopStep(Shell& shell) {
+  SharedState& st = shell.state;
+  int16_t left = 0, right = 0, column = 0, row = 0;
+  PollMouse(shell, left, right, column, row);
+  st.mouseX = column;
+  st.mouseY = static_cast<int16_t>(480 - row);
+  st.clickState[1] = 0;
+  CloseMenusReleasedElsewhere(shell, left != 0 || right != 0);
+  if (left != 0 && right != 0 && st.currentWindow != 0) CloseWindow(shell, st.currentWindow);
+  if ((left != 0 || right != 0) && st.sys(sysHideIcons) == 0) {
+    const int hit = HitIcon(shell, st.mouseX, st.mouseY);
+    if (hit != 0) st.sys(sysLabelWindow) = st.currentWindow;
+    st.selectedIcon = static_cast<int16_t>(hit);
+  }
+  if (left != 0) LeftButtonDown(shell);
+  OpenOnDoubleClick(shell);
+  if (right != 0 && ShowsIcons(shell) && st.clickState[1] == 0) OpenMenu(shell);
+  TimeDoubleClick(shell);
+  ClickControls(shell);
+}
+
+}  // namespace verox
