@@ -25,12 +25,14 @@ namespace {
 class WindowProbe : public ShellProbe {
  public:
   explicit WindowProbe(const Shell& shell) : shell_(shell) {}
-  bool HasOpenWindow(int kind) const override {
+  std::vector<Window> Windows() const override {
+    const WindowTable& t = shell_.state.windows;
+    std::vector<Window> windows;
     for (int w = 1; w <= kWindowSlots; ++w) {
-      if (shell_.state.windows.kind[w] == kind && shell_.state.windows.shown[w] != kClosed)
-        return true;
+      if (t.kind[w] == kKindFree || t.shown[w] == kClosed) continue;
+      windows.push_back({t.kind[w], t.x[w], t.y[w], t.shown[w] == kMinimised});
     }
-    return false;
+    return windows;
   }
 
  private:

@@ -68,8 +68,11 @@ InputCommand ParseLine(int lineNumber, const std::string& line) {
     c.args = Words(rest);
   }
   const std::size_t n = c.args.size();
-  if (c.verb == "cycles" || c.verb == "expect-window") {
+  if (c.verb == "cycles" || c.verb == "expect-window" || c.verb == "expect-no-window" ||
+      c.verb == "expect-minimised" || c.verb == "wait-seconds") {
     RequireInts(c, 0, 1);
+  } else if (c.verb == "expect-window-at") {
+    RequireInts(c, 0, 3);
   } else if (c.verb == "move") {
     RequireInts(c, 0, 2);
   } else if (c.verb == "expect-pixel") {
@@ -122,8 +125,14 @@ InputScript InputScript::Load(const std::filesystem::path& file) {
 }
 
 bool InputScript::Step(Machine& machine, const ShellProbe* probe) {
+  if (wait_) {
+    // The timer starts again at midnight: a wait that crosses it ends there.
+    const float now = machine.clock().Timer();
+    if (now >= wait_->since && now < wait_->until) return true;
+    wait_.reset();
+  }
   if (pendingCycles_ > 0 && --pendingCycles_ > 0) return true;
-  while (pendingCycles_ == 0 && (!queued_.empty() || next_ < commands_.size())) {
+  while (pendingCycles_ == 0 && !wait_ && (!queued_.empty() || next_ < commands_.size())) {
     InputCommand command;
     if (!queued_.empty()) {
       command = queued_.front();
@@ -140,6 +149,37 @@ void InputScript::Fail(const InputCommand& command, const std::string& message) 
   const std::string text =
       "input script line " + std::to_string(command.line) + " (" + command.verb + "): " + message;
   throw ProgramEnd{1, text};
+}
+
+void InputScript::ExpectWindow(const InputCommand& c, const ShellProbe* probe) const {
+  const int kind = *ToInt(c.args[0]);
+  const std::vector<ShellProbe::Window> windows =
+      probe ? probe->Windows() : std::vector<ShellProbe::Window>{};
+  std::vector<ShellProbe::Window> ofKind;
+  for (const auto& w : windows) {
+    if (w.kind == kind) ofKind.push_back(w);
+  }
+  if (c.verb == "expect-no-window") {
+    if (!ofKind.empty()) Fail(c, "a window of kind " + c.args[0] + " is open");
+    return;
+  }
+  if (ofKind.empty()) Fail(c, "no window of kind " + c.args[0] + " is open");
+  if (c.verb == "expect-minimised") {
+    for (const auto& w : ofKind) {
+      if (w.minimised) return;
+    }
+    Fail(c, "no window of kind " + c.args[0] + " is minimised");
+  }
+  if (c.verb == "expect-window-at") {
+    const int x = *ToInt(c.args[1]);
+    const int y = *ToInt(c.args[2]);
+    std::string seen;
+    for (const auto& w : ofKind) {
+      if (!w.minimised && w.x == x && w.y == y) return;
+      seen += " at " + std::to_string(w.x) + " " + std::to_string(w.y);
+    }
+    Fail(c, "the window of kind " + c.args[0] + " is" + seen);
+  }
 }
 
 void InputScript::Execute(const InputCommand& c, Machine& machine, const ShellProbe* probe) {
@@ -207,9 +247,13 @@ void InputScript::Execute(const InputCommand& c, Machine& machine, const ShellPr
     if (actual != expected) {
       Fail(c, c.args[0] + " holds \"" + Cp437ToUtf8(actual) + "\", expected \"" + c.args[1] + "\"");
     }
-  } else if (c.verb == "expect-window") {
-    if (probe == nullptr || !probe->HasOpenWindow(arg(0)))
-      Fail(c, "no window of kind " + c.args[0] + " is open");
+  } else if (c.verb == "wait-seconds") {
+    const float now = machine.clock().Timer();
+    wait_ = Wait{now, now + static_cast<float>(std::max(0, arg(0)))};
+  } else if (c.verb.starts_with("expect-") && c.verb.find("window") != std::string::npos) {
+    ExpectWindow(c, probe);
+  } else if (c.verb == "expect-minimised") {
+    ExpectWindow(c, probe);
   }
 }
 

@@ -15,11 +15,16 @@
 //   screenshot FILE.png       the visible screen as PNG (relative to the script's folder)
 //   expect-pixel X Y COLOUR   the screen pixel has this palette index
 //   expect-file DOS-PATH TEXT the file holds TEXT (blanks and line ends around it ignored)
-//   expect-window KIND        a window of this kind is open
+//   wait-seconds N            let cycles pass until the shell's timer is N seconds on
+//   expect-window KIND        a window of this kind is open (shown or minimised)
+//   expect-no-window KIND     no window of this kind is open
+//   expect-window-at KIND X Y a window of this kind is shown with its corner at X, Y
+//   expect-minimised KIND     a window of this kind is minimised
 // A failed expectation ends the run with status 1 and a message naming the line.
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,16 +48,25 @@ class InputScript {
   // Carries out what is due at this cycle; false once every command has run.
   // Throws ProgramEnd{1} after printing the message of a failed expectation.
   bool Step(Machine& machine, const ShellProbe* probe);
-  bool finished() const { return next_ >= commands_.size() && pendingCycles_ == 0; }
+  bool finished() const {
+    return next_ >= commands_.size() && queued_.empty() && pendingCycles_ == 0 && !wait_;
+  }
 
  private:
   void Execute(const InputCommand& command, Machine& machine, const ShellProbe* probe);
+  void ExpectWindow(const InputCommand& command, const ShellProbe* probe) const;
   [[noreturn]] void Fail(const InputCommand& command, const std::string& message) const;
 
   std::vector<InputCommand> commands_;
   std::filesystem::path baseFolder_;
   std::size_t next_ = 0;
   int pendingCycles_ = 0;
+  // A wait-seconds: the timer values at its start and at its end.
+  struct Wait {
+    float since;
+    float until;
+  };
+  std::optional<Wait> wait_;
   // Steps of a click that are still to come (press, wait, release, wait).
   std::vector<InputCommand> queued_;
 };

@@ -1,13 +1,21 @@
 #pragma once
 // What an input script may ask of the shell itself (the front end does not know it).
 
+#include <vector>
+
 namespace verox {
 
 class ShellProbe {
  public:
+  struct Window {
+    int kind = 0;
+    int x = 0;
+    int y = 0;
+    bool minimised = false;
+  };
   virtual ~ShellProbe() = default;
-  // Whether a window of this kind is open (shown or minimised).
-  virtual bool HasOpenWindow(int kind) const = 0;
+  // The windows in use (shown or minimised), in slot order.
+  virtual std::vector<Window> Windows() const = 0;
 };
 
 }  // namespace verox

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <string>
 
+#include "base/runtime_error.h"
 #include "platform/machine.h"
 #include "screen/bmp.h"
 #include "screen/cursor.h"
@@ -125,7 +126,7 @@ void LoadCache(Shell& shell) {
 }  // namespace
 
 void DrawBackground(Shell& shell) {
-  const SharedState& st = shell.state;
+  SharedState& st = shell.state;
   if (st.sys(sysDrawSuspended) == 0) {
     if (st.mouseReady == 1) HideCursor(shell);
     if (st.sys(sysWallpaper) == 0) {
@@ -133,7 +134,17 @@ void DrawBackground(Shell& shell) {
     } else if (st.sys(sysBackgroundCacheValid) != 0) {
       LoadCache(shell);
     } else {
-      BuildWallpaper(shell);
+      try {
+        BuildWallpaper(shell);
+      } catch (const RuntimeError&) {
+        // A wallpaper that cannot be read is switched off for this session: the desktop
+        // goes on in its plain colour, and the error is reported once, not at every redraw.
+        shell.state.sys(sysWallpaper) = 0;
+        ClearScreen(shell, kDesktopColour);
+        if (st.mouseReady == 1) ShowCursor(shell);
+        RedrawDesktop(shell);
+        throw;
+      }
     }
   }
   if (st.mouseReady == 1) ShowCursor(shell);

@@ -17,7 +17,9 @@ namespace verox {
 
 inline constexpr int kDesktopColour = 250;
 
-// Nothing but the cursor while drawing is suspended (system value 19).
+// Nothing but the cursor while drawing is suspended (system value 19). A wallpaper that
+// cannot be read raises its error once: it is switched off (system value 98 = 0) and the
+// desktop is drawn in its plain colour first.
 void DrawBackground(Shell& shell);
 
 }  // namespace verox

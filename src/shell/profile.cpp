@@ -20,6 +20,23 @@ int ReadIconCount(Shell& shell) {
   return Nearest(count);
 }
 
+// A configuration that broke off before its colours leaves the theme colours black, and
+// black text on black windows would hide even the report of the damage. Such a profile
+// gets readable colours for this session: a teal desktop, white text, grey windows.
+void KeepTextReadable(SharedState& st) {
+  for (int row = 1; row <= 5; ++row) {
+    for (int column = 1; column <= 3; ++column) {
+      if (st.palette[row][column] != 0) return;
+    }
+  }
+  static constexpr int16_t kReadable[5][3] = {
+      {0, 30, 30}, {63, 63, 63}, {30, 30, 30}, {32, 32, 34}, {0, 6, 34}};
+  for (int row = 1; row <= 5; ++row) {
+    for (int column = 1; column <= 3; ++column)
+      st.palette[row][column] = kReadable[row - 1][column - 1];
+  }
+}
+
 }  // namespace
 
 void LoadProfile(Shell& shell, ErrorTrap& trap) {
@@ -32,7 +49,7 @@ void LoadProfile(Shell& shell, ErrorTrap& trap) {
   st.sys(sysErrorTextMode) = 1;
   st.currentWindow = 0;
   st.themeStyle = kThemePlex;
-  trap.Run(shell, [&] { LoadUserSettings(shell, true); });
+  if (!trap.Run(shell, [&] { LoadUserSettings(shell, true); })) KeepTextReadable(st);
   trap.Run(shell, [&] { LoadCursorImage(shell); });
   trap.Run(shell, [&] { LoadDosRoutine(shell); });
   ClearWindowsAndControls(st);

@@ -18,7 +18,7 @@ namespace {
 
 class FakeProbe : public ShellProbe {
  public:
-  bool HasOpenWindow(int kind) const override { return kind == 9; }
+  std::vector<Window> Windows() const override { return {{9, 40, 50, false}, {7, 5, 6, true}}; }
 };
 
 TEST(InputScript, RefusesUnknownCommandsWithTheirLine) {
@@ -68,6 +68,10 @@ TEST(InputScript, FailedExpectationsEndTheRunWithTheirLine) {
     return "passed";
   };
   EXPECT_EQ(outcome("expect-file C:\\regis.sys 1\nexpect-window 9\nexpect-pixel 1 1 0"), "passed");
+  EXPECT_EQ(outcome("expect-window-at 9 40 50\nexpect-minimised 7\nexpect-no-window 5"), "passed");
+  EXPECT_NE(outcome("expect-window-at 9 41 50").find("at 40 50"), std::string::npos);
+  EXPECT_NE(outcome("expect-minimised 9").find("line 1"), std::string::npos);
+  EXPECT_NE(outcome("cycles 1\nexpect-no-window 7").find("line 2"), std::string::npos);
   EXPECT_NE(outcome("expect-file C:\\REGIS.SYS -1").find("line 1"), std::string::npos);
   EXPECT_NE(outcome("cycles 1\nexpect-window 7").find("line 2"), std::string::npos);
   EXPECT_NE(outcome("expect-pixel 1 1 4").find("colour 0"), std::string::npos);
