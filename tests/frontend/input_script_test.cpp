@@ -51,6 +51,22 @@ TEST(InputScript, DrivesMouseAndKeyboardCycleByCycle) {
   EXPECT_EQ(machine.keyboard().ReadKey(), "!");
 }
 
+TEST(InputScript, WaitSecondsLetsCyclesPassUntilTheTimerHasMovedOn) {
+  testing::TempRoot root;
+  Machine machine(root.path(), Clock::Virtual(std::chrono::milliseconds(10)));
+  InputScript script = InputScript::Parse("wait-seconds 2\nkey a\n");
+  const float start = machine.clock().Timer();
+  int cycles = 0;
+  while (script.Step(machine, nullptr)) {
+    machine.clock().Tick();
+    ++cycles;
+    ASSERT_LT(cycles, 1000);
+  }
+  EXPECT_GE(machine.clock().Timer() - start, 2.0f);
+  EXPECT_NEAR(cycles, 200, 2);
+  EXPECT_EQ(machine.keyboard().ReadKey(), "a");
+}
+
 TEST(InputScript, FailedExpectationsEndTheRunWithTheirLine) {
   testing::TempRoot root;
   root.Write("C/REGIS.SYS", " 1 \r\n");

@@ -1,0 +1,215 @@
+#include "shell/cycle_steps.h"
+
+#include <gtest/gtest.h>
+
+#include "base/sha256.h"
+#include "companions/companions.h"
+#include "platform/machine.h"
+#include "screen/windows.h"
+#include "shell/dispatch.h"
+#include "shell/error_trap.h"
+#include "shell/login.h"
+#include "shell/per_cycle_events.h"
+#include "shell/startup.h"
+#include "support/shell_fixture.h"
+
+namespace verox {
+namespace {
+
+class CycleSteps : public testing::ShellTest {
+ protected:
+  SharedState& st() { return shell.state; }
+  int Control(int window, int order, int kind) {
+    return AddControl(st(), {static_cast<int16_t>(kind), 10, 10, 80, 20,
+                             static_cast<int16_t>(window), static_cast<int16_t>(order), 0});
+  }
+};
+
+TEST_F(CycleSteps, TabFindsTheNextTextBoxOfTheWindow) {
+  constexpr int T = kControlTextBox, B = kControlButton;
+  const struct {
+    std::vector<int> kinds;  // orders 1, 2, ... of window 1
+    int focusedOrder;
+    int expectedOrder;
+  } cases[] = {
+      {{T, T, T}, 1, 2},     // the next one
+      {{T, B, T}, 1, 3},     // a button is passed over
+      {{T, T, B}, 2, 1},     // after the last control the search starts again at 1
+      {{B, T, B}, 2, 2},     // the only text box keeps the focus
+      {{B, B, T, B}, 3, 3},  //
+      {{T}, 1, 1},
+  };
+  for (const auto& c : cases) {
+    ClearWindowsAndControls(st());
+    Control(2, 1, T);  // another window's text box never takes the focus
+    std::vector<int> slots;
+    for (std::size_t k = 0; k < c.kinds.size(); ++k)
+      slots.push_back(Control(1, static_cast<int>(k) + 1, c.kinds[k]));
+    const int next = NextTextBox(st(), slots[c.focusedOrder - 1]);
+    EXPECT_EQ(st().controls[next].order, c.expectedOrder)
+        << c.kinds.size() << " " << c.focusedOrder;
+    EXPECT_EQ(st().controls[next].window, 1);
+  }
+}
+
+TEST_F(CycleSteps, TypingFillsTheFocusedTextBoxAndReachesNoShortcut) {
+  OpenWindow(shell, kKindMessage, 100, 100, 200, 100, 0, 0, "", "");
+  const int box = Control(st().currentWindow, 1, kControlTextBox);
+  const int other = Control(st().currentWindow, 2, kControlTextBox);
+  st().focusControl = static_cast<int16_t>(box);
+  for (const char* key : {"A", "b", "\x08", "c", "\x08", "\x08", "\x08", "f", "\x13"}) {
+    st().lastKey = key;
+    TypeIntoTextBox(shell);
+    EXPECT_EQ(st().lastKey, "") << key;  // "f" and Ctrl+S would open windows
+  }
+  EXPECT_EQ(st().controlText[box], "f");
+  st().lastKey = std::string("\0;", 2);  // F1: swallowed, nothing typed
+  TypeIntoTextBox(shell);
+  EXPECT_EQ(st().controlText[box], "f");
+  st().lastKey = "\t";
+  TypeIntoTextBox(shell);
+  EXPECT_EQ(st().focusControl, other);
+}
+
+TEST_F(CycleSteps, ADragStartsOnlyWhenTheHeldButtonMovesThreePixels) {
+  OpenWindow(shell, kKindMessage, 100, 100, 200, 100, 0, 0, "", "");
+  const int w = st().currentWindow;
+  const int top = st().windows.y[w] + st().windows.height[w];
+  const struct {
+    int dx, dy;
+    float previousClick;
+    bool drags;
+  } cases[] = {
+      {2, 2, 1, false}, {3, 0, 1, true}, {0, -3, 1, true}, {5, 5, 0, false}, {0, 0, 1, false}};
+  for (const auto& c : cases) {
+    st().dragState = 0;
+    st().sys(sysPrevMouseX) = 200;
+    st().sys(sysPrevMouseY) = static_cast<float>(top + 2);
+    st().mouseX = static_cast<int16_t>(200 + c.dx);
+    st().mouseY = static_cast<int16_t>(top + 2 + c.dy);
+    st().sys(sysPrevClick) = c.previousClick;
+    st().clickState[1] = 1;
+    StartDrag(shell);
+    EXPECT_EQ(st().dragState == 1, c.drags) << c.dx << "," << c.dy;
+    if (c.drags) {
+      EXPECT_EQ(st().dragWindow, w);
+      EXPECT_EQ(st().sys(sysDragOffsetX), 300 - st().mouseX);
+    }
+  }
+}
+
+TEST_F(CycleSteps, DispatchGivesTheCurrentWindowItsStep) {
+  RecreateUserTables(st(), 4);
+  int handled = 0;
+  shell.windowKinds[kKindIconMenu].handler = [&](Shell& s) {
+    ++handled;
+    s.state.selectedIcon = 0;
+  };
+  Dispatch(shell);  // the desktop is current: nothing runs
+  EXPECT_EQ(handled, 0);
+  OpenWindow(shell, kKindFolder, 10, 10, 100, 100, 3, 0, "", "");
+  Dispatch(shell);
+  EXPECT_EQ(st().openFolder, 3);
+  OpenWindow(shell, kKindIconMenu, 200, 10, 100, 100, 4, 0, "", "");
+  Dispatch(shell);
+  EXPECT_EQ(handled, 1);
+  EXPECT_EQ(st().selectedIcon, 4);  // the icon of the window current after the handler
+}
+
+TEST_F(CycleSteps, AnInputDialogAnswersOnceItsButtonIsPressed) {
+  OpenWindow(shell, kKindScriptWindow, 10, 10, 200, 100, 1, 0, "", "");
+  const int asker = st().currentWindow;
+  OpenWindow(shell, kKindInputDialog, 250, 10, 200, 80, static_cast<float>(asker), 0, "", "");
+  const int dialog = st().currentWindow;
+  const int box = Control(dialog, 1, kControlTextBox);
+  const int button = Control(dialog, 2, kControlButton);
+  st().controlText[box] = std::string(300, 'x');
+  Dispatch(shell);
+  EXPECT_EQ(st().windows.kind[dialog], kKindInputDialog);
+  EXPECT_EQ(st().windows.content[asker], "");
+  st().controls[button].value = 1;
+  Dispatch(shell);
+  EXPECT_EQ(st().windows.kind[dialog], kKindFree);
+  EXPECT_EQ(st().windows.content[asker], std::string(300, 'x'));
+  EXPECT_EQ(st().currentWindow, asker);
+}
+
+TEST_F(CycleSteps, TasksAreSteppedThroughTheSchedulerOncePerCycle) {
+  int steps = 0;
+  shell.services.stepTasks = [&](Shell& s) {
+    ++steps;
+    s.state.currentTask = 7;
+  };
+  st().sys(sysImageDraw) = 1;
+  RunPerCycleEvents(shell);
+  RunPerCycleEvents(shell);
+  EXPECT_EQ(steps, 2);
+  EXPECT_EQ(st().currentTask, 0);
+  EXPECT_EQ(st().sys(sysImageDraw), 0);
+}
+
+TEST_F(CycleSteps, AnUnusedTerminalLogsInThereAndTheSameTerminalChangesNothing) {
+  for (int n = 1; n <= 4; ++n) shell.services.saveScene(shell, -n);
+  EXPECT_TRUE(root.Read("C/VEROX/DATEN/SYSTEM/task3.dat").starts_with("-1,anmeld\r\n"));
+  st().userId = 1;
+  st().currentTty = 2;
+  SwitchTerminal(shell, 2);
+  EXPECT_EQ(st().sys(sysLogOff), 0);
+  EXPECT_EQ(st().userId, 1);
+  SwitchTerminal(shell, 3);
+  EXPECT_EQ(st().currentTty, 3);
+  EXPECT_EQ(st().sys(sysLogOff), 1);
+}
+
+TEST_F(CycleSteps, TheTrapReportsAnErrorAndHonoursTheAbortRequest) {
+  ErrorTrap trap;
+  EXPECT_FALSE(trap.Run(shell, [] { throw RuntimeError(kErrPermissionDenied); }));
+  EXPECT_EQ(st().currentWindow, 0);  // 70 shows nothing
+  EXPECT_FALSE(trap.Run(shell, [] { throw RuntimeError(kErrFileNotFound, "C:\\X.GSL"); }));
+  const int report = st().currentWindow;
+  EXPECT_EQ(st().windows.title[report], "Fehler");
+  EXPECT_EQ(st().windows.content[report], "<=><w>SYSTEMFEHLER;<=>Run-time error 53;;C:\\X.GSL");
+  st().tasks.taskFile[4] = "print 1";
+  st().currentTask = 4;
+  st().sys(sysAbortTask) = 1;
+  EXPECT_TRUE(AbortCurrentTask(shell));
+  EXPECT_EQ(st().windows.kind[report], kKindFree);
+  EXPECT_EQ(st().tasks.taskFile[4], "");
+  EXPECT_EQ(st().sys(sysAbortTask), 0);
+  EXPECT_FALSE(AbortCurrentTask(shell));
+}
+
+TEST_F(CycleSteps, ErrorsBeforeTheDesktopIsUpWaitForIt) {
+  ErrorTrap trap;
+  st().sys(sysErrorTextMode) = 1;
+  trap.Run(shell, [] { throw RuntimeError(kErrReadPastEnd); });
+  EXPECT_EQ(trap.HeldErrors(), std::vector<int>{62});
+  EXPECT_EQ(st().currentWindow, 0);
+  st().sys(sysErrorTextMode) = 0;
+  trap.ShowHeldReports(shell);
+  EXPECT_EQ(st().windows.kind[st().currentWindow], kKindMessage);
+  EXPECT_TRUE(trap.HeldErrors().empty());
+}
+
+TEST_F(CycleSteps, AutorunStartsEveryItemOfItsLinesAndCommas) {
+  std::vector<std::string> started;
+  shell.services.launchTask = [&](Shell&, const std::string& file) {
+    started.push_back(file);
+    return 0;
+  };
+  root.Write("C/VEROX/DATEN/USER/U0/autorun.run", "");
+  RunAutorun(shell);
+  EXPECT_TRUE(started.empty());
+  root.Write("C/VEROX/DATEN/USER/U0/autorun.run", "  A.GSL , B.EXE\r\n\r\nC:\\C.GSL  \r\n");
+  RunAutorun(shell);
+  EXPECT_EQ(started, (std::vector<std::string>{"A.GSL", "B.EXE", "C:\\C.GSL"}));
+}
+
+TEST(LoginCheck, TheBuiltInDigestIsThatOfTheInstalledLoginProgram) {
+  EXPECT_EQ(Sha256Hex("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+  EXPECT_EQ(Sha256Hex(std::string(1000, 'a')).substr(0, 8), "41edece4");
+  EXPECT_EQ(Sha256Hex(CompanionMarker(kLoginProgram)), kLoginProgramDigest);
+}
+
+}  // namespace
+}  // namespace verox
