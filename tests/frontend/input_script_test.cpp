@@ -89,7 +89,7 @@ TEST(InputScript, FailedExpectationsEndTheRunWithTheirLine) {
   EXPECT_NE(outcome("expect-minimised 9").find("line 1"), std::string::npos);
   EXPECT_NE(outcome("cycles 1\nexpect-no-window 7").find("line 2"), std::string::npos);
   EXPECT_NE(outcome("expect-file C:\\REGIS.SYS -1").find("line 1"), std::string::npos);
-  EXPECT_NE(outcome("cycles 1\nexpect-window 7").find("line 2"), std::string::npos);
+  EXPECT_NE(outcome("cycles 1\nexpect-window 8").find("line 2"), std::string::npos);
   EXPECT_NE(outcome("expect-pixel 1 1 4").find("colour 0"), std::string::npos);
   EXPECT_NE(outcome("expect-file C:\\NONE.TXT x").find("NONE.TXT"), std::string::npos);
 }
