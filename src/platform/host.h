@@ -25,6 +25,9 @@ class Host {
   virtual bool HasWindow() const { return false; }
   // The host pointer follows a pointer placement by the program.
   virtual void PointerPlaced(Machine&) {}
+  // The program has work of its own this cycle (running script tasks): a host that slows
+  // the cycles of an idle program should not slow the next ones.
+  virtual void StayAwake() {}
 };
 
 }  // namespace verox

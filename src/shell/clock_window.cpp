@@ -19,6 +19,12 @@ void UpdateClock(Shell& shell) {
 }
 
 void StepScriptTasks(Shell& shell) {
+  for (int f = 1; f <= kTaskSlots; ++f) {
+    if (!shell.state.tasks.taskFile[f].empty()) {
+      shell.machine.host().StayAwake();  // running scripts keep the cycles coming
+      break;
+    }
+  }
   shell.services.stepTasks(shell);
   shell.state.currentTask = 0;
   shell.state.sys(sysImageDraw) = 0;

@@ -14,7 +14,9 @@ namespace verox {
 namespace {
 
 constexpr auto kQuietBeforeIdle = std::chrono::milliseconds(100);
-constexpr int kIdleWait_ms = 1;
+// Idle cycles at about 250 a second cost about 1.5 % of a core under Xvfb; at 1000 a
+// second the event polling alone took 4 %.
+constexpr int kIdleWait_ms = 4;
 constexpr int kDefaultRefresh_hz = 60;
 
 [[noreturn]] void Fail(const std::string& what) {
@@ -168,15 +170,18 @@ void SdlFrontend::ToggleFullScreen() {
   presentNeeded_ = true;
 }
 
+void SdlFrontend::StayAwake() {
+  lastActivity_ = Clock::now();
+}
+
 void SdlFrontend::PresentWhenDue(Machine& machine, Clock::time_point now) {
   if (now < nextLook_) return;
   nextLook_ = now + refreshPeriod_;
   const bool changed = screenChange_.Update(machine);
   if (!changed && !presentNeeded_) return;
-  if (changed) {
-    lastActivity_ = now;
-    RenderScreen(machine, frame_);
-  }
+  // A change on the screen is no activity: the cycle-time display alone changes it about
+  // every thousand cycles, which would keep an idle desktop from ever resting.
+  if (changed) RenderScreen(machine, frame_);
   Present();
 }
 

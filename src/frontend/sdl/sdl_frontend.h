@@ -5,8 +5,9 @@
 // The window is resizable and shows the frame at the largest whole scale that fits,
 // letterboxed; Alt+Enter switches to full screen and back. The frame is converted and
 // presented at most once per display refresh and only when it changed. After a quiet
-// spell (no input, no change on the screen) each pump sleeps about a millisecond in the
-// event wait, so an idle desktop costs little CPU and still wakes at once on input.
+// spell (no input, and the program did not ask to stay awake) each pump waits a few
+// milliseconds for an event, so an idle desktop costs little CPU and still wakes at once
+// on input.
 // Closing the window ends the program (ProgramEnd{0}).
 
 #include <chrono>
@@ -46,6 +47,7 @@ class SdlFrontend : public Host {
   void Pump(Machine& machine) override;
   bool HasWindow() const override { return true; }
   void PointerPlaced(Machine& machine) override;
+  void StayAwake() override;
 
  private:
   using Clock = std::chrono::steady_clock;
