@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
+#include <utility>
 
 #include "screen/cursor.h"
 #include "screen/primitives.h"
@@ -13,31 +15,35 @@ constexpr int kSide = 24;
 constexpr int kDark = 8;
 constexpr int kLight = 15;
 
-// A line of pixels from (x, y), one step (dx, dy) apart.
+// A line of pixels from (x, y), one step (dx, dy) apart, dashed in two colours from its
+// first pixel on.
 struct Strip {
   int x, y, dx, dy, length;
+  int even, odd;
   std::pair<int, int> At(int i) const { return {x + dx * i, y + dy * i}; }
+  int Dash(int i) const { return i % 2 == 0 ? even : odd; }
 };
+using Strips = std::array<Strip, 4>;
 
-std::array<Strip, 4> SquareStrips(int x, int y) {
-  return {{{x - kSide, y - kSide, 1, 0, kSide},
-           {x - kSide, y, 1, 0, kSide},
-           {x - kSide, y - kSide + 1, 0, 1, kSide},
-           {x, y - kSide + 1, 0, 1, kSide}}};
+Strips SquareStrips(int x, int y) {
+  return {{{x - kSide, y - kSide, 1, 0, kSide, kDark, kLight},
+           {x - kSide, y, 1, 0, kSide, kDark, kLight},
+           {x - kSide, y - kSide + 1, 0, 1, kSide, kDark, kLight},
+           {x, y - kSide + 1, 0, 1, kSide, kDark, kLight}}};
 }
 
-// Left, right, bottom, top, as the pixels are kept; the dashes of the rows begin light.
-std::array<Strip, 4> RectangleStrips(const std::array<int16_t, 4>& edges) {
+// Left, right, bottom, top, as the pixels are kept; the rows begin light.
+Strips RectangleStrips(const std::array<int16_t, 4>& edges) {
   const auto [left, bottom, right, top] = edges;
   const int height = top - bottom + 1;
   const int width = right - left + 1;
-  return {{{left, bottom, 0, 1, height},
-           {right, bottom, 0, 1, height},
-           {left, bottom, 1, 0, width},
-           {left, top, 1, 0, width}}};
+  return {{{left, bottom, 0, 1, height, kDark, kLight},
+           {right, bottom, 0, 1, height, kDark, kLight},
+           {left, bottom, 1, 0, width, kLight, kDark},
+           {left, top, 1, 0, width, kLight, kDark}}};
 }
 
-std::string Save(Shell& shell, const std::array<Strip, 4>& strips) {
+std::string Save(Shell& shell, const Strips& strips) {
   std::string pixels;
   for (const Strip& s : strips) {
     for (int i = 0; i < s.length; ++i) {
@@ -48,21 +54,49 @@ std::string Save(Shell& shell, const std::array<Strip, 4>& strips) {
   return pixels;
 }
 
-void Restore(Shell& shell, const std::array<Strip, 4>& strips, const std::string& pixels) {
-  std::size_t k = 0;
+void Draw(Shell& shell, const Strips& strips) {
   for (const Strip& s : strips) {
-    for (int i = 0; i < s.length && k < pixels.size(); ++i, ++k) {
+    for (int i = 0; i < s.length; ++i) {
       const auto [x, y] = s.At(i);
-      PutPixel(shell, x, y, static_cast<unsigned char>(pixels[k]));
+      PutPixel(shell, x, y, s.Dash(i));
     }
   }
 }
 
-void Dash(Shell& shell, const Strip& s, int even, int odd) {
-  for (int i = 0; i < s.length; ++i) {
-    const auto [x, y] = s.At(i);
-    PutPixel(shell, x, y, i % 2 == 0 ? even : odd);
+// Calls `visit(x, y, dash, k)` for every pixel of the outline as it shows on the screen:
+// where strips cross, the one drawn last; k is the pixel's place among the kept pixels.
+template <typename Visit>
+void ForEachShownPixel(const Strips& strips, Visit&& visit) {
+  std::set<std::pair<int, int>> seen;
+  std::size_t end = 0;
+  for (const Strip& s : strips) end += static_cast<std::size_t>(std::max(0, s.length));
+  for (auto strip = strips.rbegin(); strip != strips.rend(); ++strip) {
+    end -= static_cast<std::size_t>(std::max(0, strip->length));
+    for (int i = 0; i < strip->length; ++i) {
+      const auto point = strip->At(i);
+      if (seen.insert(point).second) visit(point.first, point.second, strip->Dash(i), end + i);
+    }
   }
+}
+
+// Puts the kept pixels back where the dashes still are. Where something was drawn over
+// the outline since (a window that became current while an icon was dragged over it),
+// the newer pixels stay.
+void Restore(Shell& shell, const Strips& strips, const std::string& pixels) {
+  ForEachShownPixel(strips, [&](int x, int y, int dash, std::size_t k) {
+    if (k < pixels.size() && GetPixel(shell, x, y) == dash) {
+      PutPixel(shell, x, y, static_cast<unsigned char>(pixels[k]));
+    }
+  });
+}
+
+// Whether every dash on the screen is still there (pixels off the screen do not count).
+bool Intact(Shell& shell, const Strips& strips) {
+  bool intact = true;
+  ForEachShownPixel(strips, [&](int x, int y, int dash, std::size_t) {
+    if (x >= 1 && x <= 640 && y >= 1 && y <= 480 && GetPixel(shell, x, y) != dash) intact = false;
+  });
+  return intact;
 }
 
 void EraseSquare(Shell& shell) {
@@ -80,9 +114,9 @@ void EraseRectangle(Shell& shell) {
 void DrawSquare(Shell& shell, int x, int y) {
   EraseSquare(shell);
   if (x <= kSide - 1 || y <= kSide - 1) return;  // no square at the very edge
-  const auto strips = SquareStrips(x, y);
+  const Strips strips = SquareStrips(x, y);
   shell.state.dragOutline.iconPixels = Save(shell, strips);
-  for (const Strip& s : strips) Dash(shell, s, kDark, kLight);
+  Draw(shell, strips);
 }
 
 void DrawRectangle(Shell& shell, int x, int y) {
@@ -94,12 +128,20 @@ void DrawRectangle(Shell& shell, int x, int y) {
   const int bottom = std::max(1, y - st.windows.height[w]);
   st.dragOutline.windowEdges = {static_cast<int16_t>(left), static_cast<int16_t>(bottom),
                                 static_cast<int16_t>(x + offset), static_cast<int16_t>(y)};
-  const auto strips = RectangleStrips(st.dragOutline.windowEdges);
+  const Strips strips = RectangleStrips(st.dragOutline.windowEdges);
   st.systemStrings[strWindowOutline] = Save(shell, strips);
-  Dash(shell, strips[0], kDark, kLight);
-  Dash(shell, strips[1], kDark, kLight);
-  Dash(shell, strips[2], kLight, kDark);
-  Dash(shell, strips[3], kLight, kDark);
+  Draw(shell, strips);
+}
+
+// Whether the outline drawn last is still whole on the screen.
+bool OutlineIntact(Shell& shell) {
+  const SharedState& st = shell.state;
+  if (st.dragWindow != 0) {
+    return st.systemStrings[strWindowOutline].empty() ||
+           Intact(shell, RectangleStrips(st.dragOutline.windowEdges));
+  }
+  return st.dragOutline.iconPixels.empty() ||
+         Intact(shell, SquareStrips(st.dragOutline.lastX, st.dragOutline.lastY));
 }
 
 }  // namespace
@@ -107,7 +149,8 @@ void DrawRectangle(Shell& shell, int x, int y) {
 void DrawDragOutline(Shell& shell) {
   SharedState& st = shell.state;
   DragOutline& outline = st.dragOutline;
-  if (st.mouseX == outline.lastX && st.mouseY == outline.lastY) return;
+  // Drawn again where the pointer stands too when something was drawn over it.
+  if (st.mouseX == outline.lastX && st.mouseY == outline.lastY && OutlineIntact(shell)) return;
   HideCursor(shell);
   if (st.dragWindow != 0) {
     DrawRectangle(shell, st.mouseX, st.mouseY);

@@ -18,10 +18,12 @@
 
 namespace verox {
 
-// Moves the outline to the pointer when the pointer moved since it was drawn.
+// Moves the outline to the pointer when the pointer moved since it was drawn, and draws
+// it again when something was drawn over it.
 void DrawDragOutline(Shell& shell);
 
-// Puts the pixels under the outline back and forgets them.
+// Puts the pixels under the outline back and forgets them. Where something was drawn
+// over the outline since, the newer pixels stay.
 void EraseDragOutline(Shell& shell);
 
 }  // namespace verox

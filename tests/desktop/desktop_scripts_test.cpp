@@ -1,0 +1,90 @@
+// The desktop end to end: each input script of the desktop (tests/inputs/desktop_*.txt)
+// played by the verox program on its headless front end as the guest, on a fresh
+// installation; then the icon files it left and the screens it took.
+
+#include <gtest/gtest.h>
+
+#include "frontend/png_io.h"
+#include "settings/icon_file.h"
+#include "support/golden.h"
+#include "support/script_run.h"
+
+namespace verox {
+namespace {
+
+constexpr const char* kGuestFolder = "C/VEROX/DATEN/USER/U1/";
+
+class DesktopScripts : public ::testing::Test {
+ protected:
+  void Play(const std::string& name) {
+    const testing::ScriptOutcome run = testing::PlayInputScript(root, name);
+    ASSERT_EQ(run.status, 0) << name << ": " << run.errors;
+  }
+  IconFileRecord Icon(int n) const {
+    return ReadIconFile(root.Read(std::string(kGuestFolder) + "icon" + std::to_string(n) + ".pos"));
+  }
+  std::string Golden(const std::string& name) const {
+    return testing::CompareWithGolden(ReadPng(root.path() / (name + ".png")), name);
+  }
+  testing::TempRoot root{true};
+};
+
+TEST_F(DesktopScripts, ADoubleClickOnAFolderIconOpensItsWindow) {
+  Play("desktop_folder_window");
+}
+
+TEST_F(DesktopScripts, DeleteInTheIconMenuEmptiesTheIconsFile) {
+  Play("desktop_icon_menu_delete");
+  EXPECT_EQ(Golden("desktop_icon_menu"), "");
+  EXPECT_EQ(Icon(5).label, "Screenshots");
+}
+
+TEST_F(DesktopScripts, TheDesktopMenuMakesAFolderAndAssignPutsItOnTheGrid) {
+  Play("desktop_new_folder_assign");
+  EXPECT_EQ(Golden("desktop_menu"), "");
+  const IconFileRecord folder = Icon(7);
+  EXPECT_EQ(folder.target, "Ordner");
+  EXPECT_EQ(folder.label, "Ornder");
+  EXPECT_EQ(folder.x, 250);  // made at 297, 297
+  EXPECT_EQ(folder.y, 250);
+  EXPECT_EQ(Icon(5).x, 50);  // on the grid already
+  EXPECT_EQ(Icon(5).y, 300);
+}
+
+TEST_F(DesktopScripts, CopyAndPasteMakeACopyOfTheIcon) {
+  Play("desktop_copy_paste");
+  const IconFileRecord original = Icon(6);
+  const IconFileRecord copy = Icon(7);
+  EXPECT_EQ(copy.target, original.target);
+  EXPECT_EQ(copy.label, "Liesmich");
+  EXPECT_EQ(copy.image, original.image);
+  EXPECT_EQ(copy.x, 300);
+  EXPECT_EQ(copy.y, 200);
+  EXPECT_EQ(original.x, 50);
+}
+
+TEST_F(DesktopScripts, DeleteOnAFolderIconRemovesItsContentsToo) {
+  Play("desktop_delete_folder");
+  EXPECT_EQ(Icon(5).label, "Screenshots");
+  EXPECT_EQ(Icon(6).label, "Liesmich");
+}
+
+TEST_F(DesktopScripts, AnIconIsDraggedIntoAFolderWindowAndOutAgain) {
+  Play("desktop_drag_folder");
+  EXPECT_EQ(Golden("desktop_drag_square"), "");
+  const IconFileRecord moved = Icon(6);
+  EXPECT_EQ(moved.folder, 0);
+  EXPECT_EQ(moved.x, 376);
+  EXPECT_EQ(moved.y, 126);
+}
+
+TEST_F(DesktopScripts, EscDuringADragLeavesTheScreenAsItWas) {
+  Play("desktop_drag_escape");
+  const Frame before = ReadPng(root.path() / "desktop_escape_before.png");
+  const Frame after = ReadPng(root.path() / "desktop_escape_after.png");
+  EXPECT_TRUE(before.pixels == after.pixels);
+  EXPECT_EQ(Icon(5).x, 50);
+}
+
+}  // namespace
+}  // namespace verox
