@@ -98,6 +98,28 @@ TEST_F(CycleSteps, ADragStartsOnlyWhenTheHeldButtonMovesThreePixels) {
   }
 }
 
+TEST_F(CycleSteps, PlexTitleButtonsLightUpUnderThePointerAndAct) {
+  st().themeStyle = 5;
+  OpenWindow(shell, kKindMessage, 100, 100, 300, 100, 0, 0, "", "");
+  const int w = st().currentWindow;
+  // The close cross starts at (x + w - 25, y + h - 2); the pointer over it lights it.
+  st().mouseX = 380;
+  st().mouseY = 200;
+  HandleTitleBarButtons(shell);
+  EXPECT_EQ(st().sys(sysHoverClose), 1);
+  EXPECT_EQ(Pixel(375, 198), 42);
+  EXPECT_EQ(st().sys(sysHoverOther), 0);
+  st().mouseX = 115;  // over the minimise mark instead
+  HandleTitleBarButtons(shell);
+  EXPECT_EQ(st().sys(sysHoverClose), 0);
+  EXPECT_EQ(Pixel(375, 198), 15);
+  EXPECT_EQ(st().sys(sysHoverOther), 1);
+  st().clickState[1] = 1;
+  HandleTitleBarButtons(shell);
+  EXPECT_EQ(st().windows.shown[w], kMinimised);
+  EXPECT_EQ(st().currentWindow, 0);
+}
+
 TEST_F(CycleSteps, DispatchGivesTheCurrentWindowItsStep) {
   RecreateUserTables(st(), 4);
   int handled = 0;
