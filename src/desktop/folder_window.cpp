@@ -1,7 +1,7 @@
 #include "desktop/folder_window.h"
 
 #include "base/rounding.h"
-#include "screen/image.h"
+#include "screen/desktop_icons.h"
 #include "screen/text.h"
 
 namespace verox {
@@ -19,7 +19,7 @@ void DrawFolderContent(Shell& shell, int w) {
     if (icon.folder != folder || label.empty()) continue;
     const int x = t.x[w] + icon.x;
     const int y = t.y[w] + icon.y;
-    DrawIcon(shell, icon.image.Trimmed(), x, y);
+    DrawIconPicture(shell, icon.image.Trimmed(), x, y);
     DrawTextAt(shell, x - 8 * Nearest(label.size() / 2.0), y - 18, label, kDefaultTextColour,
                kNoColour);
   }

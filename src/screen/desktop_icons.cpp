@@ -1,10 +1,27 @@
 #include "screen/desktop_icons.h"
 
 #include "base/rounding.h"
+#include "base/runtime_error.h"
+#include "platform/machine.h"
 #include "screen/image.h"
 #include "screen/text.h"
 
 namespace verox {
+namespace {
+
+bool CanBeRead(const Shell& shell, const std::string& path) {
+  try {
+    return shell.machine.fs().Exists(path) && !shell.machine.fs().IsFolder(path);
+  } catch (const RuntimeError&) {
+    return false;  // a name DOS cannot hold
+  }
+}
+
+}  // namespace
+
+void DrawIconPicture(Shell& shell, const std::string& path, int x, int y) {
+  DrawIcon(shell, path.empty() || CanBeRead(shell, path) ? path : std::string(kErrorImage), x, y);
+}
 
 int FolderWindowOf(const Shell& shell, int folder) {
   if (folder == 0) return 0;
@@ -48,7 +65,7 @@ void DrawIconAndLabel(Shell& shell, int icon, bool highlighted, int labelBackgro
       IconCoverage(shell, icon) != 0 && (folderWindow == 0 || folderWindow != st.currentWindow);
   if (covered) st.sys(sysTextStyle) = folderWindow != 0 ? folderWindow : kClipEveryWindow;
   if (highlighted) st.sys(sysImageColor) = kHighlightColour;
-  DrawIcon(shell, record.image.Trimmed(), x, y);
+  DrawIconPicture(shell, record.image.Trimmed(), x, y);
   st.sys(sysImageColor) = 0;
   const std::string label = record.label.Trimmed();
   DrawTextAt(shell, x - Nearest(label.size() / 2.0) * 8, y - 18, label, kDefaultTextColour,

@@ -2,6 +2,7 @@
 // Drawing the user's icons: the picture (25 x 25) at the icon's position and the label
 // centred under it. Icons in a folder lie relative to the folder window that shows them.
 
+#include <string>
 #include <utility>
 
 #include "core/shell.h"
@@ -12,6 +13,11 @@ namespace verox {
 inline constexpr int kHighlightColour = 9;
 // A clipping window that names no window: every open window hides what lies under it.
 inline constexpr int kClipEveryWindow = kWindowSlots + 1;
+
+// An icon's picture with its corner at (x, y) (DrawIcon); a picture file that is missing
+// or cannot be named shows as the error picture, so that one lost file does not stop the
+// drawing of the desktop (loading the icons reports it).
+void DrawIconPicture(Shell& shell, const std::string& path, int x, int y);
 
 // The folder window that shows folder icon f (the first in slot order); 0 for the desktop
 // (f = 0) and for a folder whose window is not open.

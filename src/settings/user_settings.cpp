@@ -48,6 +48,10 @@ void ReadIcon(Shell& shell, int n) {
   icon.image = file.image;
   icon.flags = file.flags;
   st.iconTarget[n] = file.target;
+  // The desktop shows a lost picture as the error picture; loading says which it is.
+  if (!file.image.empty() && !shell.machine.fs().Exists(file.image)) {
+    throw RuntimeError(kErrFileNotFound, file.image);
+  }
 }
 
 }  // namespace

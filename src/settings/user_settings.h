@@ -17,8 +17,9 @@ namespace verox {
 void LoadUserSettings(Shell& shell, bool full);
 
 // The three steps of LoadUserSettings. Reading the icons goes on past an icon file that
-// cannot be read (that icon is left out, its file kept) and raises the first error at the
-// end; what config.gcf held before an error stays.
+// cannot be read (that icon is left out, its file kept) or names a picture that is not
+// there (the icon stays) and raises the first error at the end; what config.gcf held
+// before an error stays.
 void ReadUserConfig(Shell& shell);
 void ReadUserIcons(Shell& shell);
 void ReadQuickStart(Shell& shell);  // zOrder back to 1-16 first

@@ -86,5 +86,32 @@ TEST_F(DesktopScripts, EscDuringADragLeavesTheScreenAsItWas) {
   EXPECT_EQ(Icon(5).x, 50);
 }
 
+TEST_F(DesktopScripts, AMissingPictureIsReportedAndShownAsTheErrorPicture) {
+  const std::string file = std::string(kGuestFolder) + "icon5.pos";
+  IconFileRecord icon = Icon(5);
+  icon.image = "C:\\VEROX\\DATEN\\ICONS\\GONE.PG2";
+  root.Write(file, IconFileText(icon));
+  const std::string before = root.Read(file);
+  Play("desktop_missing_picture");
+  EXPECT_EQ(root.Read(file), before);
+}
+
+TEST_F(DesktopScripts, ADamagedIconFileIsReportedAndKept) {
+  const std::string file = std::string(kGuestFolder) + "icon5.pos";
+  const std::string damaged = root.Read(file).substr(0, 20);
+  root.Write(file, damaged);
+  Play("desktop_damaged_icon");
+  EXPECT_EQ(root.Read(file), damaged);
+  EXPECT_EQ(Icon(7).target, "New Link");
+}
+
+TEST_F(DesktopScripts, ADamagedMenuFileStillGivesTheIconMenu) {
+  const std::string file = std::string(kGuestFolder) + "menue.men";
+  const std::string damaged = root.Read(file) + "TXT without its fields\r\n";
+  root.Write(file, damaged);
+  Play("desktop_damaged_menu");
+  EXPECT_EQ(root.Read(file), damaged);
+}
+
 }  // namespace
 }  // namespace verox

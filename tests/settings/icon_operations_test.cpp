@@ -132,6 +132,15 @@ TEST_F(IconOperations, AnUnreadableIconFileIsKeptAndItsSlotNotReused) {
   EXPECT_EQ(IconFileBytes(2), "  5 17\x30garbage");
 }
 
+TEST_F(IconOperations, AMissingPictureIsReportedAndTheIconKept) {
+  IconFileRecord icon = IconFile(5);
+  icon.image = "C:\\VEROX\\DATEN\\ICONS\\GONE.PG2";
+  SetIcon(5, icon);
+  EXPECT_EQ(ErrorOf([&] { ReadUserIcons(shell); }), 53);
+  EXPECT_EQ(st().icons[5].x, 50);
+  EXPECT_EQ(st().icons[6].label.Trimmed(), "Liesmich");
+}
+
 TEST_F(IconOperations, ThePasteOfAFolderMakesALinkToIt) {
   st().systemStrings[3] = "C:\\VEROX\\DATEN\\";
   CreateFolderLinkIcon(shell);
