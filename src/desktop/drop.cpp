@@ -57,6 +57,9 @@ void DropIcon(Shell& shell) {
     record = before;
     throw;
   }
+  // Saving selected the icon: the highlight goes with it, so that the next click
+  // elsewhere gives the icon its own look back.
+  st.hotIcon = st.selectedIcon;
   // The folder written is the open one; reading the files again takes it over.
   if (record.folder != st.openFolder) shell.services.reloadIcons(shell);
   st.dragIcon = 0;

@@ -82,6 +82,7 @@ int Make(Shell& shell, const NewIcon& made) {
   icon.flags = made.flags;
   st.iconTarget[n] = made.target;
   SaveIcon(shell, n);
+  st.hotIcon = static_cast<int16_t>(n);  // highlighted as the selected icon it now is
   const int kind = st.windows.kind[st.currentWindow];
   if (kind != kKindDesktopMenu && kind != kKindScriptWindow) RedrawDesktop(shell);
   if (st.sys(sysDragging) != -1) return 0;

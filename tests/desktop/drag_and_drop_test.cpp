@@ -129,6 +129,15 @@ TEST_F(DragAndDropTest, AnIconMovesIntoAFolderWindowAndOutAgain) {
   EXPECT_EQ(st().icons[6].folder, 0);
 }
 
+TEST_F(DragAndDropTest, TheDroppedIconIsHighlightedUntilAClickElsewhere) {
+  Play(DragScript(60, 210, 310, 250) + "release left");
+  ASSERT_EQ(IconFile(6).x, 286);
+  EXPECT_EQ(Pixel(296, 241), 9);  // its page, as the selected icon's silhouette
+  Play("cycles 300\nclick left 500 100");
+  EXPECT_EQ(Pixel(296, 241), 15);
+  EXPECT_EQ(st().hotIcon, 0);
+}
+
 TEST_F(DragAndDropTest, BesideAFolderWindowTheIconLandsOnTheDesktop) {
   const int folder = OpenWindowAt(kKindFolder, 100, 100, 1, 200, 150);
   StartIconDrag(shell, 6, DragHold::ButtonHeld);
