@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <set>
 #include <utility>
 
 #include "screen/cursor.h"
@@ -63,18 +62,24 @@ void Draw(Shell& shell, const Strips& strips) {
   }
 }
 
+bool Covers(const Strip& s, std::pair<int, int> point) {
+  const auto [x, y] = point;
+  if (s.dy == 0) return y == s.y && x >= s.x && x < s.x + s.length;
+  return x == s.x && y >= s.y && y < s.y + s.length;
+}
+
 // Calls `visit(x, y, dash, k)` for every pixel of the outline as it shows on the screen:
 // where strips cross, the one drawn last; k is the pixel's place among the kept pixels.
 template <typename Visit>
 void ForEachShownPixel(const Strips& strips, Visit&& visit) {
-  std::set<std::pair<int, int>> seen;
-  std::size_t end = 0;
-  for (const Strip& s : strips) end += static_cast<std::size_t>(std::max(0, s.length));
-  for (auto strip = strips.rbegin(); strip != strips.rend(); ++strip) {
-    end -= static_cast<std::size_t>(std::max(0, strip->length));
-    for (int i = 0; i < strip->length; ++i) {
-      const auto point = strip->At(i);
-      if (seen.insert(point).second) visit(point.first, point.second, strip->Dash(i), end + i);
+  std::size_t k = 0;
+  for (std::size_t n = 0; n < strips.size(); ++n) {
+    const Strip& s = strips[n];
+    for (int i = 0; i < s.length; ++i, ++k) {
+      const auto point = s.At(i);
+      bool later = false;
+      for (std::size_t m = n + 1; m < strips.size(); ++m) later = later || Covers(strips[m], point);
+      if (!later) visit(point.first, point.second, s.Dash(i), k);
     }
   }
 }
