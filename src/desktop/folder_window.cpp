@@ -16,7 +16,7 @@ void DrawFolderContent(Shell& shell, int w) {
   for (int i = 1; i <= st.iconCount; ++i) {
     const IconRecord& icon = st.icons[i];
     const std::string label = icon.label.Trimmed();
-    if (icon.folder != folder || label.empty()) continue;
+    if (icon.folder != folder || label.empty() || icon.x == kRemovedIconPosition) continue;
     const int x = t.x[w] + icon.x;
     const int y = t.y[w] + icon.y;
     DrawIconPicture(shell, icon.image.Trimmed(), x, y);
