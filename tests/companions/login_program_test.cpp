@@ -7,6 +7,7 @@
 #include "settings/accounts.h"
 #include "settings/login_exchange.h"
 #include "support/temp_root.h"
+#include "support/text_screen.h"
 
 namespace verox {
 namespace {
@@ -56,16 +57,6 @@ class LoginProgramTest : public ::testing::Test {
 
   std::string Result() const { return root.Read("C/VEROX/regis.sys"); }
 
-  std::string ScreenText() const {
-    std::string text;
-    for (int row = 1; row <= TextScreen::kRows; ++row) {
-      for (int column = 1; column <= TextScreen::kColumns; ++column) {
-        text += static_cast<char>(machine.video().text().Cell(row, column).character);
-      }
-    }
-    return text;
-  }
-
   testing::TempRoot root{true};
   Machine machine{root.path(), Clock::Virtual()};
 };
@@ -110,7 +101,7 @@ TEST_F(LoginProgramTest, EscAndWrongPasswordsLeaveNoOneLoggedIn) {
 
 TEST_F(LoginProgramTest, ShowsTheTerminalButNeverThePassword) {
   Run("Eve\rs3cret pw");
-  const std::string screen = ScreenText();
+  const std::string screen = testing::ScreenText(machine.video().text());
   EXPECT_EQ(machine.video().mode(), VideoMode::Text80x25);
   EXPECT_NE(screen.find("Terminal 2"), std::string::npos);
   EXPECT_NE(screen.find("Eve"), std::string::npos);

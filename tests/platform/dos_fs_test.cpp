@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "base/runtime_error.h"
+#include "support/error_number.h"
 #include "support/temp_root.h"
 
 namespace verox {
@@ -13,15 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using TempRoot = testing::TempRoot;
-
-int ErrorOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const RuntimeError& error) {
-    return error.number();
-  }
-  return 0;
-}
+using testing::ErrorNumberOf;
 
 fs::perms PermissionsOf(const fs::path& path) {
   return fs::status(path).permissions() & fs::perms::mask;
@@ -63,8 +56,8 @@ TEST(DosFs, RefusesPathsThatLeaveTheDrive) {
       "",
   };
   for (const std::string& path : paths) {
-    EXPECT_EQ(ErrorOf([&] { dos.HostPath(path); }), kErrBadFileName) << path;
-    EXPECT_EQ(ErrorOf([&] { dos.Open(path, OpenMode::Output, Durability::InPlace).Close(); }),
+    EXPECT_EQ(ErrorNumberOf([&] { dos.HostPath(path); }), kErrBadFileName) << path;
+    EXPECT_EQ(ErrorNumberOf([&] { dos.Open(path, OpenMode::Output, Durability::InPlace).Close(); }),
               kErrBadFileName)
         << path;
   }
@@ -208,7 +201,7 @@ TEST(DosFs, RaisesTheDosErrorNumbers) {
       {"a position before the first byte",
        [&] { dos.Open("C:\\A.TXT", OpenMode::ReadBinary).Get(0, 1); }, 63},
   };
-  for (const Case& c : cases) EXPECT_EQ(ErrorOf(c.action), c.error) << c.what;
+  for (const Case& c : cases) EXPECT_EQ(ErrorNumberOf(c.action), c.error) << c.what;
   EXPECT_EQ(root.Read("C/RO.TXT"), "read only");
   EXPECT_EQ(root.Read("C/B.TXT"), "b");
 }
@@ -235,7 +228,7 @@ TEST(DosFile, ReadsItemsAndLinesOfADosTextFile) {
   EXPECT_EQ(file.ReadLine(), "ganze Zeile, mit Komma");
   EXPECT_EQ(file.ReadNumber(), -0.5f);
   EXPECT_TRUE(file.AtEnd()) << "Ctrl+Z ends a DOS text file";
-  EXPECT_EQ(ErrorOf([&] { file.ReadText(); }), kErrReadPastEnd);
+  EXPECT_EQ(ErrorNumberOf([&] { file.ReadText(); }), kErrReadPastEnd);
 }
 
 TEST(DosFile, GetsAndPutsBytesAtAnyPosition) {

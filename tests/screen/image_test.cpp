@@ -9,6 +9,7 @@
 #include "screen/pg2.h"
 #include "screen/primitives.h"
 #include "screen/test_pictures.h"
+#include "support/error_number.h"
 #include "support/shell_fixture.h"
 
 namespace verox {
@@ -156,12 +157,7 @@ TEST_F(Image, AMissingFileIsError53AndStillResetsTheImageValues) {
   std::filesystem::remove(root.C("VEROX/DATEN/ICONS/fehler.pg2"));
   for (const char* path : {"C:\\NONE.PG2", "C:\\NONE.BMP", "C:\\NOTE.PG2"}) {
     shell.state.sys(sysImageDraw) = 1;
-    try {
-      Draw(path, 10, 20);
-      ADD_FAILURE() << path << ": no error";
-    } catch (const RuntimeError& e) {
-      EXPECT_EQ(e.number(), kErrFileNotFound) << path;
-    }
+    EXPECT_EQ(testing::ErrorNumberOf([&] { Draw(path, 10, 20); }), kErrFileNotFound) << path;
     EXPECT_EQ(shell.state.sys(sysImageDraw), 0) << path;
   }
 }

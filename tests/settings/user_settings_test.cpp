@@ -5,6 +5,7 @@
 #include "platform/machine.h"
 #include "settings/icon_file.h"
 #include "shell/profile.h"
+#include "support/error_number.h"
 #include "support/shell_fixture.h"
 
 namespace verox {
@@ -79,24 +80,14 @@ TEST_F(UserSettings, ADeletedIconHasAnEmptyFileAndReadsBackDeleted) {
 TEST_F(UserSettings, AMissingConfigurationIsError53AndKeepsWhatWasThere) {
   std::filesystem::remove(root.C("VEROX/DATEN/USER/U1/config.gcf"));
   st().themeStyle = 7;
-  try {
-    LoadUserSettings(shell, true);
-    FAIL() << "no error";
-  } catch (const RuntimeError& e) {
-    EXPECT_EQ(e.number(), 53);
-  }
+  EXPECT_EQ(testing::ErrorNumberOf([&] { LoadUserSettings(shell, true); }), 53);
   EXPECT_EQ(st().themeStyle, 7);
 }
 
 TEST_F(UserSettings, AnIconCountOutsideSixteenBitsIsAnOverflow) {
   for (const char* count : {"1E9", "-3"}) {
     root.Write("C/VEROX/DATEN/USER/U1/dims.num", count);
-    try {
-      LoadProfile(shell);
-      ADD_FAILURE() << count;
-    } catch (const RuntimeError& e) {
-      EXPECT_EQ(e.number(), 6) << count;
-    }
+    EXPECT_EQ(testing::ErrorNumberOf([&] { LoadProfile(shell); }), 6) << count;
   }
 }
 
