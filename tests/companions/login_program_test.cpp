@@ -61,17 +61,20 @@ class LoginProgramTest : public ::testing::Test {
   Machine machine{root.path(), Clock::Virtual()};
 };
 
-TEST_F(LoginProgramTest, FindsTheAccountWithThisNameAndPassword) {
+TEST_F(LoginProgramTest, FindsTheAccountOnlyWithItsOwnPassword) {
+  // The guest in slot 1 has an empty password, Eve in slot 3 has one.
   const struct {
     const char *name, *password;
     int slot;
   } cases[] = {
-      {"gast", "", 1},      {"Eve", "s3cret pw", 3}, {"eve", "s3cret pw", 0},
-      {"Eve", "s3cret", 0}, {"gast", "x", 0},        {"leer", "", 0},
+      {"gast", "", 1},         {"gast", "x", 0},         {"gast", " ", 0},
+      {"Eve", "", 0},          {"Eve", "s3cret", 0},     {"Eve", "s3cret pw", 3},
+      {"eve", "s3cret pw", 0}, {"Eve", "s3cret pw ", 0}, {"leer", "", 0},
   };
+  const AccountKeys keys = ReadAccountKeys(machine.fs());
   for (const auto& c : cases) {
-    EXPECT_EQ(FindAccount(machine.fs(), ReadAccountKeys(machine.fs()), c.name, c.password), c.slot)
-        << c.name << " / " << c.password;
+    EXPECT_EQ(FindAccount(machine.fs(), keys, c.name, c.password), c.slot)
+        << c.name << " / '" << c.password << "'";
   }
 }
 
@@ -93,7 +96,8 @@ TEST_F(LoginProgramTest, WritesTheUserNumberOfASuccessfulLogin) {
 }
 
 TEST_F(LoginProgramTest, EscAndWrongPasswordsLeaveNoOneLoggedIn) {
-  for (const std::string& keys : {kEsc, "Eve\r" + kEsc, std::string("Eve\rwrong\r")}) {
+  for (const std::string& keys :
+       {kEsc, "Eve\r" + kEsc, std::string("Eve\rwrong\r"), std::string("Eve\r\r")}) {
     Run(keys);
     EXPECT_EQ(Result(), "-1\r\n");
   }
