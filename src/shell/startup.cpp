@@ -16,10 +16,7 @@ constexpr char kCtrlV = 22;
 
 void Cycle(Shell& shell) {
   SharedState& st = shell.state;
-  int16_t left = 0, right = 0, column = 0, row = 0;
-  PollMouse(shell, left, right, column, row);
-  st.mouseX = column;
-  st.mouseY = static_cast<int16_t>(480 - row);
+  ReadPointer(shell);
   UpdateCursor(shell);
   st.lastKey = shell.machine.keyboard().ReadKey();
   if (st.lastKey == std::string(1, kCtrlV)) throw ProgramEnd{0, {}};

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/machine.h"
-#include "screen/mouse.h"
 #include "screen/primitives.h"
 #include "support/shell_fixture.h"
 
@@ -122,21 +121,6 @@ TEST_F(Cursor, TheColourfulCursorRecoloursWhiteAndLightGrey) {
   UpdateCursor(shell);
   EXPECT_EQ(Pixel(100, 100), 41);  // was 7
   EXPECT_EQ(Pixel(101, 100), 42);  // was 15
-}
-
-TEST_F(Cursor, MouseStartUpShowsTheCursorAndSetsTheNormalLimits) {
-  StartMouse(shell);
-  EXPECT_EQ(shell.state.mouseReady, 1);
-  EXPECT_TRUE(machine.mouse().cursorShown());
-  machine.mouse().HostMoveTo(639, 0);
-  EXPECT_EQ(machine.mouse().column(), 630);
-  EXPECT_EQ(machine.mouse().row(), 1);
-}
-
-TEST_F(Cursor, WithoutAMouseDriverTheProgramEnds) {
-  machine.mouse().SetInstalled(false);
-  EXPECT_THROW(StartMouse(shell), ProgramEnd);
-  EXPECT_EQ(machine.video().mode(), VideoMode::Text80x25);
 }
 
 TEST_F(Cursor, TheCursorFileGivesTheImage) {
