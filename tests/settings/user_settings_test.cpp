@@ -22,16 +22,22 @@ class UserSettings : public testing::ShellTest {
 
 TEST_F(UserSettings, TheProfileOfANewUserIsReadFromItsFiles) {
   EXPECT_EQ(st().userFolder, "c:\\verox\\daten\\user\\u1\\");
-  EXPECT_GT(st().iconCount, 0);
+  EXPECT_EQ(st().iconCount, 6);  // the starting desktop
   EXPECT_EQ(st().icons.size(), static_cast<std::size_t>(st().iconCount) + 11);
   EXPECT_EQ(st().fontFile, "C:\\VEROX\\DATEN\\SYSTEM\\SCHRIFT.ISF");
   EXPECT_EQ(st().themeStyle, 5);
   EXPECT_EQ(st().focusMode, 2);
   EXPECT_EQ(st().sys(sysErrorTextMode), 1);
-  EXPECT_FALSE(st().iconTarget[1].empty());
-  EXPECT_FALSE(st().icons[1].label.Trimmed().empty());
-  EXPECT_FALSE(st().systemStrings[strQuickLast].empty());
-  EXPECT_EQ(st().cursorImage.size(), 258u);
+  // Icon 1 is the scripts folder on the desktop, its picture name upper-cased when read.
+  EXPECT_EQ(st().iconTarget[1], "Ordner");
+  EXPECT_EQ(st().icons[1].label.Trimmed(), "Scripts");
+  EXPECT_EQ(st().icons[1].image.Trimmed(), "C:\\VEROX\\DATEN\\ICONS\\ORDNER.PG2");
+  EXPECT_EQ(st().icons[1].x, 50);
+  EXPECT_EQ(st().icons[1].y, 400);
+  EXPECT_EQ(st().icons[2].folder, 1) << "the first script lies in the folder";
+  EXPECT_EQ(st().systemStrings[strQuickSecondLast], "C:\\VEROX\\SCRIPTS\\UHR.GSL");
+  EXPECT_EQ(st().systemStrings[strQuickLast], "C:\\VEROX\\SCRIPTS\\GRUESSE.GSL");
+  EXPECT_EQ(st().cursorImage, root.Read("C/VEROX/DATEN/USER/U1/cursor.cur"));
 }
 
 TEST_F(UserSettings, SavedConfigurationReadsBackTheSame) {
