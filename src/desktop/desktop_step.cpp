@@ -27,21 +27,18 @@ void LeftButtonDown(Shell& shell) {
 
 void DesktopStep(Shell& shell) {
   SharedState& st = shell.state;
-  int16_t left = 0, right = 0, column = 0, row = 0;
-  PollMouse(shell, left, right, column, row);
-  st.mouseX = column;
-  st.mouseY = static_cast<int16_t>(480 - row);
+  const auto [left, right] = ReadPointer(shell);
   st.clickState[1] = 0;
-  CloseMenusReleasedElsewhere(shell, left != 0 || right != 0);
-  if (left != 0 && right != 0 && st.currentWindow != 0) CloseWindow(shell, st.currentWindow);
-  if ((left != 0 || right != 0) && st.sys(sysHideIcons) == 0) {
+  CloseMenusReleasedElsewhere(shell, left || right);
+  if (left && right && st.currentWindow != 0) CloseWindow(shell, st.currentWindow);
+  if ((left || right) && st.sys(sysHideIcons) == 0) {
     const int hit = HitIcon(shell, st.mouseX, st.mouseY);
     if (hit != 0) st.sys(sysLabelWindow) = st.currentWindow;
     st.selectedIcon = static_cast<int16_t>(hit);
   }
-  if (left != 0) LeftButtonDown(shell);
+  if (left) LeftButtonDown(shell);
   OpenOnDoubleClick(shell);
-  if (right != 0 && ShowsIcons(shell) && st.clickState[1] == 0) OpenMenu(shell);
+  if (right && ShowsIcons(shell) && st.clickState[1] == 0) OpenMenu(shell);
   TimeDoubleClick(shell);
   ClickControls(shell);
 }

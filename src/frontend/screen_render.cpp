@@ -101,7 +101,9 @@ void RenderScreen(const Machine& machine, Frame& frame) {
       break;
   }
   const MouseDriver& mouse = machine.mouse();
-  if (!mouse.cursorShown()) return;
+  // A DOS mouse driver draws its cursor in the text and VGA modes it knows; in the VESA
+  // mode the shell draws its own, and the driver's would stand beside it.
+  if (!mouse.cursorShown() || video.mode() == VideoMode::Vesa640x480x256) return;
   if (video.mode() == VideoMode::Text80x25) {
     OverlayTextCursor(frame, mouse.column(), mouse.row());
   } else {

@@ -1,7 +1,8 @@
 #pragma once
 // Turns what the machine's screen shows into host pixels: video memory through the DAC
 // in the graphics modes, the text screen through the character generator in text
-// mode, and the driver's own mouse cursor while the driver shows it.
+// mode, and the driver's own mouse cursor while the driver shows it (in text mode and the
+// VGA modes; not in the VESA mode, where the shell draws its own).
 
 #include <array>
 #include <cstdint>

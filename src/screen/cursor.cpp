@@ -98,8 +98,10 @@ void ShowCursor(Shell& shell) {
 
 void UpdateCursor(Shell& shell) {
   SharedState& st = shell.state;
+  // A cursor to be shown (mode 3) is drawn at the next update even on an unmoved pointer:
+  // otherwise every drawing step would leave the pointer invisible until the mouse moves.
   if (st.mouseX == st.cursor.lastX && st.mouseY == st.cursor.lastY &&
-      st.sys(sysCursorRedraw) != 1) {
+      st.sys(sysCursorRedraw) != 1 && Mode(shell) != kCursorToShow) {
     return;
   }
   st.sys(sysCursorRedraw) = 0;

@@ -63,6 +63,14 @@ void PollMouse(Shell& shell, int16_t& left, int16_t& right, int16_t& column, int
   right = (bx & 2) ? -1 : 0;
 }
 
+MouseButtons ReadPointer(Shell& shell) {
+  int16_t left = 0, right = 0, column = 0, row = 0;
+  PollMouse(shell, left, right, column, row);
+  shell.state.mouseX = column;
+  shell.state.mouseY = static_cast<int16_t>(480 - row);
+  return {left != 0, right != 0};
+}
+
 void PlacePointer(Shell& shell, int column, int row) {
   HideCursor(shell);
   Service(shell, 4, 0, static_cast<int16_t>(column), static_cast<int16_t>(row));

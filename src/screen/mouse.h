@@ -14,6 +14,13 @@ void StartMouse(Shell& shell);
 
 // left and right are -1 while the button is down, else 0.
 void PollMouse(Shell& shell, int16_t& left, int16_t& right, int16_t& column, int16_t& row);
+struct MouseButtons {
+  bool left = false;
+  bool right = false;
+};
+// The pointer into mouseX and mouseY: the driver column, and 480 minus the driver row, so
+// that y counts upwards like every screen coordinate. Returns the buttons held.
+MouseButtons ReadPointer(Shell& shell);
 void PlacePointer(Shell& shell, int column, int row);
 void SetPointerLimits(Shell& shell, int minColumn, int minRow, int maxColumn, int maxRow);
 

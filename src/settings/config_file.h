@@ -41,6 +41,7 @@ struct ConfigFile {
   float backgroundCached = 0;
   float value28 = 0;
   float simpleBackground = 0;
+  bool operator==(const ConfigFile&) const = default;
 };
 
 // The file's text, CR LF after each line.

@@ -12,10 +12,7 @@ StepEnd ReadMouse(Shell& shell) {
   st.clickState[2] = 0;
   st.sys(sysPrevMouseX) = st.mouseX;
   st.sys(sysPrevMouseY) = st.mouseY;
-  int16_t left = 0, right = 0, column = 0, row = 0;
-  PollMouse(shell, left, right, column, row);
-  st.mouseX = column;
-  st.mouseY = static_cast<int16_t>(480 - row);
+  ReadPointer(shell);
   return StepEnd::Next;
 }
 

@@ -1,32 +1,24 @@
 // The picture tools run as a user runs them: the verox binary as a child process.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
 #include "screen/pg2.h"
 #include "screen/test_pictures.h"
 #include "support/temp_root.h"
+#include "support/verox_run.h"
 
 namespace verox {
 namespace {
 
-struct ToolRun {
-  int status = -1;
-  std::string errors;  // what went to stderr
-};
-
 class PictureTools : public ::testing::Test {
  protected:
-  ToolRun Verox(const std::string& args) {
-    const std::string errors = (root.path() / "stderr.txt").string();
-    const std::string command = "cd " + root.path().string() + " && " + VEROX_BINARY + " " + args +
-                                " >/dev/null 2>" + errors;
-    const int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Read("stderr.txt")};
+  // verox in the test's folder, so that the file names are the test's own.
+  testing::VeroxRun Verox(std::string_view args) {
+    return testing::RunVerox(testing::Words(args), {}, root.path());
   }
   std::string Read(const std::string& name) {
     std::ifstream in(root.path() / name, std::ios::binary);
@@ -81,11 +73,10 @@ TEST_F(PictureTools, BadInputGivesOneLineOnStderrAndAFailingExit) {
       "bmp to-png eight.bmp out.png",
   };
   for (const char* args : cases) {
-    const ToolRun run = Verox(args);
+    const testing::VeroxRun run = Verox(args);
     EXPECT_NE(run.status, 0) << args;
-    EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1)
-        << args << ": " << run.errors;
-    EXPECT_TRUE(run.errors.starts_with("verox") || run.errors.starts_with("usage")) << run.errors;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << args << ": " << run.err;
+    EXPECT_TRUE(run.err.starts_with("verox") || run.err.starts_with("usage")) << run.err;
   }
 }
 

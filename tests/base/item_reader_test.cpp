@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "base/runtime_error.h"
+#include "support/error_number.h"
 
 namespace verox {
 namespace {
+
+using testing::ErrorNumberOf;
 
 TEST(ItemReader, ReadsTextsByTheItemRules) {
   ItemReader reader("  first , \"quoted, with comma\"  ,last   \r\nnext line\r\n\"open\r\n,\r\n");
@@ -39,22 +41,14 @@ TEST(ItemReader, WholeLinesKeepTheirCommas) {
 }
 
 TEST(ItemReader, ReadingPastTheEndIsError62) {
-  const auto expect62 = [](auto read) {
-    try {
-      read();
-      ADD_FAILURE() << "no error";
-    } catch (const RuntimeError& e) {
-      EXPECT_EQ(e.number(), 62);
-    }
-  };
   ItemReader empty("");
-  expect62([&] { empty.ReadLine(); });
-  expect62([&] { empty.ReadText(); });
-  expect62([&] { empty.ReadNumber(); });
+  EXPECT_EQ(ErrorNumberOf([&] { empty.ReadLine(); }), 62);
+  EXPECT_EQ(ErrorNumberOf([&] { empty.ReadText(); }), 62);
+  EXPECT_EQ(ErrorNumberOf([&] { empty.ReadNumber(); }), 62);
   ItemReader endMark("1\r\n\x1A\r\n");  // a DOS end-of-file mark ends the data
   EXPECT_EQ(endMark.ReadNumber(), 1);
   EXPECT_TRUE(endMark.AtEnd());
-  expect62([&] { endMark.ReadText(); });
+  EXPECT_EQ(ErrorNumberOf([&] { endMark.ReadText(); }), 62);
 }
 
 TEST(NumberValue, TakesTheLeadingNumber) {

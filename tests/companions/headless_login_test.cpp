@@ -2,21 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <fstream>
 
 #include "support/temp_root.h"
+#include "support/verox_run.h"
 
 namespace verox {
 namespace {
-
-int RunVerox(const std::string& args) {
-  const std::string command = std::string(VEROX_BINARY) + " " + args + " >/dev/null 2>&1";
-  const int status = std::system(command.c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 TEST(HeadlessLogin, TheTypedAccountBecomesTheUserOfTheDesktop) {
   const struct {
@@ -32,8 +24,7 @@ TEST(HeadlessLogin, TheTypedAccountBecomesTheUserOfTheDesktop) {
     const testing::TempRoot root(true);
     const auto script = root.path() / "login.txt";
     std::ofstream(script) << c.script;
-    EXPECT_EQ(RunVerox("--headless --root " + root.path().string() + " --input " + script.string()),
-              0)
+    EXPECT_EQ(testing::RunVerox({"--headless", "--root", root.path(), "--input", script}).status, 0)
         << c.script;
     EXPECT_EQ(root.Read("C/VEROX/regis.sys"), c.result) << c.script;
   }

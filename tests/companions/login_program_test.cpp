@@ -7,6 +7,7 @@
 #include "settings/accounts.h"
 #include "settings/login_exchange.h"
 #include "support/temp_root.h"
+#include "support/text_screen.h"
 
 namespace verox {
 namespace {
@@ -56,31 +57,24 @@ class LoginProgramTest : public ::testing::Test {
 
   std::string Result() const { return root.Read("C/VEROX/regis.sys"); }
 
-  std::string ScreenText() const {
-    std::string text;
-    for (int row = 1; row <= TextScreen::kRows; ++row) {
-      for (int column = 1; column <= TextScreen::kColumns; ++column) {
-        text += static_cast<char>(machine.video().text().Cell(row, column).character);
-      }
-    }
-    return text;
-  }
-
   testing::TempRoot root{true};
   Machine machine{root.path(), Clock::Virtual()};
 };
 
-TEST_F(LoginProgramTest, FindsTheAccountWithThisNameAndPassword) {
+TEST_F(LoginProgramTest, FindsTheAccountOnlyWithItsOwnPassword) {
+  // The guest in slot 1 has an empty password, Eve in slot 3 has one.
   const struct {
     const char *name, *password;
     int slot;
   } cases[] = {
-      {"gast", "", 1},      {"Eve", "s3cret pw", 3}, {"eve", "s3cret pw", 0},
-      {"Eve", "s3cret", 0}, {"gast", "x", 0},        {"leer", "", 0},
+      {"gast", "", 1},         {"gast", "x", 0},         {"gast", " ", 0},
+      {"Eve", "", 0},          {"Eve", "s3cret", 0},     {"Eve", "s3cret pw", 3},
+      {"eve", "s3cret pw", 0}, {"Eve", "s3cret pw ", 0}, {"leer", "", 0},
   };
+  const AccountKeys keys = ReadAccountKeys(machine.fs());
   for (const auto& c : cases) {
-    EXPECT_EQ(FindAccount(machine.fs(), ReadAccountKeys(machine.fs()), c.name, c.password), c.slot)
-        << c.name << " / " << c.password;
+    EXPECT_EQ(FindAccount(machine.fs(), keys, c.name, c.password), c.slot)
+        << c.name << " / '" << c.password << "'";
   }
 }
 
@@ -102,7 +96,8 @@ TEST_F(LoginProgramTest, WritesTheUserNumberOfASuccessfulLogin) {
 }
 
 TEST_F(LoginProgramTest, EscAndWrongPasswordsLeaveNoOneLoggedIn) {
-  for (const std::string& keys : {kEsc, "Eve\r" + kEsc, std::string("Eve\rwrong\r")}) {
+  for (const std::string& keys :
+       {kEsc, "Eve\r" + kEsc, std::string("Eve\rwrong\r"), std::string("Eve\r\r")}) {
     Run(keys);
     EXPECT_EQ(Result(), "-1\r\n");
   }
@@ -110,7 +105,7 @@ TEST_F(LoginProgramTest, EscAndWrongPasswordsLeaveNoOneLoggedIn) {
 
 TEST_F(LoginProgramTest, ShowsTheTerminalButNeverThePassword) {
   Run("Eve\rs3cret pw");
-  const std::string screen = ScreenText();
+  const std::string screen = testing::ScreenText(machine.video().text());
   EXPECT_EQ(machine.video().mode(), VideoMode::Text80x25);
   EXPECT_NE(screen.find("Terminal 2"), std::string::npos);
   EXPECT_NE(screen.find("Eve"), std::string::npos);

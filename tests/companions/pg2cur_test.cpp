@@ -6,6 +6,7 @@
 #include "platform/machine.h"
 #include "screen/test_pictures.h"
 #include "support/temp_root.h"
+#include "support/text_screen.h"
 
 namespace verox {
 namespace {
@@ -13,13 +14,6 @@ namespace {
 class Pg2Cur : public ::testing::Test {
  protected:
   Pg2Cur() { RegisterCompanions(machine.comspec()); }
-
-  std::string TextRow(int row) const {
-    std::string text;
-    for (int column = 1; column <= TextScreen::kColumns; ++column)
-      text += static_cast<char>(machine.video().text().Cell(row, column).character);
-    return text;
-  }
 
   testing::TempRoot root{true};
   Machine machine{root.path(), Clock::Virtual()};
@@ -54,7 +48,8 @@ TEST_F(Pg2Cur, ABadOrMissingPictureLeavesTheCursorAndSaysWhy) {
   root.Write("C/BAD.PG2", "PG2\x00\x10\x00\x10\x13");
   for (const char* picture : {"C:\\BAD.PG2", "C:\\NONE.PG2", "C:\\VEROX\\PG2CUR.EXE"}) {
     EXPECT_EQ(machine.comspec().Run(std::string("C:\\VEROX\\PG2CUR.EXE ") + picture), 1);
-    EXPECT_NE(TextRow(machine.video().text().cursorRow() - 1).find("PG2CUR"), std::string::npos)
+    const TextScreen& text = machine.video().text();
+    EXPECT_NE(testing::TextRow(text, text.cursorRow() - 1).find("PG2CUR"), std::string::npos)
         << picture;
   }
   EXPECT_EQ(root.Read("C/VEROX/DATEN/USER/U0/cursor.cur"), before);

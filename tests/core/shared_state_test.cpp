@@ -5,8 +5,12 @@
 #include <algorithm>
 #include <random>
 
+#include "support/error_number.h"
+
 namespace verox {
 namespace {
+
+using testing::ErrorNumberOf;
 
 TEST(SharedState, ZOrderStaysAPermutationUnderActivations) {
   SharedState state;
@@ -51,19 +55,11 @@ TEST(SharedState, ControlsFillTenSlotsAndNoMore) {
 TEST(SharedState, IndicesOutsideATableAreError9) {
   SharedState state;
   RecreateUserTables(state, 2);
-  EXPECT_NO_THROW(state.icons[12]);
-  const auto expect9 = [](auto access) {
-    try {
-      access();
-      ADD_FAILURE() << "no error";
-    } catch (const RuntimeError& e) {
-      EXPECT_EQ(e.number(), 9);
-    }
-  };
-  expect9([&] { state.icons[13]; });
-  expect9([&] { state.windows.kind[17]; });
-  expect9([&] { state.systemValues[101]; });
-  expect9([&] { state.controls[-1]; });
+  EXPECT_EQ(ErrorNumberOf([&] { state.icons[12]; }), 0);
+  EXPECT_EQ(ErrorNumberOf([&] { state.icons[13]; }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { state.windows.kind[17]; }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { state.systemValues[101]; }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { state.controls[-1]; }), 9);
 }
 
 TEST(SharedState, ANewLoginStartsFromEmptyTables) {

@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <fstream>
 
 #include "frontend/png_io.h"
@@ -12,9 +9,12 @@
 #include "platform/machine.h"
 #include "support/golden.h"
 #include "support/temp_root.h"
+#include "support/verox_run.h"
 
 namespace verox {
 namespace {
+
+using testing::RunVerox;
 
 class FakeProbe : public ShellProbe {
  public:
@@ -94,19 +94,13 @@ TEST(InputScript, FailedExpectationsEndTheRunWithTheirLine) {
   EXPECT_NE(outcome("expect-file C:\\NONE.TXT x").find("NONE.TXT"), std::string::npos);
 }
 
-int RunVerox(const std::string& args) {
-  const std::string command = std::string(VEROX_BINARY) + " " + args + " >/dev/null 2>&1";
-  const int status = std::system(command.c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 TEST(HeadlessRun, PlaysAnInputScriptAndMatchesTheGoldenScreen) {
   testing::TempRoot root;
   const auto script =
       std::filesystem::path(VEROX_SOURCE_DIR) / "tests" / "inputs" / "desktop_cursor.txt";
   const auto copy = root.path() / "desktop_cursor.txt";
   std::filesystem::copy_file(script, copy);
-  ASSERT_EQ(RunVerox("--headless --root " + root.path().string() + " --input " + copy.string()), 0);
+  ASSERT_EQ(RunVerox({"--headless", "--root", root.path(), "--input", copy}).status, 0);
   const Frame frame = ReadPng(root.path() / "desktop_cursor.png");
   EXPECT_EQ(testing::CompareWithGolden(frame, "desktop_cursor"), "");
 }
@@ -117,9 +111,10 @@ TEST(HeadlessRun, TheDemonstrationDesktopMatchesItsGoldenScreen) {
       std::filesystem::path(VEROX_SOURCE_DIR) / "tests" / "inputs" / "demo_desktop.txt";
   const auto copy = root.path() / "demo_desktop.txt";
   std::filesystem::copy_file(script, copy);
-  ASSERT_EQ(RunVerox("--headless --demo --theme 5 --root " + root.path().string() + " --input " +
-                     copy.string()),
-            0);
+  ASSERT_EQ(
+      RunVerox({"--headless", "--demo", "--theme", "5", "--root", root.path(), "--input", copy})
+          .status,
+      0);
   EXPECT_EQ(testing::CompareWithGolden(ReadPng(root.path() / "demo_desktop.png"), "demo_desktop"),
             "");
 }
@@ -127,11 +122,12 @@ TEST(HeadlessRun, TheDemonstrationDesktopMatchesItsGoldenScreen) {
 TEST(HeadlessRun, AFailedExpectationGivesANonZeroExit) {
   testing::TempRoot root;
   std::ofstream(root.path() / "fail.txt") << "cycles 3\nexpect-pixel 320 240 7\n";
-  EXPECT_EQ(RunVerox("--headless --root " + root.path().string() + " --input " +
-                     (root.path() / "fail.txt").string()),
-            1);
-  EXPECT_NE(RunVerox("--headless --root " + (root.path() / "missing").string()), 0);
-  EXPECT_EQ(RunVerox("--version"), 0);
+  const testing::VeroxRun failed =
+      RunVerox({"--headless", "--root", root.path(), "--input", root.path() / "fail.txt"});
+  EXPECT_EQ(failed.status, 1);
+  EXPECT_NE(failed.err.find("line 2"), std::string::npos) << failed.err;
+  EXPECT_NE(RunVerox({"--headless", "--root", root.path() / "missing"}).status, 0);
+  EXPECT_EQ(RunVerox({"--version"}).status, 0);
 }
 
 }  // namespace

@@ -4,8 +4,11 @@
 
 #include <filesystem>
 
+#include "companions/companions.h"
 #include "install/installed_file.h"
 #include "install/palettes.h"
+#include "platform/machine.h"
+#include "screen/pg2.h"
 #include "support/temp_root.h"
 
 namespace verox::testing {
@@ -40,8 +43,7 @@ TEST(Install, LaysDownEveryFileAndFolderTheShellReads) {
   for (const char* user : {"U0", "U1"}) {
     for (const char* file : {"config.gcf", "dims.num", "icon1.pos", "quick.dat", "menue.men",
                              "autorun.run", "cursor.cur", "MyFiles/LIESMICH.TXT"}) {
-      EXPECT_TRUE(
-          fs::is_regular_file(root.C("VEROX/DATEN/USER/" + std::string(user) + "/" + file)))
+      EXPECT_TRUE(fs::is_regular_file(root.C("VEROX/DATEN/USER/" + std::string(user) + "/" + file)))
           << user << "/" << file;
     }
   }
@@ -54,12 +56,32 @@ TEST(Install, LaysDownEveryFileAndFolderTheShellReads) {
 TEST(Install, SystemFilesHoldWhatTheShellLooksFor) {
   TempRoot root{true};
   EXPECT_EQ(Installed(root, "DATEN/SYSTEM/SAVEREC.SYS"), "0\r\n");
-  EXPECT_EQ(Installed(root, "DATEN/SYSTEM/LDRIVE").front(), 'C');
+  EXPECT_EQ(Installed(root, "DATEN/SYSTEM/LDRIVE"), "C\r\n");  // the last drive's letter
   EXPECT_EQ(Installed(root, "DATEN/SYSTEM/QP.URL"),
             "[InternetShortcut]\r\nURL=https://www.example.org/verox\r\n");
-  EXPECT_EQ(Installed(root, "DATEN/USER/U0/cursor.cur").size(), 258u);
   EXPECT_EQ(Installed(root, "DATEN/USER/U0/autorun.run"), "");
-  EXPECT_EQ(Installed(root, "DATEN/USER/U1/menue.men").find("U0"), std::string::npos);
+  // The icon menu's entries copy into the user's own MyFiles.
+  EXPECT_EQ(Installed(root, "DATEN/USER/U1/menue.men"),
+            "GSL;Nach MyFiles;echo j|copy % C:\\VEROX\\DATEN\\USER\\U1\\MyFiles "
+            ">C:\\VEROX\\DATEN\\TEMP\\COPY\r\n"
+            "TXT;Nach MyFiles;echo j|copy % C:\\VEROX\\DATEN\\USER\\U1\\MyFiles "
+            ">C:\\VEROX\\DATEN\\TEMP\\COPY\r\n"
+            "PG2;Als Cursor;C:\\VEROX\\PG2CUR.EXE %\r\n");
+}
+
+TEST(Install, TheStartingCursorIsTheArrowPictureAsTheCursorConverterMakesIt) {
+  TempRoot root{true};
+  const std::string installed = Installed(root, "DATEN/USER/U1/cursor.cur");
+  ASSERT_EQ(installed.size(), 258u);
+  EXPECT_EQ(installed[15 * 16], 0) << "the tip, top left, is black";
+  EXPECT_EQ(installed[15 * 16 + 15], kPg2Transparent);
+  root.Write("C/VEROX/regis.sys", " 1 \r\n");
+  Machine machine(root.path(), Clock::Virtual());
+  RegisterCompanions(machine.comspec());
+  ASSERT_EQ(
+      machine.comspec().Run("C:\\VEROX\\PG2CUR.EXE C:\\VEROX\\DATEN\\ICONS\\CURSORS\\PFEIL.PG2"),
+      0);
+  EXPECT_EQ(Installed(root, "DATEN/USER/U1/cursor.cur"), installed);
 }
 
 TEST(Install, AgainKeepsTheUsersFilesAndRenewsTheSystemFiles) {

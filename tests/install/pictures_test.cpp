@@ -76,11 +76,5 @@ TEST(Pictures, AllDecodeIconsAre25x25CursorsAre16x16AndWallpapersTileBothWays) {
   EXPECT_GE(largeTiles, 2);
 }
 
-TEST(Pictures, ThePictureProgramsHaveTheirFiles) {
-  TempRoot root{true};
-  EXPECT_FALSE(Installed(root, "PG2CUR.EXE").empty());
-  EXPECT_FALSE(Installed(root, "PROGRAMS/SCREENS.EXE").empty());
-}
-
 }  // namespace
 }  // namespace verox::testing

@@ -8,6 +8,7 @@
 #include "platform/host_process.h"
 #include "platform/machine.h"
 #include "support/temp_root.h"
+#include "support/text_screen.h"
 
 namespace verox {
 namespace {
@@ -17,21 +18,7 @@ using TempRoot = testing::TempRoot;
 
 constexpr const char* kNotFound = "Befehl oder Dateiname nicht gefunden";
 
-// The characters of the text screen (code page 437), one line per row, trailing
-// blanks and empty last rows cut.
-std::string ScreenText(const TextScreen& screen) {
-  std::string text;
-  for (int row = 1; row <= TextScreen::kRows; ++row) {
-    std::string line;
-    for (int column = 1; column <= TextScreen::kColumns; ++column) {
-      line += static_cast<char>(screen.Cell(row, column).character);
-    }
-    line.erase(line.find_last_not_of(' ') + 1);
-    text += line + "\n";
-  }
-  text.erase(text.find_last_not_of('\n') + 1);
-  return text;
-}
+using testing::ScreenText;
 
 void MakeExecutable(const fs::path& path) {
   fs::permissions(path, fs::perms::owner_all, fs::perm_options::add);

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <fstream>
 #include <functional>
+#include <iterator>
 
 #include "base/runtime_error.h"
+#include "support/error_number.h"
 #include "support/temp_root.h"
 
 namespace verox {
@@ -13,14 +16,12 @@ namespace {
 
 namespace fs = std::filesystem;
 using TempRoot = testing::TempRoot;
+using testing::ErrorNumberOf;
 
-int ErrorOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const RuntimeError& error) {
-    return error.number();
-  }
-  return 0;
+ino_t InodeOf(const fs::path& path) {
+  struct stat st {};
+  EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
+  return st.st_ino;
 }
 
 fs::perms PermissionsOf(const fs::path& path) {
@@ -63,8 +64,8 @@ TEST(DosFs, RefusesPathsThatLeaveTheDrive) {
       "",
   };
   for (const std::string& path : paths) {
-    EXPECT_EQ(ErrorOf([&] { dos.HostPath(path); }), kErrBadFileName) << path;
-    EXPECT_EQ(ErrorOf([&] { dos.Open(path, OpenMode::Output, Durability::InPlace).Close(); }),
+    EXPECT_EQ(ErrorNumberOf([&] { dos.HostPath(path); }), kErrBadFileName) << path;
+    EXPECT_EQ(ErrorNumberOf([&] { dos.Open(path, OpenMode::Output, Durability::InPlace).Close(); }),
               kErrBadFileName)
         << path;
   }
@@ -135,6 +136,53 @@ TEST(DosFs, AtomicWriteKeepsTheOldFileUntilItIsClosed) {
   EXPECT_EQ(root.Read("C/USER1.US"), "new");
   EXPECT_EQ(std::distance(fs::directory_iterator(root.C()), fs::directory_iterator()), 1)
       << "no temporary file is left";
+}
+
+TEST(DosFile, ClosingReplacesAUserFileWholeAndRewritesAScratchFileInPlace) {
+  // A replaced file is a new file renamed over the old one: until the rename the old file
+  // stays whole (a crash half-way leaves it), and whoever holds the old file open keeps
+  // reading the old bytes. A scratch file is the same file with new bytes.
+  struct Case {
+    const char* what;
+    std::function<void(const DosFs&, Durability)> write;
+    const char* after;
+  };
+  const Case cases[] = {
+      {"a whole-file write",
+       [](const DosFs& dos, Durability d) { dos.WriteAll("C:\\USER1.US", "new", d); }, "new"},
+      {"bytes put at a position",
+       [](const DosFs& dos, Durability d) {
+         DosFile file = dos.Open("C:\\USER1.US", OpenMode::Binary, d);
+         file.Put(5, "TEXT");
+         file.Close();
+       },
+       "old TEXT"},
+      {"lines appended",
+       [](const DosFs& dos, Durability d) {
+         DosFile file = dos.Open("C:\\USER1.US", OpenMode::Append, d);
+         file.Print("+");
+         file.Close();
+       },
+       "old text+"},
+  };
+  for (const Case& c : cases) {
+    for (const Durability durability : {Durability::Atomic, Durability::InPlace}) {
+      const bool replaced = durability == Durability::Atomic;
+      SCOPED_TRACE(std::string(c.what) + (replaced ? ", atomic" : ", in place"));
+      TempRoot root;
+      root.Write("C/USER1.US", "old text");
+      std::ifstream reader(root.C("USER1.US"), std::ios::binary);  // opened before the write
+      const auto inode = [&] { return InodeOf(root.C("USER1.US")); };
+      const ino_t before = inode();
+      c.write(DosFs(root.path()), durability);
+      EXPECT_EQ(root.Read("C/USER1.US"), c.after);
+      EXPECT_EQ(inode() != before, replaced);
+      const std::string held{std::istreambuf_iterator<char>(reader), {}};
+      EXPECT_EQ(held == "old text", replaced) << held;
+      EXPECT_EQ(std::distance(fs::directory_iterator(root.C()), fs::directory_iterator()), 1)
+          << "no temporary file is left";
+    }
+  }
 }
 
 TEST(DosFs, RewritingKeepsThePermissionBits) {
@@ -208,7 +256,7 @@ TEST(DosFs, RaisesTheDosErrorNumbers) {
       {"a position before the first byte",
        [&] { dos.Open("C:\\A.TXT", OpenMode::ReadBinary).Get(0, 1); }, 63},
   };
-  for (const Case& c : cases) EXPECT_EQ(ErrorOf(c.action), c.error) << c.what;
+  for (const Case& c : cases) EXPECT_EQ(ErrorNumberOf(c.action), c.error) << c.what;
   EXPECT_EQ(root.Read("C/RO.TXT"), "read only");
   EXPECT_EQ(root.Read("C/B.TXT"), "b");
 }
@@ -235,7 +283,7 @@ TEST(DosFile, ReadsItemsAndLinesOfADosTextFile) {
   EXPECT_EQ(file.ReadLine(), "ganze Zeile, mit Komma");
   EXPECT_EQ(file.ReadNumber(), -0.5f);
   EXPECT_TRUE(file.AtEnd()) << "Ctrl+Z ends a DOS text file";
-  EXPECT_EQ(ErrorOf([&] { file.ReadText(); }), kErrReadPastEnd);
+  EXPECT_EQ(ErrorNumberOf([&] { file.ReadText(); }), kErrReadPastEnd);
 }
 
 TEST(DosFile, GetsAndPutsBytesAtAnyPosition) {

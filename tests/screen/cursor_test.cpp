@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/machine.h"
-#include "screen/mouse.h"
 #include "screen/primitives.h"
 #include "support/shell_fixture.h"
 
@@ -31,11 +32,15 @@ class Cursor : public testing::ShellTest {
 
 TEST_F(Cursor, DriverModeOnlyTalksToTheDriver) {
   SetMode(kCursorDriver);
+  MoveTo(100, 200);
   ShowCursor(shell);
   EXPECT_TRUE(machine.mouse().cursorShown());
   HideCursor(shell);
   EXPECT_FALSE(machine.mouse().cursorShown());
   EXPECT_TRUE(shell.state.cursor.background.empty());
+  EXPECT_EQ(Mode(), kCursorDriver);
+  const auto memory = machine.video().memory();
+  EXPECT_EQ(std::count(memory.begin(), memory.end(), 3), 640 * 480) << "the screen is untouched";
 }
 
 TEST_F(Cursor, DrawsThePictureWithItsTopLeftAtThePointer) {
@@ -75,29 +80,47 @@ TEST_F(Cursor, ABackgroundPixelOfColour16IsRestoredAsColour16) {
   EXPECT_EQ(Pixel(60, 60), 16);
 }
 
-TEST_F(Cursor, ShowingSavesTheBlockAndTheNextUpdateDraws) {
+TEST_F(Cursor, ShowingSavesTheBlockBottomLineFirstAndTheNextUpdateDraws) {
+  // Under the pointer at (200, 100) every pixel differs: line 85 + j, column 200 + i
+  // holds 16j + i.
+  for (int j = 0; j < 16; ++j) {
+    for (int i = 0; i < 16; ++i) PutPixel(shell, 200 + i, 85 + j, 16 * j + i);
+  }
+  std::string block(256, '\0');
+  for (int k = 0; k < 256; ++k) block[k] = static_cast<char>(k);
   SetMode(kCursorHidden);
   MoveTo(200, 100);
   ShowCursor(shell);
   EXPECT_EQ(Mode(), kCursorToShow);
-  EXPECT_EQ(shell.state.cursor.background.size(), 256u);
+  EXPECT_EQ(shell.state.cursor.background, block);
+  EXPECT_EQ(Pixel(200, 100), 16 * 15) << "nothing drawn yet";
   UpdateCursor(shell);
   EXPECT_EQ(Mode(), kCursorShown);
   EXPECT_EQ(Pixel(200, 100), 7);
 }
 
-TEST_F(Cursor, NothingIsDrawnWhileADragIsInProgressOrThePointerRests) {
+TEST_F(Cursor, ADragKeepsTheCursorHidden) {
   SetMode(kCursorHidden);
   shell.state.dragState = 1;
+  MoveTo(100, 200);
   ShowCursor(shell);
   EXPECT_EQ(Mode(), kCursorHidden);
-  shell.state.dragState = 0;
-  SetMode(kCursorShown);
-  MoveTo(0, 0);  // where the cursor was "drawn last" at start
+  EXPECT_TRUE(shell.state.cursor.background.empty());
   UpdateCursor(shell);
-  EXPECT_EQ(Pixel(1, 1), 3);
+  EXPECT_EQ(Pixel(100, 200), 3);
+}
+
+TEST_F(Cursor, AnUnmovedPointerIsDrawnAgainOnlyOnRequest) {
+  SetMode(kCursorShown);
+  MoveTo(100, 200);
+  UpdateCursor(shell);
+  ASSERT_EQ(Pixel(100, 200), 7);
+  PutPixel(shell, 100, 200, 9);  // drawn over the cursor
+  UpdateCursor(shell);
+  EXPECT_EQ(Pixel(100, 200), 9);
   shell.state.sys(sysCursorRedraw) = 1;
   UpdateCursor(shell);
+  EXPECT_EQ(Pixel(100, 200), 7);
   EXPECT_EQ(shell.state.sys(sysCursorRedraw), 0);
 }
 
@@ -124,28 +147,13 @@ TEST_F(Cursor, TheColourfulCursorRecoloursWhiteAndLightGrey) {
   EXPECT_EQ(Pixel(101, 100), 42);  // was 15
 }
 
-TEST_F(Cursor, MouseStartUpShowsTheCursorAndSetsTheNormalLimits) {
-  StartMouse(shell);
-  EXPECT_EQ(shell.state.mouseReady, 1);
-  EXPECT_TRUE(machine.mouse().cursorShown());
-  machine.mouse().HostMoveTo(639, 0);
-  EXPECT_EQ(machine.mouse().column(), 630);
-  EXPECT_EQ(machine.mouse().row(), 1);
-}
-
-TEST_F(Cursor, WithoutAMouseDriverTheProgramEnds) {
-  machine.mouse().SetInstalled(false);
-  EXPECT_THROW(StartMouse(shell), ProgramEnd);
-  EXPECT_EQ(machine.video().mode(), VideoMode::Text80x25);
-}
-
-TEST_F(Cursor, TheCursorFileGivesTheImage) {
-  std::string file(258, '\x05');
-  file[0] = 16;
+TEST_F(Cursor, TheCursorFileGivesTheImageFromItsFirst258Bytes) {
+  std::string file(300, '\0');
+  for (std::size_t k = 0; k < file.size(); ++k) file[k] = static_cast<char>(k * 7 % 256);
   root.Write("C/VEROX/DATEN/USER/U0/cursor.cur", file);
+  shell.state.cursorImage = "left over";
   LoadCursorImage(shell);
-  ASSERT_EQ(shell.state.cursorImage.size(), 258u);
-  EXPECT_EQ(shell.state.cursorImage[0], 16);
+  EXPECT_EQ(shell.state.cursorImage, file.substr(0, 258));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "screen/pg2.h"
 #include "screen/primitives.h"
 #include "screen/test_pictures.h"
+#include "support/error_number.h"
 #include "support/shell_fixture.h"
 
 namespace verox {
@@ -156,12 +157,7 @@ TEST_F(Image, AMissingFileIsError53AndStillResetsTheImageValues) {
   std::filesystem::remove(root.C("VEROX/DATEN/ICONS/fehler.pg2"));
   for (const char* path : {"C:\\NONE.PG2", "C:\\NONE.BMP", "C:\\NOTE.PG2"}) {
     shell.state.sys(sysImageDraw) = 1;
-    try {
-      Draw(path, 10, 20);
-      ADD_FAILURE() << path << ": no error";
-    } catch (const RuntimeError& e) {
-      EXPECT_EQ(e.number(), kErrFileNotFound) << path;
-    }
+    EXPECT_EQ(testing::ErrorNumberOf([&] { Draw(path, 10, 20); }), kErrFileNotFound) << path;
     EXPECT_EQ(shell.state.sys(sysImageDraw), 0) << path;
   }
 }
@@ -257,29 +253,67 @@ TEST_F(Image, ABmpWithTheColourOverrideIsAFilled26x26Square) {
   EXPECT_EQ(Pixel(125, 225), 12);
 }
 
-TEST_F(Image, BadFilesEndCleanly) {
+TEST_F(Image, DamagedFilesDrawOnlyWhatTheirRowsHoldAndNothingBeyondTheScreen) {
+  // Drawn at (-5, 470), so that rows run off the left and the top of the screen.
   const std::string bmp = BmpFile(40, 4, kBmpPalette, {{1, 2, 3}});
   std::string hugeBmp = bmp;
   hugeBmp.replace(18, 8, std::string("\xFF\xFF\xFF\x7F\xFF\xFF\xFF\x7F", 8));
   std::string upsideDownBmp = bmp;
   upsideDownBmp.replace(22, 4, std::string("\xFE\xFF\xFF\xFF", 4));
-  const std::pair<const char*, std::string> cases[] = {
-      {"PG2", "PG2"},
-      {"PG2", Pg2Header(0xFFFF, 0xFFFF) + "\xFF\x10"},
-      {"PG2", Pg2Header(1, 0xFFFF) + std::string(2000, '\x1F')},  // taller than the screen
-      {"PG2", Pg2Header(0, 5) + "\x1F\x2F\x3F"},                  // every run ends a row
-      {"BMP", ""},
-      {"BMP", "BM"},
-      {"BMP", bmp.substr(0, 60)},
-      {"BMP", hugeBmp},
-      {"BMP", upsideDownBmp},
+  struct Box {
+    int colour, x1, y1, x2, y2;
   };
-  for (const auto& [type, bytes] : cases) {
+  struct Case {
+    const char* what;
+    const char* type;
+    std::string bytes;
+    std::vector<Box> drawn, drawnScaled;
+  };
+  const Case cases[] = {
+      {"a header cut after the letters: 0 x 0", "PG2", "PG2", {}, {}},
+      {"a first row that never ends (and is never drawn)",
+       "PG2",
+       Pg2Header(0xFFFF, 0xFFFF) + "\xFF\x10",
+       {},
+       {}},
+      {"taller than the screen: rows 2 to 11 fill lines 471 to 480, x -4 to 10; scaled, "
+       "481 rows are not one of the 25",
+       "PG2",
+       Pg2Header(1, 0xFFFF) + std::string(2000, '\x1F'),
+       {{1, 1, 471, 10, 480}},
+       {}},
+      {"width 0: every run is a row; scaled, runs take no room",
+       "PG2",
+       Pg2Header(0, 5) + "\x1F\x2F\x3F",
+       {{2, 1, 471, 10, 471}, {3, 1, 472, 10, 472}},
+       {}},
+      {"an empty file", "BMP", "", {}, {}},
+      {"no header size", "BMP", "BM", {}, {}},
+      {"no pixel bytes", "BMP", bmp.substr(0, 60), {}, {}},
+      // Only the first row's four bytes are there: pixels 6 and 7 (colour 0, black) show.
+      {"a huge size", "BMP", hugeBmp, {{0, 1, 471, 2, 471}}, {{0, 1, 471, 2, 471}}},
+      {"a negative height", "BMP", upsideDownBmp, {}, {}},
+  };
+  const auto dac = machine.video().dac().Entries();
+  for (const Case& c : cases) {
     for (int scaled : {0, 1}) {
-      root.Write("C/BAD." + std::string(type), bytes);
+      SCOPED_TRACE(std::string(c.what) + (scaled ? ", scaled" : ""));
+      FillRect(shell, 1, 1, 640, 480, 9);
+      const std::string path = std::string("C:\\BAD.") + c.type;
+      root.Write(std::string("C/BAD.") + c.type, c.bytes);
       shell.state.sys(sysImageDraw) = static_cast<float>(scaled);
-      EXPECT_NO_THROW(Draw(std::string("C:\\BAD.") + type, -5, 470))
-          << ::testing::PrintToString(bytes);
+      EXPECT_EQ(testing::ErrorNumberOf([&] { Draw(path, -5, 470); }), 0);
+      const auto memory = machine.video().memory();
+      const std::vector<uint8_t> drawn(memory.begin(), memory.end());
+
+      FillRect(shell, 1, 1, 640, 480, 9);
+      for (const Box& b : scaled ? c.drawnScaled : c.drawn) {
+        FillRect(shell, b.x1, b.y1, b.x2, b.y2, b.colour);
+      }
+      EXPECT_TRUE(std::equal(drawn.begin(), drawn.end(), memory.begin()));
+      EXPECT_EQ(shell.state.scratchPath, path) << "a file of its type is not the error picture";
+      EXPECT_EQ(shell.state.sys(sysImageDraw), 0);
+      EXPECT_EQ(machine.video().dac().Entries(), dac);
     }
   }
 }

@@ -4,6 +4,7 @@
 
 #include "platform/machine.h"
 #include "screen/primitives.h"
+#include "support/error_number.h"
 #include "support/shell_fixture.h"
 
 namespace verox {
@@ -11,14 +12,7 @@ namespace {
 
 using MachineCode = testing::ShellTest;
 
-int ErrorOf(auto call) {
-  try {
-    call();
-  } catch (const RuntimeError& e) {
-    return e.number();
-  }
-  return 0;
-}
+using testing::ErrorNumberOf;
 
 TEST_F(MachineCode, HexItemsTakeTheirLeadingHexDigits) {
   std::string items = "0B8, b8 ,zz,5\r\n7fq";
@@ -37,17 +31,17 @@ TEST_F(MachineCode, HexItemsTakeTheirLeadingHexDigits) {
 
 TEST_F(MachineCode, ShortOrMissingRoutineFilesAreFileErrors) {
   root.Write("C/VEROX/maus.dat", "55,8B,EC");
-  EXPECT_EQ(ErrorOf([&] { LoadMouseRoutine(shell); }), 62);
+  EXPECT_EQ(ErrorNumberOf([&] { LoadMouseRoutine(shell); }), 62);
   std::filesystem::remove(root.C("VEROX/maus.dat"));
-  EXPECT_EQ(ErrorOf([&] { LoadMouseRoutine(shell); }), 53);
+  EXPECT_EQ(ErrorNumberOf([&] { LoadMouseRoutine(shell); }), 53);
   std::filesystem::remove(root.C("VEROX/DATEN/SYSTEM/FDATA.DAT"));
-  EXPECT_EQ(ErrorOf([&] { LoadDosRoutine(shell); }), 53);
+  EXPECT_EQ(ErrorNumberOf([&] { LoadDosRoutine(shell); }), 53);
 }
 
 TEST_F(MachineCode, TheVideoRoutineIsReadAgainAtEveryCall) {
   SelectBank(shell, 1);
   root.Write("C/VEROX/VESA.DAT", "90,90");
-  EXPECT_EQ(ErrorOf([&] { SelectBank(shell, 2); }), 62);
+  EXPECT_EQ(ErrorNumberOf([&] { SelectBank(shell, 2); }), 62);
   EXPECT_EQ(machine.video().windowBank(), 1);
 }
 

@@ -4,10 +4,13 @@
 
 #include "platform/machine.h"
 #include "screen/primitives.h"
+#include "support/error_number.h"
 #include "support/shell_fixture.h"
 
 namespace verox {
 namespace {
+
+using testing::ErrorNumberOf;
 
 class Palette : public testing::ShellTest {
  protected:
@@ -54,18 +57,10 @@ TEST_F(Palette, AnEmptyPaletteFileSetsOneEntryToBlack) {
 }
 
 TEST_F(Palette, MissingPaletteAndThemeFilesAreError53) {
-  const auto expect53 = [](auto call) {
-    try {
-      call();
-      ADD_FAILURE() << "no error";
-    } catch (const RuntimeError& e) {
-      EXPECT_EQ(e.number(), 53);
-    }
-  };
-  expect53([&] { LoadPaletteFile(shell, "C:\\NONE.PAL", 0); });
+  EXPECT_EQ(ErrorNumberOf([&] { LoadPaletteFile(shell, "C:\\NONE.PAL", 0); }), 53);
   shell.state.themeStyle = kThemeMacOsX;
   std::filesystem::remove(root.C("VEROX/DATEN/SYSTEM/MACOS.DAT"));
-  expect53([&] { ApplyThemePalette(shell); });
+  EXPECT_EQ(ErrorNumberOf([&] { ApplyThemePalette(shell); }), 53);
 }
 
 TEST_F(Palette, ColoursAreReadBackThroughThePorts) {

@@ -6,6 +6,7 @@
 #include "platform/machine.h"
 #include "screen/isf_font.h"
 #include "screen/primitives.h"
+#include "support/error_number.h"
 #include "support/shell_fixture.h"
 
 namespace verox {
@@ -175,12 +176,7 @@ TEST_F(Text, WithoutAConfiguredFontTheSystemFontIsUsed) {
 
 TEST_F(Text, AMissingFontFileIsError53) {
   shell.state.fontFile = "C:\\VEROX\\DATEN\\FONTS\\NONE.ISF";
-  try {
-    Draw("A", -1, 9);
-    FAIL() << "no error";
-  } catch (const RuntimeError& e) {
-    EXPECT_EQ(e.number(), kErrFileNotFound);
-  }
+  EXPECT_EQ(testing::ErrorNumberOf([&] { Draw("A", -1, 9); }), kErrFileNotFound);
 }
 
 }  // namespace

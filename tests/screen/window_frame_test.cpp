@@ -65,12 +65,23 @@ TEST_F(WindowFrame, PlexReachesTenPixelsBesideAndFiveBelowTheInnerRectangle) {
 TEST_F(WindowFrame, ANarrowPlexWindowGetsATabBeyondItsStrip) {
   UseTheme(kThemePlex);
   OpenWindow(shell, kKindMessage, 200, 100, 100, 100, 0, 0, "", "");
-  // Inner width 80: the bands reach out from the tab's ends past the window's sides.
-  const int top = 100 + 100 - 5;
-  int beyond = 0;
-  for (int x = 150; x < 200; ++x) beyond += Pixel(x, top + 8) != 250;
-  for (int x = 301; x < 360; ++x) beyond += Pixel(x, top + 8) != 250;
-  EXPECT_GT(beyond, 0);
+  // Inner rectangle x 210, w 80, top 195: a = 184 and b = 325, so band e (base 113 + e)
+  // covers a + 3e to a + 3e + 2 on the left and b - 3e - 2 to b - 3e on the right, 17
+  // lines from the top. Beyond the window's sides (x 200 and 300) they are all there is.
+  const struct {
+    int x1, x2, colour;
+  } bands[] = {
+      {186, 186, 250}, {187, 189, 114}, {190, 192, 115}, {193, 195, 116}, {196, 198, 117},
+      {199, 199, 118}, {301, 301, 121}, {302, 304, 120}, {305, 307, 119}, {308, 310, 118},
+      {311, 313, 117}, {314, 316, 116}, {317, 319, 115}, {320, 322, 114}, {323, 323, 250},
+  };
+  for (const auto& band : bands) {
+    for (int x = band.x1; x <= band.x2; ++x) {
+      EXPECT_EQ(Pixel(x, 194), 250) << x;
+      for (int y = 195; y <= 211; ++y) EXPECT_EQ(Pixel(x, y), band.colour) << x << ", " << y;
+      EXPECT_EQ(Pixel(x, 212), 250) << x;
+    }
+  }
 }
 
 TEST_F(WindowFrame, InactiveFramesUseTheInactiveTitleColour) {

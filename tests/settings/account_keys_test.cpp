@@ -4,18 +4,14 @@
 
 #include "base/runtime_error.h"
 #include "platform/dos_fs.h"
+#include "support/error_number.h"
 #include "support/temp_root.h"
 
 namespace verox {
 namespace {
 
 int ErrorOf(const DosFs& fs) {
-  try {
-    ReadAccountKeys(fs);
-  } catch (const RuntimeError& e) {
-    return e.number();
-  }
-  return 0;
+  return testing::ErrorNumberOf([&] { ReadAccountKeys(fs); });
 }
 
 TEST(AccountKeys, ReadsWhatItWrites) {

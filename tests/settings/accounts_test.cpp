@@ -8,39 +8,62 @@
 namespace verox {
 namespace {
 
+// Keys of this test's own, with masks that differ, so that a text scrambled with the
+// other key or mask shows.
+const AccountKeys kKeys{"ABCDEFG", 0x10, "abcdefghij", 0x20};
+
+// The record of Grete with the password "geheim", worked out by hand: each byte is
+// r XOR mask XOR text XOR key, r = position / key length rounded halves to even.
+//   name,     L = 7:  G^A^10 = 16, r^B^10 = 20, e^C^10 = 36, t^D^10^1 = 21, e^E^10^1 = 31
+//   password, L = 10: g^a^20 = 26, e^b^20 = 27, h^c^20 = 2B, e^d^20 = 21,
+//                     i^e^20 = 2C (5 / 10 rounds to 0), m^f^20^1 = 2A
+const std::string kGreteName = "\x05\x16\x20\x36\x21\x31";
+const std::string kGreteRecord = kGreteName + "\x06\x26\x27\x2B\x21\x2C\x2A";
+
 class Accounts : public ::testing::Test {
  protected:
+  Accounts() { fs.WriteAll(kAccountKeysFile, AccountKeysText(kKeys)); }
+
   std::string RecordFile(int slot) const {
     return root.Read("C/VEROX/DATEN/SYSTEM/user" + std::to_string(slot) + ".us");
+  }
+  void WriteRecordFile(int slot, const std::string& bytes) const {
+    root.Write("C/VEROX/DATEN/SYSTEM/user" + std::to_string(slot) + ".us", bytes);
   }
 
   testing::TempRoot root{true};
   DosFs fs{root.path()};
-  AccountKeys keys = ReadAccountKeys(fs);
 };
 
+TEST_F(Accounts, ARecordIsTheLengthsAndTheScrambledTexts) {
+  EXPECT_EQ(AccountRecord({"Grete", "geheim"}, kKeys), kGreteRecord);
+  WriteAccount(fs, kKeys, 2, {"Grete", "geheim"});
+  EXPECT_EQ(RecordFile(2), kGreteRecord);
+  WriteRecordFile(3, kGreteRecord);
+  const auto grete = ReadAccount(fs, kKeys, 3);
+  ASSERT_TRUE(grete);
+  EXPECT_EQ(grete->name, "Grete");
+  EXPECT_EQ(grete->password, "geheim");
+}
+
 TEST_F(Accounts, CreateAccountWritesIntoTheFirstFreeSlot) {
-  WriteAccount(fs, keys, 2, {"anna", "a1"});
-  EXPECT_EQ(CreateAccount(fs, "eve", "pw"), kUserCreated);
-  EXPECT_EQ(RecordFile(3), AccountRecord({"eve", "pw"}, keys));
-  const auto eve = ReadAccount(fs, keys, 3);
-  ASSERT_TRUE(eve);
-  EXPECT_EQ(eve->name, "eve");
-  EXPECT_EQ(eve->password, "pw");
+  WriteAccount(fs, kKeys, 2, {"anna", "a1"});
+  EXPECT_EQ(CreateAccount(fs, "Grete", "geheim"), kUserCreated);
+  EXPECT_EQ(RecordFile(3), kGreteRecord);
   EXPECT_TRUE(IsFreeSlot(fs, 4));
 }
 
 TEST_F(Accounts, CreateAccountWithoutANameOrAFreeSlotWritesNothing) {
   EXPECT_EQ(CreateAccount(fs, "", "pw"), kInvalidUserName);
   EXPECT_TRUE(IsFreeSlot(fs, 2));
-  for (int slot = 2; slot <= kAccountSlots; ++slot) WriteAccount(fs, keys, slot, {"u", ""});
+  for (int slot = 2; slot <= kAccountSlots; ++slot) WriteAccount(fs, kKeys, slot, {"u", ""});
   const std::string first = RecordFile(1);
   EXPECT_EQ(CreateAccount(fs, "late", "pw"), "");
   EXPECT_EQ(RecordFile(1), first);
 }
 
 TEST_F(Accounts, ChangePasswordChecksTheNewPasswordsFirst) {
-  WriteAccount(fs, keys, 1, {"gast", "old secret"});
+  WriteAccount(fs, kKeys, 1, {"gast", "old secret"});
   const struct {
     const char *oldPassword, *newPassword, *repeated;
     std::string_view message;
@@ -55,30 +78,25 @@ TEST_F(Accounts, ChangePasswordChecksTheNewPasswordsFirst) {
   for (const auto& c : cases) {
     EXPECT_EQ(ChangePassword(fs, 1, c.oldPassword, c.newPassword, c.repeated), c.message)
         << c.oldPassword;
-    EXPECT_EQ(ReadAccount(fs, keys, 1)->password, c.stored);
+    EXPECT_EQ(ReadAccount(fs, kKeys, 1)->password, c.stored);
   }
 }
 
 TEST_F(Accounts, AShorterPasswordLeavesTheOldBytesAfterTheRecord) {
-  WriteAccount(fs, keys, 1, {"gast", "a long password"});
-  const std::string before = RecordFile(1);
-  ASSERT_EQ(ChangePassword(fs, 1, "a long password", "ab", "ab"), "");
-  const std::string after = RecordFile(1);
-  const std::string record = AccountRecord({"gast", "ab"}, keys);
-  EXPECT_EQ(after.size(), before.size());
-  EXPECT_EQ(after.substr(0, record.size()), record);
-  EXPECT_EQ(after.substr(record.size()), before.substr(record.size()));
-  EXPECT_EQ(ReadAccount(fs, keys, 1)->password, "ab");
+  WriteRecordFile(1, kGreteRecord);
+  ASSERT_EQ(ChangePassword(fs, 1, "geheim", "ab", "ab"), "");
+  // The new length and a^a^20, b^b^20; the last four bytes of "geheim" stay.
+  EXPECT_EQ(RecordFile(1), kGreteName + "\x02\x20\x20" + kGreteRecord.substr(9));
+  EXPECT_EQ(ReadAccount(fs, kKeys, 1)->password, "ab");
 }
 
 TEST_F(Accounts, LengthsAreTakenAsTheyAre) {
   // The password's length byte promises 9 bytes; the file holds 2.
-  const std::string name = AccountRecord({"bob", ""}, keys).substr(0, 4);
-  root.Write("C/VEROX/DATEN/SYSTEM/user1.us", name + "\x09" + "xy");
-  const auto bob = ReadAccount(fs, keys, 1);
-  ASSERT_TRUE(bob);
-  EXPECT_EQ(bob->name, "bob");
-  EXPECT_EQ(bob->password.size(), 2u);
+  WriteRecordFile(1, kGreteName + "\x09" + "xy");
+  const auto grete = ReadAccount(fs, kKeys, 1);
+  ASSERT_TRUE(grete);
+  EXPECT_EQ(grete->name, "Grete");
+  EXPECT_EQ(grete->password, "9;");  // x^a^20, y^b^20
   EXPECT_EQ(ChangePassword(fs, 1, "", "n", "n"), kIncorrectOldPassword);
 }
 

@@ -5,81 +5,97 @@
 #include <string>
 #include <vector>
 
-#include "base/item_reader.h"
+#include "base/runtime_error.h"
 #include "install/installed_file.h"
 #include "install/themes.h"
+#include "support/error_number.h"
 
 namespace verox::testing {
 namespace {
 
-std::vector<std::string> DosLines(const std::string& text) {
-  std::vector<std::string> lines;
-  for (std::size_t start = 0; start < text.size();) {
-    const std::size_t end = text.find("\r\n", start);
-    EXPECT_NE(end, std::string::npos) << "a line without CR LF";
-    if (end == std::string::npos) break;
-    lines.push_back(text.substr(start, end - start));
-    start = end + 2;
-  }
-  return lines;
+// Every item differs from every other, so that two items written or read in each
+// other's place show.
+ConfigFile AllDifferent() {
+  ConfigFile c;
+  c.fontFile = "C:\\VEROX\\DATEN\\FONTS\\VGA.ISF";
+  c.autostart = 2;
+  c.configurableIconMenu = 3;
+  c.quickstart = 4;
+  c.helpTexts = 5;
+  c.ttyPassword = 6;
+  c.screensaver = 7;
+  c.screensaverCommand = "C:\\SAVER.EXE /s";
+  c.palette = {Rgb6{8, 9, 10}, {11, 12, 13}, {14, 15, 16}, {17, 18, 19}, {20, 21, 22}};
+  c.focus = 1;
+  c.frameStyle = 23;
+  c.plexColour = 0.5f;
+  c.value56 = -3;
+  c.wallpaper = "C:\\VEROX\\DATEN\\ICONS\\WALLPAPE\\WELLEN.PG2";
+  c.wallpaperOn = 24;
+  c.backgroundCached = 25;
+  c.value28 = 26.5f;
+  c.simpleBackground = 27;
+  return c;
 }
 
-// One configuration as the shell reads it, line by line and item by item; "T" is a text
-// item, "N" a number.
-struct ReadBack {
-  std::vector<std::vector<std::string>> texts;
-  std::vector<std::vector<float>> numbers;
-};
+constexpr std::string_view kAllDifferentText =
+    "C:\\VEROX\\DATEN\\FONTS\\VGA.ISF, 2 , 3 , 4 , 5 , 6 \r\n"
+    " 7 ,C:\\SAVER.EXE /s\r\n"
+    " 8 , 9 , 10 \r\n"
+    " 11 , 12 , 13 \r\n"
+    " 14 , 15 , 16 \r\n"
+    " 17 , 18 , 19 \r\n"
+    " 20 , 21 , 22 \r\n"
+    " 1 , 23 , .5 ,-3 \r\n"
+    "C:\\VEROX\\DATEN\\ICONS\\WALLPAPE\\WELLEN.PG2, 24 , 25 , 26.5 , 27 \r\n";
 
-ReadBack ReadConfig(const std::string& text) {
-  static const std::vector<std::string> kLayout = {"TNNNNN", "NT",  "NNN",  "NNN",  "NNN",
-                                                   "NNN",    "NNN", "NNNN", "TNNNN"};
-  const std::vector<std::string> lines = DosLines(text);
-  EXPECT_EQ(lines.size(), kLayout.size());
-  ReadBack back;
-  for (std::size_t i = 0; i < lines.size() && i < kLayout.size(); ++i) {
-    const std::string line = lines[i] + "\r\n";  // as the line stands in the file
-    ItemReader reader(line);
-    back.texts.emplace_back();
-    back.numbers.emplace_back();
-    for (char kind : kLayout[i]) {
-      if (kind == 'T') {
-        back.texts.back().push_back(reader.ReadText());
-      } else {
-        back.numbers.back().push_back(reader.ReadNumber());
-      }
-    }
-    EXPECT_TRUE(reader.AtEnd()) << "line " << i + 1 << " has more items: " << lines[i];
-  }
-  return back;
+TEST(ConfigFile, ItemsStandInTheirOrderOnTheirLines) {
+  EXPECT_EQ(ConfigFileText(AllDifferent()), kAllDifferentText);
+  ConfigFile read;
+  ReadConfigFile(kAllDifferentText, read);
+  EXPECT_EQ(read, AllDifferent());
 }
 
-TEST(ConfigFile, EveryInstalledConfigurationReadsBackItemByItem) {
+TEST(ConfigFile, WhatWasReadBeforeTheEndOfAShortFileStays) {
+  // The file ends after the screen saver switch: 62, and the items before it are kept.
+  ConfigFile read;
+  const std::string_view text = kAllDifferentText.substr(0, kAllDifferentText.find("C:\\SAVER"));
+  EXPECT_EQ(ErrorNumberOf([&] { ReadConfigFile(text, read); }), kErrReadPastEnd);
+  EXPECT_EQ(read.fontFile, "C:\\VEROX\\DATEN\\FONTS\\VGA.ISF");
+  EXPECT_EQ(read.ttyPassword, 6);
+  EXPECT_EQ(read.screensaver, 7);
+  EXPECT_EQ(read.palette[0], Rgb6{}) << "not reached";
+}
+
+TEST(ConfigFile, EveryInstalledConfigurationIsInTheFormTheShellWrites) {
   TempRoot root{true};
   std::vector<std::string> files = {"DATEN/USER/U0/config.gcf", "DATEN/USER/U1/config.gcf"};
   for (const Theme& theme : Themes()) files.push_back("DATEN/" + ThemeFileName(theme.name));
   for (const std::string& file : files) {
     SCOPED_TRACE(file);
-    const ReadBack back = ReadConfig(Installed(root, file));
-    ASSERT_EQ(back.numbers.size(), 9u);
-    EXPECT_EQ(back.texts[0][0], kSystemFontPath);
-    for (int row = 2; row <= 6; ++row) {
-      for (float value : back.numbers[row]) {
-        EXPECT_TRUE(value >= 0 && value <= 63) << "palette row " << row - 1;
-      }
-    }
-    EXPECT_GE(back.numbers[7][1], 5);  // a frame style the control panel offers
-    EXPECT_LE(back.numbers[7][1], 8);
-    EXPECT_EQ(back.texts[8][0], "");  // no wallpaper until there are pictures
+    const std::string text = Installed(root, file);
+    ConfigFile c;
+    ReadConfigFile(text, c);
+    EXPECT_EQ(ConfigFileText(c), text) << "no item more or less, each in its own form";
+    EXPECT_EQ(c.fontFile, kSystemFontPath);
+    for (const Rgb6& row : c.palette) EXPECT_TRUE(row.r <= 63 && row.g <= 63 && row.b <= 63);
+    EXPECT_TRUE(c.frameStyle >= 5 && c.frameStyle <= 8) << "a style the control panel offers";
+    EXPECT_EQ(c.wallpaper, "") << "no wallpaper until there are pictures";
   }
 }
 
 TEST(ConfigFile, NewUsersStartWithThePlexTheme) {
   TempRoot root{true};
-  const ReadBack back = ReadConfig(Installed(root, "DATEN/USER/U0/config.gcf"));
-  ASSERT_EQ(back.numbers.size(), 9u);
-  EXPECT_EQ(back.numbers[7], (std::vector<float>{2, 5, 1, 0}));  // focus on click, Plex, Blue
-  EXPECT_EQ(back.numbers[8], (std::vector<float>{0, 0, 0, 0}));
+  ConfigFile c;
+  ReadConfigFile(Installed(root, "DATEN/USER/U0/config.gcf"), c);
+  EXPECT_EQ(c.focus, static_cast<int>(FocusMode::OnClick));
+  EXPECT_EQ(c.frameStyle, 5);
+  EXPECT_EQ(c.plexColour, 1) << "Blue";
+  EXPECT_EQ(c.value56, 0);
+  EXPECT_EQ(c.wallpaperOn, 0);
+  EXPECT_EQ(c.backgroundCached, 0);
+  EXPECT_EQ(c.value28, 0);
+  EXPECT_EQ(c.simpleBackground, 0);
   EXPECT_EQ(Installed(root, "DATEN/Plex.DFS"), Installed(root, "DATEN/USER/U0/config.gcf"));
 }
 

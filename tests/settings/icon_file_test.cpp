@@ -6,8 +6,8 @@
 #include <string>
 
 #include "base/item_reader.h"
-#include "base/runtime_error.h"
 #include "install/installed_file.h"
+#include "support/error_number.h"
 
 namespace verox::testing {
 namespace {
@@ -57,12 +57,7 @@ TEST(IconFile, PositionZeroAndEmptyFilesAreDeletedIcons) {
 TEST(IconFile, ACutShortFileIsReadPastItsEnd) {
   const std::string text = IconFileText({5, 17, "C:\\A.GSL", "I.PG2", "Hi", 0, "G  "});
   for (std::size_t length : {std::size_t{2}, std::size_t{7}, text.size() - 6}) {
-    try {
-      ReadIconFile(text.substr(0, length));
-      ADD_FAILURE() << length;
-    } catch (const RuntimeError& e) {
-      EXPECT_EQ(e.number(), 62);
-    }
+    EXPECT_EQ(ErrorNumberOf([&] { ReadIconFile(text.substr(0, length)); }), 62) << length;
   }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/runtime_error.h"
+#include "support/error_number.h"
 
 namespace verox {
 namespace {
@@ -36,7 +37,7 @@ TEST(Scramble, RoundsThePositionOverTheKeyLengthHalvesToEven) {
 TEST(Scramble, CombinesTextKeyAndMask) {
   // Position 1, L = 2: r = 0 (one half goes to zero), key character 'A'.
   EXPECT_EQ(Scramble("a", "AB", 0x0F), std::string(1, static_cast<char>('a' ^ 'A' ^ 0x0F)));
-  EXPECT_THROW(Scramble("a", "", 0), RuntimeError);
+  EXPECT_EQ(testing::ErrorNumberOf([] { Scramble("a", "", 0); }), kErrDivisionByZero);
 }
 
 }  // namespace

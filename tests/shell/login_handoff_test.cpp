@@ -9,6 +9,7 @@
 #include "platform/machine.h"
 #include "settings/login_exchange.h"
 #include "support/shell_fixture.h"
+#include "support/text_screen.h"
 
 namespace verox {
 namespace {
@@ -37,13 +38,7 @@ class LoginHandoff : public testing::ShellTest {
     return std::nullopt;
   }
 
-  std::string Row(int row) const {
-    std::string text;
-    for (int column = 1; column <= TextScreen::kColumns; ++column) {
-      text += static_cast<char>(machine.video().text().Cell(row, column).character);
-    }
-    return text.substr(0, text.find_last_not_of(' ') + 1);
-  }
+  std::string Row(int row) const { return testing::TextRow(machine.video().text(), row); }
 
   struct Seen {
     std::vector<std::string> args;
