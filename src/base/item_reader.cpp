@@ -86,7 +86,10 @@ float ItemReader::ReadNumber() {
   return value;
 }
 
-float NumberValue(std::string_view text) {
+namespace {
+
+// The leading decimal number of a text in the form strtod takes; empty when there is none.
+std::string LeadingNumber(std::string_view text) {
   std::string number;
   std::size_t i = 0;
   while (i < text.size() && IsBlank(text[i])) ++i;
@@ -96,7 +99,7 @@ float NumberValue(std::string_view text) {
     digits = digits || text[i] != '.';
     number += text[i++];
   }
-  if (!digits) return 0;
+  if (!digits) return {};
   if (i < text.size() && (std::toupper(static_cast<unsigned char>(text[i])) == 'E' ||
                           std::toupper(static_cast<unsigned char>(text[i])) == 'D')) {
     std::string exponent = "e";
@@ -107,7 +110,19 @@ float NumberValue(std::string_view text) {
       exponent += text[j++];
     if (j > firstDigit) number += exponent;
   }
-  return std::strtof(number.c_str(), nullptr);
+  return number;
+}
+
+}  // namespace
+
+float NumberValue(std::string_view text) {
+  const std::string number = LeadingNumber(text);
+  return number.empty() ? 0 : std::strtof(number.c_str(), nullptr);
+}
+
+double DoubleNumberValue(std::string_view text) {
+  const std::string number = LeadingNumber(text);
+  return number.empty() ? 0 : std::strtod(number.c_str(), nullptr);
 }
 
 }  // namespace verox

@@ -38,5 +38,7 @@ class ItemReader {
 // The value of the leading number in a text (0 when there is none), as the shell's
 // conversion from text takes it: blanks are skipped, "E" or "D" start an exponent.
 float NumberValue(std::string_view text);
+// The same in double precision.
+double DoubleNumberValue(std::string_view text);
 
 }  // namespace verox

@@ -13,6 +13,10 @@ namespace verox {
 // The text of a number as the shell shows it (the conversion to text).
 std::string NumberText(float value);
 
+// The same form for a double precision number: up to 16 significant digits, "D" before
+// the exponent (1D+20).
+std::string DoubleNumberText(double value);
+
 // The form a number takes in a text file: NumberText and one trailing blank.
 std::string FileNumberText(float value);
 

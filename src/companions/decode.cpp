@@ -1,23 +1,9 @@
 #include "companions/decode.h"
 
+#include "base/task_text.h"
 #include "platform/machine.h"
 
 namespace verox {
-namespace {
-
-constexpr char kEncodedComma = static_cast<char>(250);
-constexpr char kEncodedReturn = static_cast<char>(249);
-
-}  // namespace
-
-std::string DecodeText(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) {
-    if (c == kEncodedComma) c = ',';
-    if (c == kEncodedReturn) c = '\r';
-  }
-  return out;
-}
 
 int DecodeProgram(Machine& machine, const std::vector<std::string>& args) {
   std::string text;

@@ -15,8 +15,6 @@ class Machine;
 
 inline constexpr std::string_view kDecodeResultFile = "C:\\VEROX\\DATEN\\TEMP\\DECODE.TXT";
 
-std::string DecodeText(std::string_view text);
-
 int DecodeProgram(Machine& machine, const std::vector<std::string>& args);
 
 }  // namespace verox

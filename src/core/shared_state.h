@@ -9,10 +9,12 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "base/bounded.h"
 #include "base/fixed_text.h"
+#include "platform/line_cache.h"
 #include "platform/registers.h"
 
 namespace verox {
@@ -224,6 +226,14 @@ struct SharedState {
   int16_t focusControl = 0;
   TaskSlots tasks;
   int16_t currentTask = 0;
+  // What the script interpreter keeps beside the tasks' files: the lines of script files
+  // (read again when a file changes), the driver calls under way, and a watcher of every
+  // statement executed (for script authors; empty in the shell).
+  struct ScriptMemory {
+    LineCache lines;
+    BoundedArray<bool, kTaskSlots + 1> inDriverCall;
+    std::function<void(int slot, int line, const std::string& statement)> trace;
+  } script;
   // Palette rows 0-5, columns 0-3: rows 1-5 hold red, green, blue (columns 1-3) of the
   // theme colours 250-254.
   std::array<std::array<int16_t, 4>, 6> palette{};

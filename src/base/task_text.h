@@ -1,0 +1,32 @@
+#pragma once
+// The stand-ins of the script task files for the two characters a field of those files
+// cannot hold: a comma is kept as character 250, a carriage return as character 249.
+// The interpreter encodes what it writes; the program decode turns texts back.
+
+#include <string>
+#include <string_view>
+
+namespace verox {
+
+inline constexpr char kEncodedComma = static_cast<char>(250);
+inline constexpr char kEncodedReturn = static_cast<char>(249);
+
+inline std::string EncodeText(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) {
+    if (c == ',') c = kEncodedComma;
+    if (c == '\r') c = kEncodedReturn;
+  }
+  return out;
+}
+
+inline std::string DecodeText(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) {
+    if (c == kEncodedComma) c = ',';
+    if (c == kEncodedReturn) c = '\r';
+  }
+  return out;
+}
+
+}  // namespace verox

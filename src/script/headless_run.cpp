@@ -1,0 +1,69 @@
+#include "script/headless_run.h"
+
+#include "base/rounding.h"
+#include "screen/window_content.h"
+#include "screen/windows.h"
+#include "script/script.h"
+#include "script/script_text.h"
+#include "script/task_slots.h"
+
+namespace verox {
+namespace {
+
+bool AnyTaskActive(const Shell& shell) {
+  for (int slot = 1; slot <= kTaskSlots; ++slot) {
+    if (StateOf(shell, slot) == kTaskActive) return true;
+  }
+  return false;
+}
+
+void CloseMessages(Shell& shell, HeadlessRun& run) {
+  SharedState& st = shell.state;
+  for (int w = 1; w <= kWindowSlots; ++w) {
+    if (st.windows.kind[w] != kKindMessage) continue;
+    const bool error = st.windows.title[w] == "scriptfehler";
+    run.messages.emplace_back(error, MessageText(shell, w));
+    run.anyError = run.anyError || error;
+    if (error && Floor(st.windows.refA[w]) == run.slot && run.end == HeadlessRun::End::Running) {
+      run.end = HeadlessRun::End::Error;
+    }
+    ScriptMessageClosed(shell, w);
+    st.sys(sysCloseRequest) = 0;
+    CloseWindow(shell, w);
+  }
+}
+
+}  // namespace
+
+std::string MessageText(const Shell& shell, int window) {
+  std::string text;
+  for (const MessageLine& line : ParseMessage(shell.state.windows.content[window])) {
+    const std::string trimmed = TrimBlanks(line.text);
+    if (trimmed.empty()) continue;
+    if (!text.empty()) text += "; ";
+    text += trimmed;
+  }
+  return text;
+}
+
+HeadlessRun RunScriptHeadless(Shell& shell, const std::string& dosPath, uint64_t maxCycles) {
+  HeadlessRun run;
+  SharedState& st = shell.state;
+  run.slot = LaunchTask(shell, dosPath);
+  if (run.slot != 0) run.end = HeadlessRun::End::Running;
+  CloseMessages(shell, run);
+  while (run.slot != 0 && run.cycles < maxCycles && AnyTaskActive(shell)) {
+    st.clickState[1] = st.clickState[2] = 0;
+    st.lastKey = shell.machine.keyboard().ReadKey();
+    RunScheduler(shell);
+    CloseMessages(shell, run);
+    if (run.end == HeadlessRun::End::Running && st.tasks.taskFile[run.slot].empty()) {
+      run.end = HeadlessRun::End::Ended;
+    }
+    shell.machine.Pump();
+    ++run.cycles;
+  }
+  return run;
+}
+
+}  // namespace verox

@@ -1,0 +1,46 @@
+#pragma once
+// The task state file: 46 lines of comma-separated fields.
+//
+//   1-16  button entries: x, y, name, clicked, size and help text
+//   17-19 reserved records (texts padded to 7 and 40 characters)
+//   20    programCounter, taskWindow
+//   21    loopStart, reserved, reserved text, loopCount, buttonBlock, buttonRun
+//   22    windowTitle (the whole line)
+//   23    keyBlock, keyRun
+//   24    subStack, callStack, callDepth
+//   25    branchStack, resultStack
+//   26-41 variable entries: value, name
+//   42    ifDepth        43 ifCount
+//   44    keyBuffer (the whole line)
+//   45    the files of channels 1, 2 and 3
+//   46    returnStack (the whole line)
+//
+// Numbers are written with their sign place and a trailing blank; an empty field reads
+// as 0 or as empty text. Texts are written encoded (a comma becomes character 250, a
+// carriage return character 249), so no text breaks a field or a line; lines end with
+// CR LF, and only CR LF ends a line. A file that does not have this form (cut short,
+// garbage, a line too long, a number out of its range) is damaged: it parses to nothing.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/task_text.h"
+#include "script/task_state.h"
+
+namespace verox {
+
+// The longest text a task keeps (a variable value, the key buffer, the graphics list).
+inline constexpr std::size_t kMaxTextLength = 32767;
+
+std::string FormatTaskState(const TaskState& state);
+std::optional<TaskState> ParseTaskState(std::string_view file);
+
+// The lines of a file whose lines end with CR LF (the last one may lack it).
+std::vector<std::string_view> CrLfLines(std::string_view file);
+
+// The state file of a task that has not run yet.
+std::string InitialStateText();
+
+}  // namespace verox

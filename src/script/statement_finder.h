@@ -1,0 +1,25 @@
+#pragma once
+// Reading a task's script: the lines consumed so far are passed over, then lines are read
+// until the next statement. Passed over within the step: empty lines, comments (first
+// character "#" or "'"), labels (last character ":") and the lines of an onbutton or onkey
+// block that does not run, up to its "end button" or "end key". Reaching the end of the
+// script first is script error 12.
+
+#include <string>
+#include <vector>
+
+#include "script/step.h"
+
+namespace verox {
+
+void FindNextStatement(Step& step, const std::vector<std::string>& lines);
+
+// The first word of the working copy (up to its first blank).
+std::string StatementWord(const Step& step);
+
+// The line (from 1) of the task copy of `slot` that is the label `name` ("name:") or the
+// header of sub `name` ("sub name"), compared trimmed and in lower case; 0 when none is.
+int FindLabel(Step& step, const std::string& name);
+int FindSubHeader(Shell& shell, int slot, const std::string& name);
+
+}  // namespace verox

@@ -1,0 +1,45 @@
+#pragma once
+// One step of a task: the state it loaded and the statement it executes. Statements work
+// on `task` and `graphics`; the step saves both when the statement is done.
+
+#include <string>
+
+#include "core/shell.h"
+#include "script/task_state.h"
+
+namespace verox {
+
+// SystemValues and SystemStrings slots the interpreter fills.
+enum ScriptValue : int {
+  sysScriptWindowTask = 1,  // the task that opened a script window last
+  sysStatementLine = 45,    // the line of the statement being executed
+  sysStepWindow = 51,       // the window the step draws into
+};
+enum ScriptString : int {
+  strStatementLower = 4,
+  strGraphicsList = 6,
+  strVariableName = 15,
+  strVariableValue = 16,
+  strStatement = 17,
+  strFirstOperand = 20,  // operand k in slot 19 + k
+};
+
+struct Step {
+  Step(Shell& s, int slotNumber) : shell(s), slot(slotNumber) {}
+
+  Shell& shell;
+  int slot;
+  TaskState task;
+  std::string graphics;     // the task's graphics list
+  int window = 0;           // taskWindow, or 0 when the task's terminal is not shown
+  std::string statement;    // as typed, without its leading and trailing blanks
+  std::string lower;        // the working copy: the statement in lower case
+  bool driverTask = false;  // a driver (state 3) running a call
+  std::string driverCall;   // the sub a dcall asked for, run when the statement is done
+  bool driverCallAsked = false;
+};
+
+// The rest of the working copy after the statement word, blanks around it removed.
+std::string RestOfStatement(const Step& step);
+
+}  // namespace verox

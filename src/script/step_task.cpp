@@ -1,0 +1,126 @@
+// StepTask: one statement of a task. The step loads the task's state and graphics list
+// from its files, takes the cycle's key and clicks, finds the next statement, steers the
+// if blocks, executes the statement (and the assignment it may be), and saves the state
+// again. A script error ends the task; the state is saved all the same.
+
+#include <optional>
+
+#include "base/runtime_error.h"
+#include "script/drivers.h"
+#include "script/script.h"
+#include "script/script_error.h"
+#include "script/statement_finder.h"
+#include "script/statement_handlers.h"
+#include "script/statement_table.h"
+#include "script/task_events.h"
+#include "script/task_files.h"
+#include "script/task_slots.h"
+
+namespace verox {
+namespace {
+
+// The digit of `stack` at position `depth` (from 1); 0 when there is none.
+int DigitAt(const std::string& stack, int depth) {
+  if (depth < 1 || depth > static_cast<int>(stack.size())) return 0;
+  const char c = stack[depth - 1];
+  return c >= '0' && c <= '9' ? c - '0' : 0;
+}
+
+// The window the step draws into: the task's script window, unless the task's terminal
+// is not the one shown (then nothing is drawn) or the slot holds no script window.
+int StepWindow(const Step& step) {
+  const Shell& shell = step.shell;
+  const int w = step.task.taskWindow;
+  if (w == 0 || TerminalOf(shell, step.slot) != shell.state.currentTty) return 0;
+  return shell.state.windows.kind[w] == kKindScriptWindow ? w : 0;
+}
+
+// The if, else and end if bookkeeping before the statement word is looked at; false when
+// the statement is not to be executed (it closes or divides a block, or lies in a branch
+// that is not taken). Every one of these costs a step.
+bool Steer(Step& step) {
+  TaskState& t = step.task;
+  const int branch = DigitAt(t.branchStack, t.ifDepth);
+  const int result = DigitAt(t.resultStack, t.ifDepth);
+  const std::string& l = step.lower;
+  if (l.starts_with("if")) t.ifCount += 1;
+  if (l == "end sub" && step.driverTask) return false;
+  if (l == "end if") {
+    if (t.ifDepth == t.ifCount) {
+      if (t.ifDepth == 0) return false;  // no block is open
+      t.branchStack.pop_back();
+      t.resultStack.pop_back();
+      t.ifDepth -= 1;
+      t.ifCount -= 1;
+      return false;
+    }
+    t.ifCount -= 1;
+  }
+  if (l == "else" && t.ifDepth == t.ifCount) {
+    if (t.ifDepth >= 1 && t.ifDepth <= static_cast<int>(t.branchStack.size())) {
+      t.branchStack[t.ifDepth - 1] = '2';
+    }
+    return false;
+  }
+  if ((branch == 1 && result == 0) || (branch == 2 && result == 1)) return false;
+  if (t.ifDepth == 0) t.branchStack.clear();
+  return true;
+}
+
+void Execute(Step& step) {
+  if (const StatementDef* def = FindStatement(StatementWord(step))) {
+    const Operands operands = SplitArguments(step, def->argTemplate);
+    def->run(step, operands);
+  }
+  if (step.lower.starts_with('%') && step.lower.find('=') != std::string::npos) RunAssignment(step);
+  if (step.driverCallAsked) RunDriverCall(step);
+}
+
+void Run(Step& step) {
+  Shell& shell = step.shell;
+  SharedState& st = shell.state;
+  TakeKey(step);
+  step.window = StepWindow(step);
+  st.sys(sysStepWindow) = static_cast<float>(step.window);
+  const LineCache::SharedLines lines =
+      st.script.lines.Lines(shell.machine.fs(), st.tasks.taskFile[step.slot]);
+  if (step.task.programCounter > static_cast<int>(lines->size())) {
+    throw ScriptFault{kErrFileNotClosed};
+  }
+  HandleClicks(step);
+  FindNextStatement(step, *lines);
+  if (st.script.trace) st.script.trace(step.slot, step.task.programCounter, step.statement);
+  if (Steer(step)) Execute(step);
+}
+
+}  // namespace
+
+void StepTask(Shell& shell, int slot) {
+  SharedState& st = shell.state;
+  if (!IsTaskSlot(slot) || st.tasks.taskFile[slot].empty()) return;
+  st.currentTask = static_cast<int16_t>(slot);
+  Step step(shell, slot);
+  step.driverTask = StateOf(shell, slot) == kTaskDriver;
+  std::optional<TaskState> state = ReadTaskState(shell, slot);
+  std::optional<std::string> graphics = state ? ReadGraphicsList(shell, slot) : std::nullopt;
+  if (!state || !graphics) {
+    st.sys(sysStatementLine) = 0;
+    ScriptError(shell, kErrTaskFileDamaged);
+    st.systemStrings[strGraphicsList].clear();
+    return;
+  }
+  step.task = std::move(*state);
+  step.graphics = *graphics;
+  try {
+    Run(step);
+  } catch (const ScriptFault& fault) {
+    ScriptError(shell, fault.code);
+  } catch (const RuntimeError& error) {
+    ScriptRuntimeError(shell, error.number());
+  }
+  WriteTaskState(shell, slot, step.task);
+  if (step.graphics != *graphics) WriteGraphicsList(shell, slot, step.graphics);
+  st.systemStrings[strGraphicsList] = step.graphics;
+}
+
+}  // namespace verox

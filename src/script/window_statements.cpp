@@ -1,0 +1,126 @@
+// create.window, close.window, redraw, clear, msg.box, define, create.shortcut and
+// helptext: the statements that open and steer the task's script window.
+
+#include "base/rounding.h"
+#include "screen/background.h"
+#include "screen/cursor.h"
+#include "screen/mouse.h"
+#include "screen/window_content.h"
+#include "screen/window_frame.h"
+#include "screen/windows.h"
+#include "script/operands.h"
+#include "script/script.h"
+#include "script/script_error.h"
+#include "script/script_text.h"
+#include "script/shell_services.h"
+#include "script/statement_handlers.h"
+#include "script/task_files.h"
+#include "script/task_slots.h"
+
+namespace verox {
+namespace {
+
+constexpr int kScriptWindowKind = kKindScriptWindow;
+
+// A statement that needs a window of its own when none is free runs again at the next
+// step, so it waits for one instead of being lost.
+bool WaitForWindowSlot(Step& step) {
+  if (HasFreeWindowSlot(step.shell)) return false;
+  step.task.programCounter -= 1;
+  return true;
+}
+
+}  // namespace
+
+void RunCreateWindow(Step& step, const Operands& o) {
+  Shell& shell = step.shell;
+  SharedState& st = shell.state;
+  const int width = IntegerOf(o[1].text), height = IntegerOf(o[2].text);
+  if (width < 0 || height < 0) throw ScriptFault{kErrValueOutOfRange};
+  if (TerminalOf(shell, step.slot) != st.currentTty) {
+    // The window belongs to a terminal that is not shown; it cannot be opened here.
+    step.task.windowTitle = o[0].text;
+    return;
+  }
+  if (WaitForWindowSlot(step)) return;
+  st.sys(sysScriptWindowTask) = static_cast<float>(st.currentTask);
+  step.task.windowTitle = o[0].text;
+  // The window shows its graphics list as it opens: an empty one.
+  step.graphics.clear();
+  WriteGraphicsList(shell, step.slot, step.graphics);
+  OpenWindow(shell, kScriptWindowKind, Nearest(st.mouseX - width / 2.0),
+             Nearest(st.mouseY - height / 2.0), width, height, static_cast<float>(step.slot), 0, "",
+             "");
+  step.window = step.task.taskWindow = Floor(st.sys(sysLastWindow));
+}
+
+void RunCloseWindow(Step& step, const Operands&) {
+  for (int b = 1; b <= kButtonEntries; ++b) step.task.buttons[b] = {};
+  step.graphics.clear();
+  if (step.window == 0) return;
+  const int window = step.window;
+  step.window = step.task.taskWindow = 0;
+  // Closing a script window ends its task.
+  SetTaskState(step.shell, step.slot, 0);
+  CloseWindow(step.shell, window);
+}
+
+void RunRedraw(Step& step, const Operands&) {
+  if (step.window == 0) return;
+  SharedState& st = step.shell.state;
+  const int16_t previous = st.currentWindow;
+  st.currentWindow = static_cast<int16_t>(step.window);
+  HideCursor(step.shell);
+  DrawWindowContent(step.shell);
+  DrawWindowFrame(step.shell, step.window);
+  ShowCursor(step.shell);
+  st.currentWindow = previous;
+}
+
+void RunClear(Step& step, const Operands&) {
+  step.graphics.clear();
+}
+
+void RunMsgBox(Step& step, const Operands& o) {
+  if (WaitForWindowSlot(step)) return;
+  SharedState& st = step.shell.state;
+  OpenWindow(step.shell, kKindMessage, 160, 160, 300, 160, 0, 0, o[0].text, "");
+  const int w = Floor(st.sys(sysLastWindow));
+  st.windows.title[w] = "script";
+  st.windows.refA[w] = static_cast<float>(step.slot);
+  // A driver runs a call to its end; it cannot wait.
+  if (!step.driverTask) SetTaskState(step.shell, step.slot, 2);
+}
+
+void RunDefine(Step& step, const Operands& o) {
+  const int x = IntegerOf(o[1].text), y = IntegerOf(o[2].text);
+  if (o[0].text == "mouseposition") {
+    PlacePointer(step.shell, x, 480 - y);
+  } else if (o[0].text == "windowposition" && step.window != 0) {
+    WindowTable& t = step.shell.state.windows;
+    if (x < 640) t.x[step.window] = static_cast<int16_t>(x);
+    if (y < 480) t.y[step.window] = static_cast<int16_t>(y);
+    DrawBackground(step.shell);
+  }
+}
+
+void RunCreateShortcut(Step& step, const Operands& o) {
+  const int x = IntegerOf(o[0].text), y = IntegerOf(o[1].text);
+  // The word that marks folder icons cannot be a shortcut's target.
+  const std::string target = o[2].text == "Ordner" ? "ornder" : o[2].text;
+  CreateShortcutIcon(step.shell, x, y, target, o[3].text, o[4].text);
+}
+
+void RunHelpText(Step& step, const Operands& o) {
+  const std::string name = "k" + o[0].text;
+  for (int b = 1; b <= kButtonEntries; ++b) {
+    ButtonEntry& button = step.task.buttons[b];
+    if (button.name.empty() || LowerCase(button.name) != name) continue;
+    std::string size = button.sizeText.substr(0, 6);
+    size.resize(6, ' ');
+    button.sizeText = size + o[1].text.substr(0, 10);
+    return;
+  }
+}
+
+}  // namespace verox
