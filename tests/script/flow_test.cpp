@@ -1,0 +1,205 @@
+// Program structure: statements found past comments and labels, if blocks, labels and
+// goto, subs and call, do and loop, the end of a script.
+
+#include <gtest/gtest.h>
+
+#include "platform/cp437.h"
+#include "script_fixture.h"
+
+namespace verox {
+namespace {
+
+class Flow : public testing::ScriptTest {
+ protected:
+  // Steps task 1 once per cycle and gives the line of each statement executed.
+  std::vector<int> Lines(const std::string& script, int steps) {
+    const int slot = Start(script);
+    std::vector<int> lines;
+    for (int n = 0; n < steps && !shell.state.tasks.taskFile[slot].empty(); ++n) {
+      RunScheduler(shell);
+      lines.push_back(State(slot).programCounter);
+    }
+    return lines;
+  }
+};
+
+TEST_F(Flow, CommentsLabelsAndEmptyLinesCostNoStep) {
+  EXPECT_EQ(Lines("# comment\n' another\n\nstart:\n   dim a : number   \nend script", 1),
+            std::vector<int>{5});
+}
+
+TEST_F(Flow, ABranchNotTakenCostsAStepALine) {
+  const std::string script =
+      "dim a : number\n"
+      "if %a% = 1 then\n"
+      "%a% = 10\n"
+      "%a% = 11\n"
+      "%a% = 12\n"
+      "end if\n"
+      "%a% = 5\n"
+      "end script";
+  EXPECT_EQ(Lines(script, 8), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+  EXPECT_EQ(Var(1, "a"), "5");
+}
+
+TEST_F(Flow, NestedBlocksInASkippedBranchKeepTheirCount) {
+  const HeadlessRun run =
+      Run("dim a : number\ndim r : string\n"
+          "if ( %a% = 1 ) then\n"
+          "  if %a% = 0 then\n"
+          "    %r% = \"inner then\"\n"
+          "  else\n"
+          "    %r% = \"inner else\"\n"
+          "  end if\n"
+          "  %r% = \"outer then\"\n"
+          "else\n"
+          "  if %a% <> 0 then\n"
+          "    %r% = \"wrong\"\n"
+          "  else\n"
+          "    %r% = \"outer else\"\n"
+          "  end if\n"
+          "end if\n"
+          "end script");
+  EXPECT_EQ(run.end, HeadlessRun::End::Ended);
+  EXPECT_EQ(Var(run.slot, "r"), "outer else");
+  const TaskState state = State(run.slot);
+  EXPECT_EQ(state.ifDepth, 0);
+  EXPECT_EQ(state.ifCount, 0);
+}
+
+TEST_F(Flow, ConditionsCompareTextsAndNumbers) {
+  struct Case {
+    const char* condition;
+    bool result;
+  };
+  const Case cases[] = {
+      {"%t% = \"yes\"", true},   // letter case ignored
+      {"%t% <> \"yes\"", true},  // letter case counting
+      {"%t% != \"Yes\"", true},  // the literal is taken in lower case
+      {"%t% = \"no\"", false},  {"%n% = 12", true},   {"%n% < 13", true}, {"%n% >= 12.5", false},
+      {"%n% => 12", true},      {"%n% >< 12", false}, {"%c% = 65", true},  // the value " 65" of asc
+      {"%n% = %m%", false},     {"%n% > %m%", true},  {"%n% 12", false},   // no operator
+  };
+  for (const Case& c : cases) {
+    const HeadlessRun run =
+        Run(std::string(
+                "dim t : string\ndim n : number\ndim m : number\ndim c : number\ndim r : number\n"
+                "%t% = \"Yes\"\n%n% = 12\n%m% = 3\nasc %c%, \"A\"\n") +
+            "if " + c.condition + " then\n%r% = 1\nend if\nend script");
+    EXPECT_EQ(Var(run.slot, "r"), c.result ? "1" : "0") << c.condition;
+  }
+}
+
+TEST_F(Flow, MalformedConditionsAreScriptErrors) {
+  struct Case {
+    const char* line;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"if %n% = 1", "Parameter fehlt"},  // no then
+      {"if %n = 1 then", "Parameter fehlt"},
+      {"if %t% = \"abc then", "\" oder Text fehlt"},
+      {"if %x% = 1 then", "Variable nicht gefunden"},
+      {"if %t% = 1 then", "Unverträgliche Datentypen"},
+      {"if %n% = \"a\" then", "Unverträgliche Datentypen"},
+      {"if %n% = %t% then", "Unverträgliche Datentypen"},
+  };
+  for (const Case& c : cases) {
+    const HeadlessRun run =
+        Run(std::string("dim n : number\ndim t : string\n") + c.line + "\nend if\nend script");
+    ASSERT_EQ(run.messages.size(), 1u) << c.line;
+    EXPECT_EQ(run.messages[0].second,
+              "Script-Fehler; " + Utf8ToCp437(c.message) + "; Fehler" +
+                  run.messages[0].second.substr(run.messages[0].second.rfind(';') + 8))
+        << c.line;
+    EXPECT_NE(run.messages[0].second.find("in Zeile 3"), std::string::npos) << c.line;
+  }
+}
+
+TEST_F(Flow, GotoFindsALabelWrittenInCapitals) {
+  const HeadlessRun run = Run("dim a : number\ngoto weiter\n%a% = 1\nWeiter:\n%a% = 2\nend script");
+  EXPECT_EQ(run.end, HeadlessRun::End::Ended);
+  EXPECT_EQ(Var(run.slot, "a"), "2");
+}
+
+TEST_F(Flow, CallContinuesAfterTheCallLine) {
+  // The call stands on line 12; the line after it is 13. Each step leaves the number of
+  // lines consumed: a call consumes up to the line before the sub's header.
+  const std::string script =
+      "dim a : number\ndim b : number\n\n\n\n\n\n\n\n\n\n"
+      "call setze\n"
+      "%b% = %a%\n"
+      "end script\n"
+      "sub setze\n"
+      "%a% = 7\n"
+      "end sub";
+  const std::vector<int> lines = Lines(script, 6);
+  EXPECT_EQ(lines, (std::vector<int>{1, 2, 14, 15, 16, 12}));
+  RunScheduler(shell);
+  EXPECT_EQ(State(1).programCounter, 13);
+  EXPECT_EQ(Var(1, "b"), "7");
+  EXPECT_TRUE(State(1).returnStack.empty());
+}
+
+TEST_F(Flow, DeepCallsAndMissingTargetsAreRefused) {
+  struct Case {
+    const char* script;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"goto nirgends\nend script", "Sprungmarke nicht gefunden"},
+      {"call nirgends\nend script", "Sub-Prozedur nicht gefunden"},
+      {"call tief\nend script\nsub tief\ncall tief\nend sub", "Zu tief verschachtelt"},
+      {"end button\nend script", "End key/End button ohne onkey/onbutton"},
+      {"dim a : number", "Datei nicht abgeschlossen"},  // no end script
+  };
+  for (const Case& c : cases) {
+    const HeadlessRun run = Run(c.script);
+    EXPECT_EQ(run.end, HeadlessRun::End::Error) << c.script;
+    ASSERT_FALSE(run.messages.empty()) << c.script;
+    EXPECT_NE(run.messages[0].second.find(Utf8ToCp437(c.message)), std::string::npos)
+        << run.messages[0].second;
+  }
+  // Five calls may be open at once.
+  EXPECT_EQ(Run("call a\nend script\nsub a\ncall b\nend sub\nsub b\ncall c\nend sub\n"
+                "sub c\ncall d\nend sub\nsub d\ncall e\nend sub\nsub e\nend sub")
+                .end,
+            HeadlessRun::End::Ended);
+}
+
+TEST_F(Flow, DoRunsItsBodyAsOftenAsItSays) {
+  const HeadlessRun run =
+      Run("dim n : number\ndim k : number\n%k% = 3\ndo %k%\n+ %n%, %n%, 1\nloop\nend script");
+  EXPECT_EQ(Var(run.slot, "n"), "3");
+  const HeadlessRun endless =
+      Run("dim n : number\ndo\n+ %n%, %n%, 1\nif %n% = 5 then\ngoto fertig\nend if\nloop\n"
+          "fertig:\nend script");
+  EXPECT_EQ(Var(endless.slot, "n"), "5");
+}
+
+TEST_F(Flow, LoopWithoutDoGoesBackToTheFirstLine) {
+  EXPECT_EQ(Lines("dim a : number\nloop\nend script", 3), (std::vector<int>{1, 0, 1}));
+}
+
+TEST_F(Flow, EndScriptEndsTheTaskAfterItsStep) {
+  // A task of priority 4 makes no step after end script, so the sub behind it never runs
+  // into the end of the file.
+  const int slot = Start("dim a : number\nend script\nsub s\n%a% = 1\nend sub");
+  shell.state.tasks.taskState[slot][2] = '4';
+  RunScheduler(shell);
+  EXPECT_TRUE(shell.state.tasks.taskFile[slot].empty());
+  EXPECT_EQ(Var(slot, "a"), "0");
+  EXPECT_EQ(shell.state.sys(sysTaskEnded), 0);
+  EXPECT_EQ(shell.state.sys(sysTaskCount), 0);
+}
+
+TEST_F(Flow, AChangedScriptIsReadInItsNewFormAtTheNextStep) {
+  const int slot = Start("dim a : number\n%a% = 1\nend script");
+  RunScheduler(shell);
+  Write("dim a : number\n%a% = 2000000\nend script");
+  RunScheduler(shell);
+  EXPECT_EQ(Var(slot, "a"), "2000000");
+}
+
+}  // namespace
+}  // namespace verox

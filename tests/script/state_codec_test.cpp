@@ -1,0 +1,92 @@
+#include "script/state_codec.h"
+
+#include <gtest/gtest.h>
+
+namespace verox {
+namespace {
+
+TEST(StateCodec, InitialFileHasTheFortySixLinesOfANewTask) {
+  const std::string text = InitialStateText();
+  const std::vector<std::string_view> lines = CrLfLines(text);
+  ASSERT_EQ(lines.size(), 46u);
+  EXPECT_EQ(lines[0], "0,0,,0,");
+  EXPECT_EQ(lines[15], "0,0,,0,");
+  EXPECT_EQ(lines[16], ",,0,0,0,0,,,0");
+  EXPECT_EQ(lines[19], "0,0");
+  EXPECT_EQ(lines[20], "0,0,,0,0,0");
+  EXPECT_EQ(lines[21], "");
+  EXPECT_EQ(lines[22], ",");
+  EXPECT_EQ(lines[23], ",,");
+  EXPECT_EQ(lines[25], ",");
+  EXPECT_EQ(lines[41], "0");
+  EXPECT_EQ(lines[43], "");
+  EXPECT_EQ(lines[44], ",,");
+  EXPECT_EQ(lines[45], "");
+  const std::optional<TaskState> state = ParseTaskState(text);
+  ASSERT_TRUE(state);
+  EXPECT_EQ(state->programCounter, 0);
+  EXPECT_TRUE(state->variables[1].name.empty());
+}
+
+TEST(StateCodec, TextsWithCommasAndLineBreaksComeBackUnchanged) {
+  TaskState state;
+  state.programCounter = 12;
+  state.taskWindow = 3;
+  state.loopCount = kEndlessLoop;
+  state.variables[1] = {"eins, zwei\rdrei\nvier \"fuenf\" ", "$text"};
+  state.variables[16] = {" 65", "%code"};
+  state.keyBuffer = "aaa,,,\r\r";
+  state.windowTitle = "Hallo, Welt";
+  state.buttons[2] = {10, -20, "kok, ja", 1, " 50 30Hilfe, mehr"};
+  state.fileChannels[3] = "C:\\A,B.TXT";
+  state.returnStack = "  5 12";
+  state.reserved[1].b = "reserved";
+  state.callDepth = 2;
+  const std::string file = FormatTaskState(state);
+  EXPECT_EQ(CrLfLines(file).size(), 46u);
+  const std::optional<TaskState> back = ParseTaskState(file);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->programCounter, 12);
+  EXPECT_EQ(back->taskWindow, 3);
+  EXPECT_EQ(back->loopCount, kEndlessLoop);
+  EXPECT_EQ(back->variables[1].value, state.variables[1].value);
+  EXPECT_EQ(back->variables[1].name, "$text");
+  EXPECT_EQ(back->variables[16].value, " 65");
+  EXPECT_EQ(back->keyBuffer, state.keyBuffer);
+  EXPECT_EQ(back->windowTitle, state.windowTitle);
+  EXPECT_EQ(back->buttons[2].name, "kok, ja");
+  EXPECT_EQ(back->buttons[2].y, -20);
+  EXPECT_EQ(back->buttons[2].sizeText, state.buttons[2].sizeText);
+  EXPECT_EQ(back->fileChannels[3], state.fileChannels[3]);
+  EXPECT_EQ(back->returnStack, "  5 12");
+  EXPECT_EQ(back->callDepth, 2);
+  // The reserved records come back blank-padded to their widths, and stay so.
+  EXPECT_EQ(back->reserved[1].a, std::string(7, ' '));
+  EXPECT_EQ(back->reserved[1].b, "reserved" + std::string(32, ' '));
+  EXPECT_EQ(FormatTaskState(*back), file);
+}
+
+TEST(StateCodec, ADamagedFileParsesToNothing) {
+  const std::string good = FormatTaskState(TaskState{});
+  std::string wrongField = good;
+  wrongField.replace(wrongField.find("\r\n"), 0, ",1");  // a sixth field on line 1
+  const std::string cases[] = {
+      "",
+      good.substr(0, good.size() / 2),  // cut short
+      good + "more\r\n",                // a line too many
+      std::string(3000, '\xFF'),        // garbage
+      wrongField,
+      std::string("99999,0,,0,\r\n") + good.substr(good.find("\r\n") + 2),    // beyond 16 bits
+      std::string("abc,0,,0,\r\n") + good.substr(good.find("\r\n") + 2),      // not a number
+      std::string("1.5,0,,0,\r\n") + good.substr(good.find("\r\n") + 2),      // not whole
+      std::string(40000, 'x') + "\r\n" + good.substr(good.find("\r\n") + 2),  // over long
+  };
+  for (const std::string& file : cases) EXPECT_FALSE(ParseTaskState(file)) << file.substr(0, 40);
+
+  TaskState state;
+  state.taskWindow = 17;  // no such window slot
+  EXPECT_FALSE(ParseTaskState(FormatTaskState(state)));
+}
+
+}  // namespace
+}  // namespace verox
