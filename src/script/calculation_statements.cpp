@@ -7,6 +7,7 @@
 
 #include "base/item_reader.h"
 #include "base/number_text.h"
+#include "platform/machine.h"
 #include "script/operands.h"
 #include "script/script_error.h"
 #include "script/script_text.h"

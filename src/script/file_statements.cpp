@@ -3,10 +3,11 @@
 // never leave the machine's drives (a bad one is the DOS layer's error 64).
 
 #include "base/item_reader.h"
+#include "platform/machine.h"
+#include "script/command_run.h"
 #include "script/operands.h"
 #include "script/script_error.h"
 #include "script/script_text.h"
-#include "script/shell_services.h"
 #include "script/state_codec.h"
 #include "script/statement_handlers.h"
 #include "script/task_files.h"

@@ -2,6 +2,7 @@
 // the temporary folder; any other name goes to a DOS window.
 
 #include "base/rounding.h"
+#include "platform/machine.h"
 #include "screen/background.h"
 #include "screen/windows.h"
 #include "script/script.h"

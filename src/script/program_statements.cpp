@@ -3,9 +3,9 @@
 // command interpreter and waits for it.
 
 #include "base/rounding.h"
+#include "script/command_run.h"
 #include "script/operands.h"
 #include "script/script.h"
-#include "script/shell_services.h"
 #include "script/statement_handlers.h"
 #include "script/task_slots.h"
 

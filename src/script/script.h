@@ -31,18 +31,15 @@ void RunScheduler(Shell& shell);
 // The state digit of a task: 1 active, 2 waiting, 3 driver, 0 ended (frees the slot).
 void SetTaskState(Shell& shell, int slot, int state);
 
-// What closing a message window means for the tasks: a "script" message lets its waiting
-// task go on; a "scriptfehler" message closes the script windows of its task. Called by
-// the message window handler before it closes the window.
+// The script's parts of the window-kinds table, over what the table holds already:
+//   kind 6 (script window)   its content, the replay of its task's graphics list and
+//                            buttons; closing it ends its task
+//   kind 7 (message window)  closing a "script" message lets its waiting task go on,
+//                            closing a "scriptfehler" message closes its task's windows
+//   kind 14 (Script-Manager) its list of tasks and its handler
+void FillScriptWindowKinds(Shell& shell);
+
+// What closing a message window means for the tasks (the closing step of kind 7).
 void ScriptMessageClosed(Shell& shell, int window);
-
-// The content of a script window (kind 6): its task's graphics list and buttons.
-void DrawScriptWindow(Shell& shell, int window);
-// Closing a script window ends its task (unless the close is part of a cascade).
-void ScriptWindowClosed(Shell& shell, int window);
-
-// The Script-Manager (kind 14): its list of tasks, and one step of its handler.
-void DrawScriptManager(Shell& shell, int window);
-void RunScriptManager(Shell& shell);
 
 }  // namespace verox

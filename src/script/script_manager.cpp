@@ -18,6 +18,7 @@
 #include "screen/windows.h"
 #include "script/script.h"
 #include "script/script_drawing.h"
+#include "script/script_manager.h"
 #include "script/task_slots.h"
 
 namespace verox {

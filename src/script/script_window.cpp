@@ -6,10 +6,13 @@
 #include "script/graphics_list.h"
 #include "script/script.h"
 #include "script/script_drawing.h"
+#include "script/script_manager.h"
 #include "script/task_files.h"
 #include "script/task_slots.h"
 
 namespace verox {
+
+namespace {
 
 void DrawScriptWindow(Shell& shell, int window) {
   const int slot = Floor(shell.state.windows.refA[window]);
@@ -30,6 +33,17 @@ void ScriptWindowClosed(Shell& shell, int window) {
   SetTaskState(shell, Floor(shell.state.windows.refA[window]), 0);
 }
 
+}  // namespace
+
+void FillScriptWindowKinds(Shell& shell) {
+  WindowKindTable& kinds = shell.windowKinds;
+  kinds[kKindScriptWindow].drawContent = DrawScriptWindow;
+  kinds[kKindScriptWindow].onClose = ScriptWindowClosed;
+  kinds[kKindMessage].onClose = ScriptMessageClosed;
+  kinds[kKindScriptManager].drawContent = DrawScriptManager;
+  kinds[kKindScriptManager].handler = RunScriptManager;
+}
+
 void ScriptMessageClosed(Shell& shell, int window) {
   SharedState& st = shell.state;
   const int slot = Floor(st.windows.refA[window]);
@@ -37,14 +51,15 @@ void ScriptMessageClosed(Shell& shell, int window) {
   if (st.windows.title[window] == "script") {
     if (StateOf(shell, slot) == kTaskWaiting) SetTaskState(shell, slot, kTaskActive);
   } else if (st.windows.title[window] == "scriptfehler") {
-    // The ended task's windows go with its error message.
+    // The ended task's windows go with its error message, in one cascade of closes.
+    const float cascade = st.sys(sysCloseRequest);
     st.sys(sysCloseRequest) = 1;
     for (int w = 1; w <= kWindowSlots; ++w) {
       if (st.windows.kind[w] == kKindScriptWindow && Floor(st.windows.refA[w]) == slot) {
         CloseWindow(shell, w);
       }
     }
-    st.sys(sysCloseRequest) = 0;
+    st.sys(sysCloseRequest) = cascade;
   }
 }
 

@@ -1,4 +1,5 @@
 #include "script/statement_finder.h"
+#include "platform/machine.h"
 
 #include "script/script_error.h"
 #include "script/script_text.h"

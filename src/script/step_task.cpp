@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "base/runtime_error.h"
+#include "platform/machine.h"
 #include "script/drivers.h"
 #include "script/script.h"
 #include "script/script_error.h"

@@ -1,4 +1,5 @@
 #include "script/task_files.h"
+#include "platform/machine.h"
 
 #include "base/runtime_error.h"
 #include "script/graphics_list.h"

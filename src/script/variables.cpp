@@ -1,4 +1,5 @@
 #include "script/variables.h"
+#include "platform/machine.h"
 
 #include <array>
 

@@ -12,15 +12,12 @@
 #include "script/script.h"
 #include "script/script_error.h"
 #include "script/script_text.h"
-#include "script/shell_services.h"
 #include "script/statement_handlers.h"
 #include "script/task_files.h"
 #include "script/task_slots.h"
 
 namespace verox {
 namespace {
-
-constexpr int kScriptWindowKind = kKindScriptWindow;
 
 // A statement that needs a window of its own when none is free runs again at the next
 // step, so it waits for one instead of being lost.
@@ -37,21 +34,32 @@ void RunCreateWindow(Step& step, const Operands& o) {
   SharedState& st = shell.state;
   const int width = IntegerOf(o[1].text), height = IntegerOf(o[2].text);
   if (width < 0 || height < 0) throw ScriptFault{kErrValueOutOfRange};
-  if (TerminalOf(shell, step.slot) != st.currentTty) {
-    // The window belongs to a terminal that is not shown; it cannot be opened here.
-    step.task.windowTitle = o[0].text;
-    return;
-  }
-  if (WaitForWindowSlot(step)) return;
+  const int tty = TerminalOf(shell, step.slot);
+  if (tty == st.currentTty && WaitForWindowSlot(step)) return;
   st.sys(sysScriptWindowTask) = static_cast<float>(st.currentTask);
   step.task.windowTitle = o[0].text;
   // The window shows its graphics list as it opens: an empty one.
   step.graphics.clear();
   WriteGraphicsList(shell, step.slot, step.graphics);
-  OpenWindow(shell, kScriptWindowKind, Nearest(st.mouseX - width / 2.0),
-             Nearest(st.mouseY - height / 2.0), width, height, static_cast<float>(step.slot), 0, "",
-             "");
-  step.window = step.task.taskWindow = Floor(st.sys(sysLastWindow));
+  int window = 0;
+  const auto open = [&] {
+    if (!HasFreeWindowSlot(shell)) return;
+    OpenWindow(shell, kKindScriptWindow, Nearest(st.mouseX - width / 2.0),
+               Nearest(st.mouseY - height / 2.0), width, height, static_cast<float>(step.slot), 0,
+               "", "");
+    window = Floor(st.sys(sysLastWindow));
+  };
+  if (tty == st.currentTty) {
+    open();
+    step.window = window;
+  } else {
+    // The window opens in the scene of the task's terminal, where it is when the user
+    // switches there; nothing is drawn meanwhile.
+    st.sys(sysDrawSuspended) = 1;
+    if (!shell.services.inTerminalScene(shell, tty, open)) window = 0;
+    st.sys(sysDrawSuspended) = 0;
+  }
+  step.task.taskWindow = window;
 }
 
 void RunCloseWindow(Step& step, const Operands&) {
@@ -108,7 +116,7 @@ void RunCreateShortcut(Step& step, const Operands& o) {
   const int x = IntegerOf(o[0].text), y = IntegerOf(o[1].text);
   // The word that marks folder icons cannot be a shortcut's target.
   const std::string target = o[2].text == "Ordner" ? "ornder" : o[2].text;
-  CreateShortcutIcon(step.shell, x, y, target, o[3].text, o[4].text);
+  step.shell.services.createShortcut(step.shell, x, y, target, o[3].text, o[4].text);
 }
 
 void RunHelpText(Step& step, const Operands& o) {

@@ -10,6 +10,7 @@
 #include "shell/login.h"
 #include "shell/main_loop.h"
 #include "shell/profile.h"
+#include "shell/script_services.h"
 #include "shell/shell_services.h"
 #include "shell/window_kinds.h"
 
@@ -73,6 +74,7 @@ void PrepareShell(Shell& shell) {
   FillWindowKinds(shell);
   FillShellServices(shell);
   FillIconServices(shell);
+  FillScriptServices(shell);
 }
 
 void StartShell(Shell& shell, const StartOptions& options) {

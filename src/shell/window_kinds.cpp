@@ -4,6 +4,7 @@
 
 #include "base/rounding.h"
 #include "desktop/desktop_kinds.h"
+#include "script/script.h"
 #include "shell/dispatch.h"
 #include "system/message_window.h"
 
@@ -84,6 +85,8 @@ void FillWindowKinds(Shell& shell) {
                               .minimisedTitle = Fixed("Digitalclock")};
   // The desktop's own kinds: the menus and the folder windows.
   FillDesktopKinds(shell);
+  // The script's kinds: script windows, the closing of their messages, the Script-Manager.
+  FillScriptWindowKinds(shell);
 }
 
 }  // namespace verox

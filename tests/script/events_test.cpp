@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/rounding.h"
+#include "base/rounding.h"
 #include "platform/cp437.h"
 #include "screen/windows.h"
 #include "script/task_slots.h"

@@ -6,12 +6,15 @@
 
 #include <string>
 
-#include "shell/profile.h"
 #include "core/shell.h"
-#include "script/headless_run.h"
+#include "platform/machine.h"
 #include "script/script.h"
 #include "script/task_files.h"
 #include "script/task_state.h"
+#include "shell/headless_run.h"
+#include "shell/profile.h"
+#include "shell/script_services.h"
+#include "shell/window_kinds.h"
 #include "support/temp_root.h"
 
 namespace verox::testing {
@@ -20,6 +23,8 @@ class ScriptTest : public ::testing::Test {
  protected:
   ScriptTest() : machine(root.path(), Clock::Virtual()), shell(machine) {
     machine.video().SetMode(VideoMode::Vesa640x480x256);
+    FillWindowKinds(shell);
+    FillScriptServices(shell);
     LoadProfile(shell);
     ResetTaskFiles(shell);
   }

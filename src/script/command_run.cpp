@@ -1,6 +1,6 @@
-#include "script/shell_services.h"
+#include "script/command_run.h"
 
-#include "platform/command_interpreter.h"
+#include "platform/machine.h"
 
 namespace verox {
 
@@ -9,8 +9,5 @@ void RunCommandLine(Shell& shell, const std::string& commandLine) {
   // The command may have changed any file, scripts included.
   shell.state.script.lines.Clear();
 }
-
-void CreateShortcutIcon(Shell&, int, int, const std::string&, const std::string&,
-                        const std::string&) {}
 
 }  // namespace verox

@@ -1,11 +1,12 @@
-#include "script/headless_run.h"
+#include "shell/headless_run.h"
+#include "platform/machine.h"
 
 #include "base/rounding.h"
-#include "screen/window_content.h"
 #include "screen/windows.h"
 #include "script/script.h"
 #include "script/script_text.h"
 #include "script/task_slots.h"
+#include "system/message_window.h"
 
 namespace verox {
 namespace {
@@ -27,7 +28,7 @@ void CloseMessages(Shell& shell, HeadlessRun& run) {
     if (error && Floor(st.windows.refA[w]) == run.slot && run.end == HeadlessRun::End::Running) {
       run.end = HeadlessRun::End::Error;
     }
-    ScriptMessageClosed(shell, w);
+    // As its button does: the closing step of its kind acts for its task.
     st.sys(sysCloseRequest) = 0;
     CloseWindow(shell, w);
   }

@@ -1,0 +1,12 @@
+#include "shell/script_services.h"
+
+#include "script/script.h"
+
+namespace verox {
+
+void FillScriptServices(Shell& shell) {
+  shell.services.launchTask = LaunchTask;
+  shell.services.stepTasks = RunScheduler;
+}
+
+}  // namespace verox
