@@ -52,13 +52,8 @@ int ButtonHeight(const ButtonEntry& button) {
 void DrawScriptText(Shell& shell, int window, const std::string& text, int x, int y, int colour1,
                     int colour2) {
   SharedState& st = shell.state;
-  st.textOut = text;
-  st.textPos[1] = static_cast<int16_t>(st.windows.x[window] + x);
-  st.textPos[2] = static_cast<int16_t>(st.windows.y[window] + y);
-  st.textColor[1] = static_cast<int16_t>(colour1);
-  st.textColor[2] = static_cast<int16_t>(colour2);
   if (window != st.currentWindow) st.sys(sysTextStyle) = static_cast<float>(window);
-  DrawText(shell);
+  DrawTextAt(shell, st.windows.x[window] + x, st.windows.y[window] + y, text, colour2, colour1);
   st.sys(sysTextStyle) = 0;
 }
 
