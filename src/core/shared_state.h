@@ -227,11 +227,13 @@ struct SharedState {
   TaskSlots tasks;
   int16_t currentTask = 0;
   // What the script interpreter keeps beside the tasks' files: the lines of script files
-  // (read again when a file changes), the driver calls under way, and a watcher of every
-  // statement executed (for script authors; empty in the shell).
+  // (read again when a file changes), the driver calls under way, the graphics lists that
+  // a window found damaged, and a watcher of every statement executed (for script
+  // authors; empty in the shell).
   struct ScriptMemory {
     LineCache lines;
     BoundedArray<bool, kTaskSlots + 1> inDriverCall;
+    BoundedArray<bool, kTaskSlots + 1> damagedList;
     std::function<void(int slot, int line, const std::string& statement)> trace;
   } script;
   // Palette rows 0-5, columns 0-3: rows 1-5 hold red, green, blue (columns 1-3) of the

@@ -98,6 +98,14 @@ void DosFile::Put(int64_t position, std::string_view bytes) {
   state.changed = true;
 }
 
+void DosFile::Truncate(int64_t length) {
+  State& state = Live(state_);
+  RequireMode(state.mode == OpenMode::Binary);
+  if (length < 0 || static_cast<std::size_t>(length) >= state.data.size()) return;
+  state.data.resize(static_cast<std::size_t>(length));
+  state.changed = true;
+}
+
 int64_t DosFile::Length() const {
   const State& state = Live(state_);
   return state.keptLength + static_cast<int64_t>(state.data.size());

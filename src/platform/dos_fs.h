@@ -57,6 +57,8 @@ class DosFile {
   std::string Get(int64_t position, std::size_t count) const;
   // Writes bytes from `position` on (Binary mode), extending the file as needed.
   void Put(int64_t position, std::string_view bytes);
+  // Cuts the file to its first `length` bytes (Binary mode); a longer length changes nothing.
+  void Truncate(int64_t length);
   int64_t Length() const;
 
   // Writes what was changed to the disk (per the durability chosen at open).

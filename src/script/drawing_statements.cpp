@@ -40,7 +40,7 @@ bool HidesForShapes(const Step& step) {
 void Shape(Step& step, const Operands& o, char letter) {
   const int x1 = IntegerOf(o[0].text), y1 = IntegerOf(o[1].text), x2 = IntegerOf(o[2].text),
             y2 = IntegerOf(o[3].text), colour = IntegerOf(o[4].text);
-  AppendRecord(step.graphics, ShapeRecord(letter, x1, y1, x2, y2, colour));
+  AppendRecord(GraphicsList(step), ShapeRecord(letter, x1, y1, x2, y2, colour));
   DrawHidingCursor(step, HidesForShapes(step), [&] {
     DrawScriptShape(step.shell, step.window, letter, x1, y1, x2, y2, colour);
   });
@@ -51,7 +51,7 @@ void Shape(Step& step, const Operands& o, char letter) {
 void RunPrint(Step& step, const Operands& o) {
   const int x = IntegerOf(o[1].text), y = std::max(IntegerOf(o[2].text), 0);
   const int colour2 = IntegerOf(o[3].text), colour1 = IntegerOf(o[4].text);
-  AppendRecord(step.graphics, TextRecord(o[0].text, x, y, colour1, colour2));
+  AppendRecord(GraphicsList(step), TextRecord(o[0].text, x, y, colour1, colour2));
   DrawHidingCursor(step, HidesForShapes(step), [&] {
     DrawScriptText(step.shell, step.window, o[0].text, x, y, colour1, colour2);
   });
@@ -69,7 +69,7 @@ void Run3dBox(Step& step, const Operands& o) {
 
 void RunPset(Step& step, const Operands& o) {
   const int x = IntegerOf(o[0].text), y = IntegerOf(o[1].text), colour = IntegerOf(o[2].text);
-  AppendRecord(step.graphics, PointRecord(x, y, colour));
+  AppendRecord(GraphicsList(step), PointRecord(x, y, colour));
   const WindowTable& t = step.shell.state.windows;
   DrawHidingCursor(step, step.shell.state.currentWindow == step.window, [&] {
     PutPixel(step.shell, t.x[step.window] + x, t.y[step.window] + y, colour);
@@ -85,7 +85,7 @@ void RunPoint(Step& step, const Operands& o) {
 
 void RunPg2(Step& step, const Operands& o) {
   const int x = IntegerOf(o[1].text), y = IntegerOf(o[2].text);
-  AppendRecord(step.graphics, PictureRecord(o[0].text, x, y));
+  AppendRecord(GraphicsList(step), PictureRecord(o[0].text, x, y));
   DrawHidingCursor(step, HidesForShapes(step),
                    [&] { DrawScriptPicture(step.shell, step.window, o[0].text, x, y); });
 }

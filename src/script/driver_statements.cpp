@@ -85,7 +85,7 @@ void RunDriverCall(Step& step) {
     st.sys(sysStatementLine) = line;
     st.systemStrings[strStatementLower] = lower;
     st.systemStrings[strStatement] = typed;
-    AppendRecord(step.graphics, st.systemStrings[strGraphicsList]);
+    AppendRecord(GraphicsList(step), ReadGraphicsList(shell, driver).value_or(""));
   }
 }
 

@@ -19,6 +19,6 @@ void StartDriverCall(Shell& shell, int slot, int line, int window);
 // "end sub" within kDriverCallSteps statements is ended with script error 21.
 void RunDriverCall(Step& step);
 
-inline constexpr int kDriverCallSteps = 20000;
+inline constexpr int kDriverCallSteps = 5000;
 
 }  // namespace verox

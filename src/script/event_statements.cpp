@@ -20,7 +20,7 @@ constexpr std::size_t kButtonNumbers = 4;
 
 std::string Size3(int value) {
   if (value < -99 || value > 999) throw ScriptFault{kErrValueOutOfRange};
-  char buf[8];
+  char buf[16];
   std::snprintf(buf, sizeof buf, "%3d", value);
   return buf;
 }

@@ -32,7 +32,7 @@ void RunCall(Step& step, const Operands&) {
   TaskState& task = step.task;
   if (task.subStack.size() >= kMaxOpenCalls) throw ScriptFault{kErrNestedTooDeeply};
   if (task.programCounter > kMaxCallLine) throw ScriptFault{kErrValueOutOfRange};
-  char returnLine[8];
+  char returnLine[16];
   std::snprintf(returnLine, sizeof returnLine, "%3d", task.programCounter);
   task.returnStack += returnLine;
   const int header = FindSubHeader(step.shell, step.slot, RestOfStatement(step));

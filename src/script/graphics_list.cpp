@@ -16,7 +16,7 @@ constexpr int kPictureOffset = 257;
 
 std::string Number3(int value) {
   if (value < kMinValue || value > kMaxValue) throw ScriptFault{kErrValueOutOfRange};
-  char buf[8];
+  char buf[16];
   std::snprintf(buf, sizeof buf, "%3d", value);
   return buf;
 }

@@ -20,6 +20,8 @@ void DrawScriptWindow(Shell& shell, int window) {
   // A damaged list draws nothing; its task meets the damage at its next step.
   if (const std::optional<std::string> list = ReadGraphicsList(shell, slot)) {
     ReplayGraphics(shell, window, *ParseGraphicsList(*list));
+  } else {
+    shell.state.script.damagedList[slot] = true;
   }
   if (const std::optional<TaskState> task = ReadTaskState(shell, slot)) {
     for (int b = 1; b <= kButtonEntries; ++b) {

@@ -1,7 +1,7 @@
 #include "script/state_codec.h"
 
-#include <cctype>
-#include <cmath>
+#include <algorithm>
+#include <charconv>
 #include <vector>
 
 #include "base/item_reader.h"
@@ -21,64 +21,101 @@ std::string Padded(std::string text, std::size_t length) {
 // Fields of one line, read back in the order they were written.
 class Fields {
  public:
-  Fields(std::string_view line, std::size_t count) {
-    std::size_t start = 0;
-    for (;;) {
-      const std::size_t comma = line.find(',', start);
-      fields_.push_back(
-          line.substr(start, comma == std::string_view::npos ? comma : comma - start));
-      if (comma == std::string_view::npos) break;
-      start = comma + 1;
-    }
-    ok_ = fields_.size() == count;
-  }
-  bool ok() const { return ok_; }
+  Fields(std::string_view line, std::size_t count) : line_(line), left_(count) {}
+  // All fields were read, and there were no more.
+  bool ok() const { return ok_ && left_ == 0 && pos_ > line_.size(); }
 
   std::string Text() { return DecodeText(Next()); }
   float Number() {
-    const std::string_view field = Next();
+    const std::string_view field = Trimmed(Next());
     if (!IsNumber(field)) ok_ = false;
     return NumberValue(field);
   }
+  // A whole 16-bit number, or an empty field (0).
   int Integer() {
-    const float value = Number();
-    if (!(value >= -32768 && value <= 32767) || value != std::floor(value)) {
+    const std::string_view field = Trimmed(Next());
+    int value = 0;
+    if (field.empty()) return 0;
+    const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
+    if (error != std::errc() || end != field.data() + field.size() || value < -32768 ||
+        value > 32767) {
       ok_ = false;
       return 0;
     }
-    return static_cast<int>(value);
+    return value;
   }
 
  private:
-  // Blanks, then nothing, or a decimal number and blanks.
+  // Nothing, or a decimal number (sign, digits and point, an exponent).
   static bool IsNumber(std::string_view field) {
-    while (!field.empty() && field.front() == ' ') field.remove_prefix(1);
-    while (!field.empty() && field.back() == ' ') field.remove_suffix(1);
     if (field.empty()) return true;
+    const auto digit = [&](std::size_t i) { return field[i] >= '0' && field[i] <= '9'; };
     std::size_t i = field.front() == '-' || field.front() == '+' ? 1 : 0;
     bool digits = false;
-    for (; i < field.size() &&
-           (std::isdigit(static_cast<unsigned char>(field[i])) || field[i] == '.');
-         ++i) {
+    for (; i < field.size() && (digit(i) || field[i] == '.'); ++i)
       digits = digits || field[i] != '.';
-    }
     if (i < field.size() && (field[i] == 'E' || field[i] == 'D' || field[i] == 'e')) {
       ++i;
       if (i < field.size() && (field[i] == '-' || field[i] == '+')) ++i;
-      while (i < field.size() && std::isdigit(static_cast<unsigned char>(field[i]))) ++i;
+      while (i < field.size() && digit(i)) ++i;
     }
     return digits && i == field.size();
   }
+  static std::string_view Trimmed(std::string_view field) {
+    while (!field.empty() && field.front() == ' ') field.remove_prefix(1);
+    while (!field.empty() && field.back() == ' ') field.remove_suffix(1);
+    return field;
+  }
   std::string_view Next() {
-    if (next_ >= fields_.size()) {
+    if (left_ == 0 || pos_ > line_.size()) {
       ok_ = false;
       return {};
     }
-    return fields_[next_++];
+    --left_;
+    const std::size_t comma = std::min(line_.find(',', pos_), line_.size());
+    const std::string_view field = line_.substr(pos_, comma - pos_);
+    pos_ = comma + 1;
+    return field;
   }
-  std::vector<std::string_view> fields_;
-  std::size_t next_ = 0;
+  std::string_view line_;
+  std::size_t left_;
+  std::size_t pos_ = 0;
   bool ok_ = true;
+};
+
+// A line of fields in the interpreter's form: integers with their sign place and a
+// trailing blank, texts encoded.
+class Line {
+ public:
+  explicit Line(std::string& file) : file_(file) {}
+  ~Line() { file_ += "\r\n"; }
+  Line& Int(int value) {
+    Separate();
+    file_ += value < 0 ? '-' : ' ';
+    char digits[12];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value < 0 ? -value : value).ptr;
+    file_.append(digits, end);
+    file_ += ' ';
+    return *this;
+  }
+  Line& Number(float value) {
+    Separate();
+    file_ += FileNumberText(value);
+    return *this;
+  }
+  Line& Text(std::string_view text) {
+    Separate();
+    file_ += EncodeText(text);
+    return *this;
+  }
+
+ private:
+  void Separate() {
+    if (!first_) file_ += ',';
+    first_ = false;
+  }
+  std::string& file_;
+  bool first_ = true;
 };
 
 }  // namespace
@@ -100,54 +137,43 @@ std::vector<std::string_view> CrLfLines(std::string_view file) {
 
 std::string FormatTaskState(const TaskState& s) {
   std::string file;
-  const auto line = [&](const ItemLine& items) { file += items.str() + "\r\n"; };
-  const auto text = [](std::string_view t) { return EncodeText(t); };
+  file.reserve(2048);
   for (int b = 1; b <= kButtonEntries; ++b) {
     const ButtonEntry& e = s.buttons[b];
-    line(ItemLine()
-             .Number(static_cast<float>(e.x))
-             .Number(static_cast<float>(e.y))
-             .Text(text(e.name))
-             .Number(static_cast<float>(e.clicked))
-             .Text(text(e.sizeText)));
+    Line(file).Int(e.x).Int(e.y).Text(e.name).Int(e.clicked).Text(e.sizeText);
   }
   for (const ReservedRecord& r : s.reserved) {
-    line(ItemLine()
-             .Text(text(Padded(r.a, 7)))
-             .Text(text(Padded(r.b, 40)))
-             .Number(static_cast<float>(r.c))
-             .Number(static_cast<float>(r.d))
-             .Number(static_cast<float>(r.e))
-             .Number(static_cast<float>(r.f))
-             .Text(text(Padded(r.g, 40)))
-             .Text(text(Padded(r.h, 40)))
-             .Number(static_cast<float>(r.i)));
+    Line(file)
+        .Text(Padded(r.a, 7))
+        .Text(Padded(r.b, 40))
+        .Int(r.c)
+        .Int(r.d)
+        .Int(r.e)
+        .Int(r.f)
+        .Text(Padded(r.g, 40))
+        .Text(Padded(r.h, 40))
+        .Int(r.i);
   }
-  line(ItemLine()
-           .Number(static_cast<float>(s.programCounter))
-           .Number(static_cast<float>(s.taskWindow)));
-  line(ItemLine()
-           .Number(static_cast<float>(s.loopStart))
-           .Number(static_cast<float>(s.loopReserved))
-           .Text(text(s.loopReservedText))
-           .Number(static_cast<float>(s.loopCount))
-           .Number(static_cast<float>(s.buttonBlock))
-           .Number(static_cast<float>(s.buttonRun)));
-  file += text(s.windowTitle) + "\r\n";
-  line(ItemLine().Number(static_cast<float>(s.keyBlock)).Number(static_cast<float>(s.keyRun)));
-  line(ItemLine().Text(text(s.subStack)).Text(text(s.callStack)).Number(s.callDepth));
-  line(ItemLine().Text(text(s.branchStack)).Text(text(s.resultStack)));
+  Line(file).Int(s.programCounter).Int(s.taskWindow);
+  Line(file)
+      .Int(s.loopStart)
+      .Int(s.loopReserved)
+      .Text(s.loopReservedText)
+      .Int(s.loopCount)
+      .Int(s.buttonBlock)
+      .Int(s.buttonRun);
+  Line(file).Text(s.windowTitle);
+  Line(file).Int(s.keyBlock).Int(s.keyRun);
+  Line(file).Text(s.subStack).Text(s.callStack).Number(s.callDepth);
+  Line(file).Text(s.branchStack).Text(s.resultStack);
   for (int v = 1; v <= kVariableEntries; ++v) {
-    line(ItemLine().Text(text(s.variables[v].value)).Text(text(s.variables[v].name)));
+    Line(file).Text(s.variables[v].value).Text(s.variables[v].name);
   }
-  line(ItemLine().Number(static_cast<float>(s.ifDepth)));
-  line(ItemLine().Number(static_cast<float>(s.ifCount)));
-  file += text(s.keyBuffer) + "\r\n";
-  line(ItemLine()
-           .Text(text(s.fileChannels[1]))
-           .Text(text(s.fileChannels[2]))
-           .Text(text(s.fileChannels[3])));
-  file += text(s.returnStack) + "\r\n";
+  Line(file).Int(s.ifDepth);
+  Line(file).Int(s.ifCount);
+  Line(file).Text(s.keyBuffer);
+  Line(file).Text(s.fileChannels[1]).Text(s.fileChannels[2]).Text(s.fileChannels[3]);
+  file += s.returnStack + "\r\n";
   return file;
 }
 

@@ -1,15 +1,18 @@
-// StepTask: one statement of a task. The step loads the task's state and graphics list
-// from its files, takes the cycle's key and clicks, finds the next statement, steers the
-// if blocks, executes the statement (and the assignment it may be), and saves the state
-// again. A script error ends the task; the state is saved all the same.
+// StepTask: one statement of a task. The step loads the task's state from its file, takes
+// the cycle's key and clicks, finds the next statement, steers the if blocks, executes the
+// statement (and the assignment it may be), and saves the state again; the graphics list
+// is read and written only by the steps whose statement changes it. A script error ends
+// the task; the state is saved all the same.
 
 #include <optional>
+#include <utility>
 
 #include "base/runtime_error.h"
 #include "platform/machine.h"
 #include "script/drivers.h"
 #include "script/script.h"
 #include "script/script_error.h"
+#include "script/state_codec.h"
 #include "script/statement_finder.h"
 #include "script/statement_handlers.h"
 #include "script/statement_table.h"
@@ -96,22 +99,32 @@ void Run(Step& step) {
 
 }  // namespace
 
+std::string& GraphicsList(Step& step) {
+  if (!step.graphics) {
+    step.graphics = ReadGraphicsList(step.shell, step.slot);
+    if (!step.graphics) throw ScriptFault{kErrTaskFileDamaged};
+  }
+  return *step.graphics;
+}
+
 void StepTask(Shell& shell, int slot) {
   SharedState& st = shell.state;
   if (!IsTaskSlot(slot) || st.tasks.taskFile[slot].empty()) return;
   st.currentTask = static_cast<int16_t>(slot);
   Step step(shell, slot);
   step.driverTask = StateOf(shell, slot) == kTaskDriver;
-  std::optional<TaskState> state = ReadTaskState(shell, slot);
-  std::optional<std::string> graphics = state ? ReadGraphicsList(shell, slot) : std::nullopt;
-  if (!state || !graphics) {
+  // One open of the state file for the step: read, and rewritten in place at its end.
+  DosFile file =
+      shell.machine.fs().Open(StateFilePath(slot), OpenMode::Binary, Durability::InPlace);
+  std::optional<TaskState> state = ParseTaskState(file.Get(1, std::string::npos));
+  // A graphics list that its window could not replay is damaged too.
+  const bool damagedList = std::exchange(st.script.damagedList[slot], false);
+  if (!state || damagedList) {
     st.sys(sysStatementLine) = 0;
     ScriptError(shell, kErrTaskFileDamaged);
-    st.systemStrings[strGraphicsList].clear();
     return;
   }
   step.task = std::move(*state);
-  step.graphics = *graphics;
   try {
     Run(step);
   } catch (const ScriptFault& fault) {
@@ -119,9 +132,11 @@ void StepTask(Shell& shell, int slot) {
   } catch (const RuntimeError& error) {
     ScriptRuntimeError(shell, error.number());
   }
-  WriteTaskState(shell, slot, step.task);
-  if (step.graphics != *graphics) WriteGraphicsList(shell, slot, step.graphics);
-  st.systemStrings[strGraphicsList] = step.graphics;
+  const std::string text = FormatTaskState(step.task);
+  file.Put(1, text);
+  file.Truncate(static_cast<int64_t>(text.size()));
+  file.Close();
+  if (step.graphics) WriteGraphicsList(shell, slot, *step.graphics);
 }
 
 }  // namespace verox

@@ -80,6 +80,7 @@ void WriteDriverParameters(Shell& shell, const std::vector<std::string>& paramet
 }
 
 void CreateStateFile(Shell& shell, int slot) {
+  shell.state.script.damagedList[slot] = false;
   const DosFs& fs = shell.machine.fs();
   fs.WriteAll(StateFilePath(slot), InitialStateText(), Durability::InPlace);
   fs.WriteAll(GraphicsFilePath(slot), "\r\n", Durability::InPlace);

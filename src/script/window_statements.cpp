@@ -39,8 +39,8 @@ void RunCreateWindow(Step& step, const Operands& o) {
   st.sys(sysScriptWindowTask) = static_cast<float>(st.currentTask);
   step.task.windowTitle = o[0].text;
   // The window shows its graphics list as it opens: an empty one.
-  step.graphics.clear();
-  WriteGraphicsList(shell, step.slot, step.graphics);
+  step.graphics = "";
+  WriteGraphicsList(shell, step.slot, "");
   int window = 0;
   const auto open = [&] {
     if (!HasFreeWindowSlot(shell)) return;
@@ -64,7 +64,7 @@ void RunCreateWindow(Step& step, const Operands& o) {
 
 void RunCloseWindow(Step& step, const Operands&) {
   for (int b = 1; b <= kButtonEntries; ++b) step.task.buttons[b] = {};
-  step.graphics.clear();
+  step.graphics = "";
   if (step.window == 0) return;
   const int window = step.window;
   step.window = step.task.taskWindow = 0;
@@ -86,7 +86,7 @@ void RunRedraw(Step& step, const Operands&) {
 }
 
 void RunClear(Step& step, const Operands&) {
-  step.graphics.clear();
+  step.graphics = "";
 }
 
 void RunMsgBox(Step& step, const Operands& o) {

@@ -300,5 +300,20 @@ TEST(DosFile, GetsAndPutsBytesAtAnyPosition) {
   EXPECT_EQ(root.Read("C/DATA.BIN"), std::string("ABCDE\0X", 7));
 }
 
+TEST(DosFile, ARewriteInPlaceCutsTheFileToItsNewLength) {
+  TempRoot root;
+  root.Write("C/STATE.SWP", "a long old content");
+  const DosFs dos(root.path());
+  DosFile file = dos.Open("C:\\STATE.SWP", OpenMode::Binary, Durability::InPlace);
+  file.Put(1, "new");
+  file.Truncate(3);
+  file.Truncate(10);  // longer than the file: nothing
+  EXPECT_EQ(file.Length(), 3);
+  file.Close();
+  EXPECT_EQ(root.Read("C/STATE.SWP"), "new");
+  DosFile text = dos.Open("C:\\STATE.SWP", OpenMode::Input);
+  EXPECT_EQ(ErrorOf([&] { text.Truncate(1); }), 54);
+}
+
 }  // namespace
 }  // namespace verox

@@ -1,0 +1,126 @@
+// open, fput, fget and filecopy, and the paths a script may name.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/cp437.h"
+#include "script_fixture.h"
+
+namespace verox {
+namespace {
+
+class Files : public testing::ScriptTest {
+ protected:
+  std::string ErrorOf(const std::string& script) {
+    const HeadlessRun run = Run(script);
+    return run.messages.empty() ? "" : run.messages[0].second;
+  }
+};
+
+TEST_F(Files, FputAtOneCreatesTheFileWithExactlyTheData) {
+  const HeadlessRun run =
+      Run("dim t : string\n%t% = \"Gross, und\"\nopen \"C:\\VEROX\\DATEN\\NEU.TXT\" #1\n"
+          "fput #1, 1, \"AbC\"\nfput #1, 4, %t%\nend script");
+  EXPECT_EQ(run.end, HeadlessRun::End::Ended);
+  // The name and a literal are taken from the lower-case statement.
+  EXPECT_EQ(root.Read("C/VEROX/DATEN/neu.txt"), "abcGross, und");
+}
+
+TEST_F(Files, FgetReadsBytesFromAPosition) {
+  root.Write("C/VEROX/DATEN/ABC.TXT", "ABCDE");
+  const HeadlessRun run =
+      Run("dim f : string\ndim b : string\ndim p : number\ndim rest : string\n"
+          "%f% = \"C:\\VEROX\\DATEN\\ABC.TXT\"\nopen %f% #2\n%p% = 2\n"
+          "fget #2, %p%, %b%, 3\nfget #2, 4, %rest%, 10\nend script");
+  EXPECT_EQ(run.end, HeadlessRun::End::Ended);
+  EXPECT_EQ(Var(run.slot, "b"), "BCD");
+  EXPECT_EQ(Var(run.slot, "rest"), "DE");  // the file ends first
+}
+
+TEST_F(Files, BytesWithCommasAndLineBreaksSurviveTheStateFile) {
+  root.Write("C/VEROX/DATEN/ZEILEN.TXT", "eins,\r\nzwei\r\n");
+  const HeadlessRun run =
+      Run("dim z : string\nopen \"C:\\VEROX\\DATEN\\ZEILEN.TXT\" #3\nfget #3, 1, %z%, 100\n"
+          "open \"C:\\VEROX\\DATEN\\KOPIE.TXT\" #1\nfput #1, 1, %z%\nend script");
+  EXPECT_EQ(Var(run.slot, "z"), "eins,\r\nzwei\r\n");
+  EXPECT_EQ(root.Read("C/VEROX/DATEN/kopie.txt"), "eins,\r\nzwei\r\n");
+}
+
+TEST_F(Files, MalformedAccessesAreScriptErrors) {
+  struct Case {
+    const char* lines;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"open C:\\A.TXT #1", "\" oder Text fehlt"},
+      {"open \"C:\\A.TXT #1", "\" oder Text fehlt"},
+      {"open \"C:\\A.TXT\" 1", "Parameter fehlt"},
+      {"open \"C:\\A.TXT\" #4", "Parameter fehlt"},
+      {"open %nichts% #1", "Variable nicht gefunden"},
+      {"open \"C:\\A.TXT\" #1\nfput #1 1 \"x\"", "Parameter fehlt"},
+      {"open \"C:\\A.TXT\" #1\nfput #1, 0, \"x\"", "Ungültige Startpostition in Datei"},
+      {"open \"C:\\A.TXT\" #1\nfput #1, 99999999, \"x\"", "Ungültige Startpostition in Datei"},
+      {"open \"C:\\A.TXT\" #1\nfput #1, %t%, \"x\"", "Unverträgliche Datentypen"},
+      {"open \"C:\\A.TXT\" #1\nfget #1, 1, %t%, %t%", "Unverträgliche Datentypen"},
+      {"open \"C:\\A.TXT\" #1\nfget #1, 1, t, 2", "Variablenangabe fehlt"},
+      {"open \"C:\\A.TXT\" #1\nfget #1, 1, %t%, 40000", "Wert außerhalb des Bereichs"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_NE(ErrorOf(std::string("dim t : string\n") + c.lines + "\nend script")
+                  .find(Utf8ToCp437(c.message)),
+              std::string::npos)
+        << c.lines;
+  }
+}
+
+TEST_F(Files, PathsNeverLeaveTheDrives) {
+  const std::filesystem::path outside = root.path() / "draussen.txt";
+  for (const std::string& name : {std::string("..\\..\\draussen.txt"),
+                                  std::string("C:\\..\\draussen.txt"), std::string("a|b.txt")}) {
+    const std::string error =
+        ErrorOf("open \"" + name + "\" #1\nfput #1, 1, \"boese\"\nend script");
+    EXPECT_NE(error.find("Fehler 64 in Zeile 2"), std::string::npos) << name << ": " << error;
+  }
+  EXPECT_FALSE(std::filesystem::exists(outside));
+  // A host path is a path of drive C: like any other, and its folder is not there.
+  const std::string host = (root.path() / "x.txt").string();
+  EXPECT_NE(ErrorOf("open \"" + host + "\" #1\nfput #1, 1, \"boese\"\nend script")
+                .find("Fehler 53 in Zeile 2"),
+            std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(host));
+  // A channel that was never bound names no file.
+  EXPECT_NE(ErrorOf("dim t : string\nfget #2, 1, %t%, 1\nend script").find("Fehler 64"),
+            std::string::npos);
+}
+
+TEST_F(Files, FilecopyOfAMissingFileLeavesTheCopyMessageAndNoError) {
+  root.Write("C/VEROX/DATEN/QUELLE.TXT", "Inhalt");
+  const HeadlessRun run =
+      Run("filecopy \"C:\\VEROX\\DATEN\\QUELLE.TXT\", \"C:\\VEROX\\DATEN\\ZIEL.TXT\"\n"
+          "filecopy \"C:\\VEROX\\DATEN\\FEHLT.TXT\", \"C:\\VEROX\\DATEN\\ZIEL2.TXT\"\nend script");
+  EXPECT_EQ(run.end, HeadlessRun::End::Ended);
+  EXPECT_TRUE(run.messages.empty());
+  EXPECT_EQ(root.Read("C/VEROX/DATEN/ZIEL.TXT"), "Inhalt");
+  EXPECT_FALSE(std::filesystem::exists(root.C("VEROX/DATEN/ZIEL2.TXT")));
+  EXPECT_FALSE(root.Read("C/VEROX/DATEN/TEMP/COPY.TMP").empty());
+}
+
+TEST_F(Files, CommandsReachNoHostShell) {
+  // Whatever a script writes, the command interpreter of the machine takes it apart; no
+  // host shell ever runs a part of it.
+  const std::filesystem::path witness = root.path() / "witness";
+  for (const std::string& command :
+       {"echo hallo; touch " + witness.string(), "echo $(touch " + witness.string() + ")",
+        "echo `touch " + witness.string() + "`", "touch " + witness.string(),
+        "\"; touch " + witness.string() + " \""}) {
+    Run("dos \"" + command + "\"\nend script");
+    Run("shell \"" + command + "\"\nend script");
+    Run("filecopy \"a; touch " + witness.string() + "\", \"b\"\nend script");
+  }
+  EXPECT_FALSE(std::filesystem::exists(witness));
+  EXPECT_FALSE(std::filesystem::exists("witness"));
+}
+
+}  // namespace
+}  // namespace verox
