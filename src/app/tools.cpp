@@ -2,6 +2,7 @@
 
 #include "app/account_tool.h"
 #include "app/picture_tools.h"
+#include "app/script_tool.h"
 
 namespace verox {
 
@@ -12,6 +13,7 @@ const std::vector<Tool>& Tools() {
        "                                  the user accounts (password: FILE or stdin)\n"},
       {"pg2", Pg2Tool, kPg2ToolUsage},
       {"bmp", BmpTool, kBmpToolUsage},
+      {"script", ScriptTool, kScriptToolUsage},
   };
   return tools;
 }

@@ -7,6 +7,7 @@
 
 #include "install/accounts_install.h"
 #include "install/dos_text.h"
+#include "install/embedded_data.h"
 #include "install/fonts.h"
 #include "install/install_files.h"
 #include "install/palettes.h"
@@ -68,14 +69,29 @@ void InstallSystemFiles(const fs::path& system) {
   WriteFileIfMissing(system / "SAVEREC.SYS", "0\r\n");
 }
 
+// The sample scripts, in code page 437 with CR LF; a script the user changed is kept.
+void InstallScripts(const fs::path& scripts) {
+  constexpr std::string_view kFolder = "scripts/";
+  for (const EmbeddedFile& file : EmbeddedData()) {
+    if (!file.path.starts_with(kFolder)) continue;
+    WriteFileIfMissing(scripts / std::string(file.path.substr(kFolder.size())),
+                       DosText(file.bytes));
+  }
+}
+
 }  // namespace
 
 bool IsInstalled(const fs::path& root) {
   // The files the shell cannot start without; an installation from an older release that
   // lacks one is completed by installing again, which keeps the users' files.
-  static constexpr const char* kStartFiles[] = {
-      "maus.dat", "VESA.DAT", "LOGIN.EXE", "DATEN/SYSTEM/FDATA.DAT", "DATEN/SYSTEM/user.sys",
-      "DATEN/SYSTEM/KEYS.SYS", "DATEN/SYSTEM/SCHRIFT.ISF", "DATEN/ICONS/fehler.pg2"};
+  static constexpr const char* kStartFiles[] = {"maus.dat",
+                                                "VESA.DAT",
+                                                "LOGIN.EXE",
+                                                "DATEN/SYSTEM/FDATA.DAT",
+                                                "DATEN/SYSTEM/user.sys",
+                                                "DATEN/SYSTEM/KEYS.SYS",
+                                                "DATEN/SYSTEM/SCHRIFT.ISF",
+                                                "DATEN/ICONS/fehler.pg2"};
   const fs::path verox = root / "C" / "VEROX";
   for (const char* file : kStartFiles) {
     if (!fs::exists(verox / file)) return false;
@@ -94,6 +110,7 @@ void InstallImage(const fs::path& root) {
   WriteFile(verox / "VESA.DAT", VideoRoutineText());
   InstallSystemFiles(daten / "SYSTEM");
   InstallPictures(verox);
+  InstallScripts(verox / "SCRIPTS");
   for (const IsfFont& font : IsfFonts()) WriteFile(daten / "FONTS" / font.fileName, font.bytes);
   InstallThemes(daten);
   for (int user : {0, 1}) InstallUserProfile(daten / "USER" / ("U" + std::to_string(user)), user);

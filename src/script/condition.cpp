@@ -66,8 +66,13 @@ bool EvaluateCondition(Step& step) {
     if (!IsNumeric(step, left)) throw ScriptFault{kErrIncompatibleTypes};
     rightText = right;
   }
-  const std::string leftText = TrimBlanks(VariableValue(step, left));
-  rightText = TrimBlanks(rightText);
+  // A number's text may carry its sign place (asc, point, stringtonum): blanks around
+  // numbers do not count; a text is compared as it is.
+  std::string leftText = VariableValue(step, left);
+  if (IsNumeric(step, left)) {
+    leftText = TrimBlanks(leftText);
+    rightText = TrimBlanks(rightText);
+  }
 
   if (op == "=") return LowerCase(leftText) == LowerCase(rightText);
   if (op == "<>" || op == "><" || op == "!=" || op == "=!") return leftText != rightText;

@@ -9,7 +9,7 @@
 // The left side must be a reference (found from the condition's second character on),
 // so "( %a% = 1 )" needs its blank after "(". Errors: 1 no such variable, 2 no "then" or
 // a reference without its closing "%", 6 a text without its closing quote, 8 sides of
-// different types. Blanks around both texts do not count.
+// different types. For a numeric variable, blanks around both texts do not count.
 
 #include "script/step.h"
 

@@ -62,14 +62,13 @@ void RunDriverCall(Step& step) {
   const std::string lower = st.systemStrings[strStatementLower];
   const std::string typed = st.systemStrings[strStatement];
   const float endRequest = st.sys(sysTaskEnded);
+  bool called = false;
   for (int driver = 1; driver <= kTaskSlots; ++driver) {
     if (StateOf(shell, driver) != kTaskDriver || st.script.inDriverCall[driver]) continue;
+    // A driver without the sub serves other calls; it is passed over.
     const int header = FindSubHeader(shell, driver, step.driverCall);
-    if (header == 0) {
-      st.currentTask = static_cast<int16_t>(step.slot);
-      st.sys(sysStatementLine) = line;
-      throw ScriptFault{kErrSubNotFound};
-    }
+    if (header == 0) continue;
+    called = true;
     StartDriverCall(shell, driver, header, step.window);
     st.sys(sysTaskEnded) = 0;
     bool ended = false;
@@ -87,6 +86,7 @@ void RunDriverCall(Step& step) {
     st.systemStrings[strStatement] = typed;
     AppendRecord(GraphicsList(step), ReadGraphicsList(shell, driver).value_or(""));
   }
+  if (!called) throw ScriptFault{kErrSubNotFound};
 }
 
 void RunDvar(Step& step, const Operands& o) {

@@ -14,9 +14,9 @@ namespace verox {
 // is emptied.
 void StartDriverCall(Shell& shell, int slot, int line, int window);
 
-// The dcall the statement of `step` asked for. A driver that lacks the sub is script error
-// 14 of the caller, and no further driver is called. A driver sub that does not reach its
-// "end sub" within kDriverCallSteps statements is ended with script error 21.
+// The dcall the statement of `step` asked for: the sub runs in every driver that has it.
+// When none has it, that is script error 14 of the caller. A driver sub that does not
+// reach its "end sub" within kDriverCallSteps statements is ended with script error 21.
 void RunDriverCall(Step& step);
 
 inline constexpr int kDriverCallSteps = 5000;

@@ -18,7 +18,9 @@ namespace {
 
 constexpr std::size_t kMaxOpenCalls = 5;
 constexpr int kMaxCallLine = 999;  // a return line has three characters
-constexpr int kMaxOpenIfs = 255;
+// An if left by a jump stays open; a task that keeps doing so ends before its stacks
+// outgrow their line of the state file.
+constexpr int kMaxOpenIfs = 32000;
 
 }  // namespace
 

@@ -2,10 +2,16 @@
 #include "platform/machine.h"
 
 #include "base/rounding.h"
+#include "screen/cursor.h"
+#include "screen/mouse.h"
+#include "screen/palette.h"
 #include "screen/windows.h"
 #include "script/script.h"
 #include "script/script_text.h"
 #include "script/task_slots.h"
+#include "shell/profile.h"
+#include "shell/script_services.h"
+#include "shell/window_kinds.h"
 #include "system/message_window.h"
 
 namespace verox {
@@ -35,6 +41,19 @@ void CloseMessages(Shell& shell, HeadlessRun& run) {
 }
 
 }  // namespace
+
+void PrepareHeadlessShell(Shell& shell) {
+  FillWindowKinds(shell);
+  FillScriptServices(shell);
+  shell.state.userId = 0;
+  LoadProfile(shell);
+  StartMouse(shell);
+  shell.state.sys(sysCursorMode) = kCursorShown;
+  ShowCursor(shell);
+  StartDisplay(shell);
+  shell.state.sys(sysErrorTextMode) = 0;
+  ResetTaskFiles(shell);
+}
 
 std::string MessageText(const Shell& shell, int window) {
   std::string text;

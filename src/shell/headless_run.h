@@ -21,6 +21,11 @@ struct HeadlessRun {
   std::vector<std::pair<bool, std::string>> messages;
 };
 
+// The shell as start-up leaves it for user 0 without a login: window kinds and services
+// filled, the profile loaded, the mouse and the desktop display set up, the task files
+// reset.
+void PrepareHeadlessShell(Shell& shell);
+
 // Starts the script and runs cycles until no task is active or `maxCycles` have passed.
 HeadlessRun RunScriptHeadless(Shell& shell, const std::string& dosPath, uint64_t maxCycles);
 

@@ -73,6 +73,18 @@ TEST_F(Drivers, ADriverWithoutTheSubIsAnErrorOfTheCaller) {
   EXPECT_EQ(StateOf(shell, SlotOf("OHNE.GSL")), kTaskDriver);
 }
 
+TEST_F(Drivers, ADriverWithoutTheSubLeavesTheCallToTheOthers) {
+  Write("end script\nsub anders\nend sub", "OHNE.GSL");
+  Write("end script\nsub mal\nopen \"C:\\VEROX\\DATEN\\MAL.TXT\" #1\nfput #1, 1, \"ja\"\nend sub",
+        "MIT.GSL");
+  const HeadlessRun run =
+      Run("dload \"C:\\VEROX\\SCRIPTS\\OHNE.GSL\"\ndload \"C:\\VEROX\\SCRIPTS\\MIT.GSL\"\n"
+          "dcall mal\nend script");
+  EXPECT_EQ(run.end, HeadlessRun::End::Ended);
+  EXPECT_TRUE(run.messages.empty());
+  EXPECT_EQ(root.Read("C/VEROX/DATEN/mal.txt"), "ja");
+}
+
 TEST_F(Drivers, ADriverSubThatNeverEndsIsStoppedAndTheCallerGoesOn) {
   Write("end script\nsub ewig\nrunde:\ngoto runde\nend sub", "EWIG.GSL");
   const int driver = LaunchTask(shell, Write("end script", "PLATZ.GSL"));  // slot 1 taken
@@ -97,10 +109,17 @@ TEST_F(Drivers, EndScriptInADriverEndsTheDriverOnly) {
 }
 
 TEST_F(Drivers, ADriverCallingItselfIsNotRunAgainWhileItRuns) {
+  // Its own call finds no other driver with the sub: an error of the driver, which ends;
+  // its caller goes on.
   Write("end script\nsub tief\ndcall tief\nend sub", "SELBST.GSL");
-  const HeadlessRun run = Run("dload \"C:\\VEROX\\SCRIPTS\\SELBST.GSL\"\ndcall tief\nend script");
+  const HeadlessRun run = Run(
+      "dim n : number\ndload \"C:\\VEROX\\SCRIPTS\\SELBST.GSL\"\ndcall tief\n%n% = 1\nend script");
   EXPECT_EQ(run.end, HeadlessRun::End::Ended);
-  EXPECT_TRUE(run.messages.empty());
+  EXPECT_EQ(Var(run.slot, "n"), "1");
+  ASSERT_EQ(run.messages.size(), 1u);
+  EXPECT_EQ(run.messages[0].second,
+            "Script-Fehler; Sub-Prozedur nicht gefunden; Fehler 14 in Zeile 3");
+  EXPECT_EQ(SlotOf("SELBST.GSL"), 0);
 }
 
 TEST_F(Drivers, OnlyAScriptBecomesADriver) {

@@ -1,0 +1,13 @@
+#pragma once
+// verox script FILE.gsl [--root DIR] [--cycles N] [--trace]: runs a script headless.
+
+#include <string>
+#include <vector>
+
+namespace verox {
+
+int ScriptTool(const std::vector<std::string>& args);
+
+extern const char* const kScriptToolUsage;
+
+}  // namespace verox
