@@ -77,9 +77,9 @@ TEST_F(MachineCode, DosCallWithoutARoutineEndsTheProgram) {
 
 TEST_F(MachineCode, DosCallSearchesFoldersThroughTheTransferArea) {
   LoadDosRoutine(shell);
-  root.Write("C/VEROX/SCRIPTS/HELLO.GSL", "end");
+  root.Write("C/VEROX/SUCHE/HELLO.GSL", "end");  // a folder of its own, one file in it
   constexpr uint16_t kArea = 0x100, kPattern = 0x200;
-  machine.memory().WriteZeroTerminated(kPattern, "C:\\VEROX\\SCRIPTS\\*.*");
+  machine.memory().WriteZeroTerminated(kPattern, "C:\\VEROX\\SUCHE\\*.*");
   int16_t ax = 0x1A00, bx = 0, cx = 0, dx = kArea;
   DosCall(shell, 0x21, ax, bx, cx, dx);
   EXPECT_EQ(shell.state.bridge.dosRoutine[26], 0x21);
