@@ -12,6 +12,7 @@
 
 #include "base/rounding.h"
 #include "screen/cursor.h"
+#include "screen/text.h"
 #include "screen/widgets.h"
 #include "screen/window_content.h"
 #include "screen/window_frame.h"
@@ -148,10 +149,8 @@ void DrawScriptManager(Shell& shell, int window) {
   if (rows.empty()) Text(shell, window, "No Scripts launched", TextX(0), top - kRowHeight);
   const WindowTable& t = st.windows;
   for (const Row& row : rows) {
-    std::string file = st.tasks.taskFile[row.slot];
-    if (file.size() > kFileColumnWidth)
-      file = "~" + file.substr(file.size() - kFileColumnWidth + 1);
-    Text(shell, window, file, TextX(0), row.y);
+    ShortenPath(shell, st.tasks.taskFile[row.slot], kFileColumnWidth);
+    Text(shell, window, st.textOut, TextX(0), row.y);
     Text(shell, window, Condition(shell, row.slot), TextX(kConditionColumn), row.y);
     if (Expanded(shell, window)) {
       Text(shell, window, std::to_string(TerminalOf(shell, row.slot)), TextX(kTtyColumn), row.y);
