@@ -82,17 +82,18 @@ int LaunchTask(Shell& shell, const std::string& name) {
   const int slot = FreeTaskSlot(shell);
   if (slot == 0) return 0;
   ClearLeftovers(shell, slot);
-  const int tty = st.currentTty >= 1 && st.currentTty <= 9 ? st.currentTty : 1;
-  st.tasks.taskFile[slot] = name;
-  st.tasks.taskState[slot] = "1" + std::to_string(tty) + "1";
-  st.sys(sysTaskCount) += 1;
-  st.sys(sysLastWindow) = static_cast<float>(slot);
+  // The task's files first: a slot is taken only by a task that can run.
   CreateStateFile(shell, slot);
   std::string copy;
   for (const std::string& line : *lines) copy += line + "\r\n";
   fs.WriteAll(TaskCopyPath(slot), copy, Durability::InPlace);
   // A new copy in the slot may look like the old one to the file's time.
   st.script.lines.Clear();
+  const int tty = st.currentTty >= 1 && st.currentTty <= 9 ? st.currentTty : 1;
+  st.tasks.taskFile[slot] = name;
+  st.tasks.taskState[slot] = "1" + std::to_string(tty) + "1";
+  st.sys(sysTaskCount) += 1;
+  st.sys(sysLastWindow) = static_cast<float>(slot);
   return slot;
 }
 

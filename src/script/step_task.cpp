@@ -113,30 +113,37 @@ void StepTask(Shell& shell, int slot) {
   st.currentTask = static_cast<int16_t>(slot);
   Step step(shell, slot);
   step.driverTask = StateOf(shell, slot) == kTaskDriver;
-  // One open of the state file for the step: read, and rewritten in place at its end.
-  DosFile file =
-      shell.machine.fs().Open(StateFilePath(slot), OpenMode::Binary, Durability::InPlace);
-  std::optional<TaskState> state = ParseTaskState(file.Get(1, std::string::npos));
-  // A graphics list that its window could not replay is damaged too.
-  const bool damagedList = std::exchange(st.script.damagedList[slot], false);
-  if (!state || damagedList) {
-    st.sys(sysStatementLine) = 0;
-    ScriptError(shell, kErrTaskFileDamaged);
-    return;
-  }
-  step.task = std::move(*state);
   try {
-    Run(step);
-  } catch (const ScriptFault& fault) {
-    ScriptError(shell, fault.code);
+    // One open of the state file for the step: read, and rewritten in place at its end.
+    DosFile file =
+        shell.machine.fs().Open(StateFilePath(slot), OpenMode::Binary, Durability::InPlace);
+    std::optional<TaskState> state = ParseTaskState(file.Get(1, std::string::npos));
+    // A graphics list that its window could not replay is damaged too.
+    const bool damagedList = std::exchange(st.script.damagedList[slot], false);
+    if (!state || damagedList) {
+      st.sys(sysStatementLine) = 0;
+      ScriptError(shell, kErrTaskFileDamaged);
+      return;
+    }
+    step.task = std::move(*state);
+    try {
+      Run(step);
+    } catch (const ScriptFault& fault) {
+      ScriptError(shell, fault.code);
+    } catch (const RuntimeError& error) {
+      ScriptRuntimeError(shell, error.number());
+    }
+    const std::string text = FormatTaskState(step.task);
+    file.Put(1, text);
+    file.Truncate(static_cast<int64_t>(text.size()));
+    file.Close();
+    if (step.graphics) WriteGraphicsList(shell, slot, *step.graphics);
   } catch (const RuntimeError& error) {
+    // The task's own files cannot be read or written (the temporary folder is gone, the
+    // disk is full): the task ends, and the shell goes on.
+    st.currentTask = static_cast<int16_t>(slot);
     ScriptRuntimeError(shell, error.number());
   }
-  const std::string text = FormatTaskState(step.task);
-  file.Put(1, text);
-  file.Truncate(static_cast<int64_t>(text.size()));
-  file.Close();
-  if (step.graphics) WriteGraphicsList(shell, slot, *step.graphics);
 }
 
 }  // namespace verox

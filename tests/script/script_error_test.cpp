@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "base/rounding.h"
+#include "base/runtime_error.h"
 #include "platform/cp437.h"
 #include "screen/windows.h"
 #include "script/script_error.h"
@@ -123,6 +126,21 @@ TEST_F(ScriptErrors, DamagedTaskFilesEndTheirTaskAndTheShellGoesOn) {
     CloseWindow(shell, w);
     SetTaskState(shell, good, 0);
   }
+}
+
+TEST_F(ScriptErrors, TaskFilesThatCannotBeReachedEndTheTask) {
+  const int slot = Start("warte:\ngoto warte\nend script");
+  Cycles(1);
+  std::filesystem::remove_all(root.C("VEROX/DATEN/TEMP"));
+  Cycles(1);
+  EXPECT_TRUE(shell.state.tasks.taskFile[slot].empty());
+  const int w = ErrorWindow();
+  ASSERT_NE(w, 0);
+  EXPECT_NE(shell.state.windows.content[w].find("Fehler 53"), std::string::npos);
+  // Nor can a script start without them; no slot is taken.
+  EXPECT_THROW(Start("end script"), RuntimeError);
+  EXPECT_EQ(shell.state.sys(sysTaskCount), 0);
+  EXPECT_TRUE(shell.state.tasks.taskFile[1].empty());
 }
 
 TEST_F(ScriptErrors, AWindowThatCannotReplayItsListLeavesTheErrorToItsTask) {
