@@ -3,6 +3,8 @@
 // longer active (it ended, waits for its message, became a driver) or asked to end; a
 // task that asked to end ("end script") is ended and its script windows are closed.
 
+#include <algorithm>
+
 #include "base/rounding.h"
 #include "screen/windows.h"
 #include "script/script.h"
@@ -25,7 +27,7 @@ void RunScheduler(Shell& shell) {
   for (int slot = 1; slot <= kTaskSlots; ++slot) {
     if (StateOf(shell, slot) != kTaskActive) continue;
     st.currentTask = static_cast<int16_t>(slot);
-    const int priority = std::max(1, PriorityOf(shell, slot));
+    const int priority = std::clamp(PriorityOf(shell, slot), 1, 4);
     for (int n = 0; n < priority; ++n) {
       if (StateOf(shell, slot) != kTaskActive || st.sys(sysTaskEnded) == -1) break;
       StepTask(shell, slot);

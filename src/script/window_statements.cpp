@@ -10,6 +10,7 @@
 #include "screen/windows.h"
 #include "script/operands.h"
 #include "script/script.h"
+#include "script/script_drawing.h"
 #include "script/script_error.h"
 #include "script/script_text.h"
 #include "script/statement_handlers.h"
@@ -74,7 +75,7 @@ void RunCloseWindow(Step& step, const Operands&) {
 }
 
 void RunRedraw(Step& step, const Operands&) {
-  if (step.window == 0) return;
+  if (!IsDrawable(step.shell, step.window)) return;
   SharedState& st = step.shell.state;
   const int16_t previous = st.currentWindow;
   st.currentWindow = static_cast<int16_t>(step.window);

@@ -160,7 +160,12 @@ TEST_F(Flow, DeepCallsAndMissingTargetsAreRefused) {
     EXPECT_NE(run.messages[0].second.find(Utf8ToCp437(c.message)), std::string::npos)
         << run.messages[0].second;
   }
-  // Five calls may be open at once.
+  // Five calls may be open at once, not six.
+  const HeadlessRun six =
+      Run("call a\nend script\nsub a\ncall b\nend sub\nsub b\ncall c\nend sub\n"
+          "sub c\ncall d\nend sub\nsub d\ncall e\nend sub\nsub e\ncall f\nend sub\nsub f\nend sub");
+  ASSERT_EQ(six.messages.size(), 1u);
+  EXPECT_EQ(six.messages[0].second, "Script-Fehler; Zu tief verschachtelt; Fehler 17 in Zeile 16");
   EXPECT_EQ(Run("call a\nend script\nsub a\ncall b\nend sub\nsub b\ncall c\nend sub\n"
                 "sub c\ncall d\nend sub\nsub d\ncall e\nend sub\nsub e\nend sub")
                 .end,
