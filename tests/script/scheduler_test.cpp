@@ -61,6 +61,15 @@ TEST_F(Scheduler, AnEndedTaskIsNotSteppedAgainInItsCycle) {
   EXPECT_EQ(shell.state.sys(sysTaskCount), 0);
 }
 
+TEST_F(Scheduler, AWaitingTaskMakesNoFurtherStepsInItsCycle) {
+  const int slot = Start("dim n : number\nmsgbox Halt\n%n% = 1\nend script");
+  shell.state.tasks.taskState[slot][2] = '4';
+  RunScheduler(shell);
+  EXPECT_EQ(StateOf(shell, slot), 2);
+  EXPECT_EQ(State(slot).programCounter, 2);
+  EXPECT_EQ(Var(slot, "n"), "0");
+}
+
 TEST_F(Scheduler, TasksOfAnotherTerminalRunWithoutDrawing) {
   shell.state.currentTty = 2;
   const int slot = Start(
