@@ -14,9 +14,9 @@
 #include "platform/machine.h"
 #include "script/script.h"
 #include "script/task_files.h"
+#include "shell/error_trap.h"
 #include "shell/profile.h"
-#include "shell/script_services.h"
-#include "shell/window_kinds.h"
+#include "shell/startup.h"
 
 namespace verox {
 namespace {
@@ -29,9 +29,9 @@ constexpr const char* kCounter = "dim n : number\nstart:\n+ %n%, %n%, 1\ngoto st
 struct Bench {
   Bench() : root(InstalledRoot()), machine(root, Clock::Virtual()), shell(machine) {
     machine.video().SetMode(VideoMode::Vesa640x480x256);
-    FillWindowKinds(shell);
-    FillScriptServices(shell);
-    LoadProfile(shell);
+    PrepareShell(shell);
+    ErrorTrap trap;
+    LoadProfile(shell, trap);
     ResetTaskFiles(shell);
     machine.fs().WriteAll("C:\\VEROX\\SCRIPTS\\COUNTER.GSL", kCounter);
   }

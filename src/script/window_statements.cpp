@@ -56,9 +56,17 @@ void RunCreateWindow(Step& step, const Operands& o) {
   } else {
     // The window opens in the scene of the task's terminal, where it is when the user
     // switches there; nothing is drawn meanwhile.
+    Services& scenes = shell.services;
+    const int shown = st.currentTty;
     st.sys(sysDrawSuspended) = 1;
-    if (!shell.services.inTerminalScene(shell, tty, open)) window = 0;
+    scenes.saveScene(shell, shown);
+    scenes.loadScene(shell, tty);
+    open();
+    scenes.saveScene(shell, tty);
     st.sys(sysDrawSuspended) = 0;
+    scenes.loadScene(shell, shown);
+    // Opening drew the window over the screen shown; the shown scene is drawn again.
+    DrawBackground(shell);
   }
   step.task.taskWindow = window;
 }
@@ -114,10 +122,32 @@ void RunDefine(Step& step, const Operands& o) {
 }
 
 void RunCreateShortcut(Step& step, const Operands& o) {
+  Shell& shell = step.shell;
+  SharedState& st = shell.state;
   const int x = IntegerOf(o[0].text), y = IntegerOf(o[1].text);
+  // The icon creation hands the new icon's number back in system value 14 when it finds
+  // -1 there.
+  constexpr int kNewIconValue = 14;
+  st.sys(kNewIconValue) = -1;
+  int icon = 0;
+  try {
+    icon = shell.services.createIcon(shell, 0);
+  } catch (...) {
+    st.sys(kNewIconValue) = 0;
+    throw;
+  }
+  st.sys(kNewIconValue) = 0;
+  if (icon == 0) return;
+  IconRecord& record = st.icons[icon];
+  record.x = static_cast<int16_t>(x);
+  record.y = static_cast<int16_t>(y);
+  record.folder = 0;
+  record.label = o[3].text;
+  record.image = o[4].text;
   // The word that marks folder icons cannot be a shortcut's target.
-  const std::string target = o[2].text == "Ordner" ? "ornder" : o[2].text;
-  step.shell.services.createShortcut(step.shell, x, y, target, o[3].text, o[4].text);
+  st.iconTarget[icon] = o[2].text == "Ordner" ? "ornder" : o[2].text;
+  shell.services.saveIcon(shell, icon);
+  DrawBackground(shell);
 }
 
 void RunHelpText(Step& step, const Operands& o) {

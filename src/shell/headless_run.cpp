@@ -9,9 +9,9 @@
 #include "script/script.h"
 #include "script/script_text.h"
 #include "script/task_slots.h"
+#include "shell/error_trap.h"
 #include "shell/profile.h"
-#include "shell/script_services.h"
-#include "shell/window_kinds.h"
+#include "shell/startup.h"
 #include "system/message_window.h"
 
 namespace verox {
@@ -43,16 +43,17 @@ void CloseMessages(Shell& shell, HeadlessRun& run) {
 }  // namespace
 
 void PrepareHeadlessShell(Shell& shell) {
-  FillWindowKinds(shell);
-  FillScriptServices(shell);
+  PrepareShell(shell);
   shell.state.userId = 0;
-  LoadProfile(shell);
+  ErrorTrap trap;
+  LoadProfile(shell, trap);
   StartMouse(shell);
   shell.state.sys(sysCursorMode) = kCursorShown;
   ShowCursor(shell);
-  StartDisplay(shell);
+  trap.Run(shell, [&] { StartDisplay(shell); });
   shell.state.sys(sysErrorTextMode) = 0;
-  ResetTaskFiles(shell);
+  trap.Run(shell, [&] { ResetTaskFiles(shell); });
+  trap.ShowHeldReports(shell);
 }
 
 std::string MessageText(const Shell& shell, int window) {

@@ -7,6 +7,7 @@ namespace verox {
 void FillScriptServices(Shell& shell) {
   shell.services.launchTask = LaunchTask;
   shell.services.stepTasks = RunScheduler;
+  shell.services.resetTaskFiles = ResetTaskFiles;
 }
 
 }  // namespace verox

@@ -1,6 +1,6 @@
 #pragma once
-// The services of the script interpreter (core/services.h): task launch and the stepping
-// of the tasks by the per-cycle events.
+// The services of the script interpreter (core/services.h): task launch, the stepping of
+// the tasks by the per-cycle events, and the reset of the task files at program start.
 
 #include "core/shell.h"
 

@@ -9,15 +9,8 @@
 namespace verox {
 namespace {
 
-constexpr int kShownPathLength = 34;  // characters of a line in the 300-pixel message
-
 std::string TerminalFile(int n) {
   return "C:\\VEROX\\DATEN\\SYSTEM\\task" + std::to_string(n) + ".dat";
-}
-
-int LaunchMessage(Shell& shell, const std::string& target) {
-  ShowMessage(shell, WouldStartText(shell, target));
-  return 0;
 }
 
 // The empty scene of a terminal: who is logged in ("-1,anmeld": nobody), the pointer,
@@ -44,15 +37,8 @@ void LoadSceneUser(Shell& shell, int n) {
 
 }  // namespace
 
-std::string WouldStartText(Shell& shell, const std::string& target) {
-  ShortenPath(shell, target, kShownPathLength);
-  return "<=>VEROX QX would start;;<=>" + shell.state.textOut +
-         ";;<=>Scripts and programs;<=>cannot run yet.";
-}
-
 void FillShellServices(Shell& shell) {
   Services& services = shell.services;
-  services.launchTask = LaunchMessage;
   services.saveScene = SaveEmptyScene;
   services.loadScene = LoadSceneUser;
 }

@@ -17,8 +17,6 @@
 namespace verox {
 namespace {
 
-constexpr const char* kDriverTable = "C:\\VEROX\\DATEN\\TEMP\\DRIVER.TMP";
-
 enum class Start { Program, AfterLogOff };
 
 // The desktop comes up: the shell's cursor, the display, the desktop current, errors
@@ -56,12 +54,8 @@ void LogIn(Shell& shell, ErrorTrap& trap, int restoreFlag, Start start,
     trap.Run(shell, [&] { shell.services.loadScene(shell, 0); });
   } else {
     if (start == Start::Program) {
+      // The task files and the driver table, DRIVER.TMP.
       trap.Run(shell, [&] { shell.services.resetTaskFiles(shell); });
-      trap.Run(shell, [&] {
-        std::string emptyLines;
-        for (int k = 0; k < 10; ++k) emptyLines += "\r\n";
-        shell.machine.fs().WriteAll(kDriverTable, emptyLines, Durability::InPlace);
-      });
     }
     if (st.sys(sysAutostart) == 1) trap.Run(shell, [&] { RunAutorun(shell); });
   }

@@ -312,7 +312,7 @@ TEST(DosFile, ARewriteInPlaceCutsTheFileToItsNewLength) {
   file.Close();
   EXPECT_EQ(root.Read("C/STATE.SWP"), "new");
   DosFile text = dos.Open("C:\\STATE.SWP", OpenMode::Input);
-  EXPECT_EQ(ErrorOf([&] { text.Truncate(1); }), 54);
+  EXPECT_EQ(ErrorNumberOf([&] { text.Truncate(1); }), kErrBadFileMode);
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+
+#include "screen/background.h"
 #include "script/task_slots.h"
 #include "script_fixture.h"
 
@@ -71,16 +75,29 @@ TEST_F(Scheduler, AWaitingTaskMakesNoFurtherStepsInItsCycle) {
 }
 
 TEST_F(Scheduler, TasksOfAnotherTerminalRunWithoutDrawing) {
+  // Scenes as the scene files keep them: each terminal's window table.
+  std::map<int, WindowTable> scenes;
+  shell.services.saveScene = [&](Shell& s, int n) { scenes[n] = s.state.windows; };
+  shell.services.loadScene = [&](Shell& s, int n) { s.state.windows = scenes[n]; };
   shell.state.currentTty = 2;
   const int slot = Start(
       "create.window \"Fern\", 100, 100\ndim n : number\nstart:\n+ %n%, %n%, 1\n"
       "box 0, 0, 50, 50, 4\ngoto start\nend script");
   shell.state.currentTty = 1;
   EXPECT_EQ(shell.state.tasks.taskState[slot], "121");
+  DrawBackground(shell);
+  const auto memory = machine.video().memory();
+  const std::vector<uint8_t> screen(memory.begin(), memory.end());
   for (int cycle = 0; cycle < 20; ++cycle) RunScheduler(shell);
   EXPECT_NE(Var(slot, "n"), "0");
+  const auto after = machine.video().memory();
+  EXPECT_TRUE(std::equal(after.begin(), after.end(), screen.begin()));  // nothing drawn here
   for (int w = 1; w <= kWindowSlots; ++w) EXPECT_EQ(shell.state.windows.kind[w], kKindFree);
-  EXPECT_EQ(State(slot).taskWindow, 0);
+  EXPECT_EQ(shell.state.sys(sysDrawSuspended), 0);
+  // The window is in terminal 2's scene, where the user finds it.
+  const int w = State(slot).taskWindow;
+  ASSERT_NE(w, 0);
+  EXPECT_EQ(scenes[2].kind[w], kKindScriptWindow);
   EXPECT_EQ(State(slot).windowTitle, "Fern");
 }
 

@@ -11,10 +11,10 @@
 #include "script/script.h"
 #include "script/task_files.h"
 #include "script/task_state.h"
+#include "shell/error_trap.h"
 #include "shell/headless_run.h"
 #include "shell/profile.h"
-#include "shell/script_services.h"
-#include "shell/window_kinds.h"
+#include "shell/startup.h"
 #include "support/temp_root.h"
 
 namespace verox::testing {
@@ -23,9 +23,9 @@ class ScriptTest : public ::testing::Test {
  protected:
   ScriptTest() : machine(root.path(), Clock::Virtual()), shell(machine) {
     machine.video().SetMode(VideoMode::Vesa640x480x256);
-    FillWindowKinds(shell);
-    FillScriptServices(shell);
-    LoadProfile(shell);
+    PrepareShell(shell);
+    ErrorTrap trap;
+    LoadProfile(shell, trap);
     ResetTaskFiles(shell);
   }
 

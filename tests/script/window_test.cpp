@@ -10,6 +10,7 @@
 #include "script/graphics_list.h"
 #include "script/task_slots.h"
 #include "script_fixture.h"
+#include "settings/icon_file.h"
 
 namespace verox {
 namespace {
@@ -175,6 +176,28 @@ TEST_F(ScriptWindow, EndScriptClosesTheTasksWindows) {
       Run("create.window \"E\", 300, 200\ncreate.window \"F\", 100, 100\nend script");
   EXPECT_EQ(run.end, HeadlessRun::End::Ended);
   for (int w = 1; w <= kWindowSlots; ++w) EXPECT_EQ(shell.state.windows.kind[w], kKindFree);
+}
+
+TEST_F(ScriptWindow, CreateShortcutMakesADesktopIconAndSavesIt) {
+  const int before = shell.state.iconCount;
+  const HeadlessRun run =
+      Run("create.shortcut 200, 300, \"C:\\VEROX\\SCRIPTS\\UHR.GSL\", \"Meine Uhr\", "
+          "\"C:\\VEROX\\DATEN\\ICONS\\script.pg2\"\n"
+          "create.shortcut 250, 300, \"Ordner\", \"Kein Ordner\", \"\"\nend script");
+  EXPECT_EQ(run.end, HeadlessRun::End::Ended);
+  ASSERT_EQ(shell.state.iconCount, before + 2);
+  const int n = before + 1;
+  EXPECT_EQ(shell.state.iconTarget[n], "C:\\VEROX\\SCRIPTS\\UHR.GSL");
+  EXPECT_EQ(shell.state.icons[n].label.Trimmed(), "Meine Uhr");
+  const IconFileRecord saved =
+      ReadIconFile(root.Read("C/VEROX/DATEN/USER/U0/icon" + std::to_string(n) + ".pos"));
+  EXPECT_EQ(saved.x, 200);
+  EXPECT_EQ(saved.y, 300);
+  EXPECT_EQ(saved.target, "C:\\VEROX\\SCRIPTS\\UHR.GSL");
+  EXPECT_EQ(saved.image, "C:\\VEROX\\DATEN\\ICONS\\SCRIPT.PG2");  // as the icon files keep it
+  EXPECT_EQ(saved.folder, 0);
+  EXPECT_EQ(shell.state.iconTarget[n + 1], "ornder");  // no folder from a script
+  EXPECT_EQ(shell.state.sys(14), 0);
 }
 
 TEST_F(ScriptWindow, DefineMovesThePointerAndTheWindow) {
