@@ -1,10 +1,10 @@
 #include "shell/shell_services.h"
 
+#include <string>
+
 #include "base/number_text.h"
 #include "base/rounding.h"
 #include "platform/machine.h"
-#include "screen/text.h"
-#include "shell/per_cycle_events.h"
 
 namespace verox {
 namespace {
