@@ -1,15 +1,14 @@
-// The image routine and the desktop background, against copying the screen's bytes.
+// The image routine and the desktop background, against the pixels and file reads they
+// come down to.
 
 #include <benchmark/benchmark.h>
 
 #include <cstring>
-#include <filesystem>
-#include <random>
+#include <string>
 #include <vector>
 
-#include "core/shell.h"
-#include "install/install.h"
-#include "platform/machine.h"
+#include "floor.h"
+#include "installed_shell.h"
 #include "screen/background.h"
 #include "screen/image.h"
 #include "screen/pg2.h"
@@ -18,15 +17,7 @@
 namespace verox {
 namespace {
 
-namespace fs = std::filesystem;
-
-fs::path InstalledRoot() {
-  std::random_device random;
-  const fs::path root = fs::temp_directory_path() /
-                        ("verox-bench-" + std::to_string(random()) + std::to_string(random()));
-  InstallImage(root);
-  return root;
-}
+using bench::AgainstFloor;
 
 Pg2Picture Pattern(int w, int h) {
   Pg2Picture picture{w, h, {}};
@@ -39,16 +30,7 @@ Pg2Picture Pattern(int w, int h) {
   return picture;
 }
 
-// A shell on an installation of its own, in the desktop mode.
-struct Bench {
-  Bench() : root(InstalledRoot()), machine(root, Clock::Virtual()), shell(machine) {
-    machine.video().SetMode(VideoMode::Vesa640x480x256);
-    shell.state.userFolder = "c:\\verox\\daten\\user\\u0\\";
-  }
-  ~Bench() {
-    std::error_code ec;
-    fs::remove_all(root, ec);
-  }
+struct Bench : bench::InstalledShell {
   void Write(const char* name, const Pg2Picture& picture) {
     machine.fs().WriteAll(std::string("C:\\") + name, EncodePg2(picture));
   }
@@ -57,59 +39,45 @@ struct Bench {
     shell.state.systemStrings[strWallpaper] = std::string("C:\\") + name;
     shell.state.sys(sysWallpaper) = 1;
   }
-  fs::path root;
-  Machine machine;
-  Shell shell;
 };
 
+// A 25 x 25 icon against its 625 pixels through PutPixel.
 void DrawImageIcon25(benchmark::State& state) {
   Bench b;
   b.Write("ICON.PG2", Pattern(25, 25));
-  for (auto _ : state) {
-    b.shell.state.scratchPath = "C:\\ICON.PG2";
-    b.shell.state.sys(sysImageX) = 100;
-    b.shell.state.sys(sysImageY) = 200;
-    DrawImage(b.shell);
-    benchmark::DoNotOptimize(b.machine.video().memory().data());
-  }
+  AgainstFloor(
+      state,
+      [&] {
+        b.shell.state.scratchPath = "C:\\ICON.PG2";
+        b.shell.state.sys(sysImageX) = 100;
+        b.shell.state.sys(sysImageY) = 200;
+        DrawImage(b.shell);
+      },
+      [&] {
+        for (int y = 0; y < 25; ++y) {
+          for (int x = 0; x < 25; ++x) PutPixel(b.shell, 101 + x, 200 + y, (x + y) % 16);
+        }
+      });
 }
-BENCHMARK(DrawImageIcon25);
+BENCHMARK(DrawImageIcon25)->UseManualTime();
 
-// The floor of an icon: its 625 pixels through PutPixel.
-void PutPixelIcon25(benchmark::State& state) {
-  Bench b;
-  for (auto _ : state) {
-    for (int y = 0; y < 25; ++y) {
-      for (int x = 0; x < 25; ++x) PutPixel(b.shell, 101 + x, 200 + y, (x + y) % 16);
-    }
-    benchmark::DoNotOptimize(b.machine.video().memory().data());
-  }
-}
-BENCHMARK(PutPixelIcon25);
-
+// The screen from the five cache files against reading those files.
 void DrawBackgroundFromCache(benchmark::State& state) {
   Bench b;
   b.UseWallpaper("TILE.PG2", Pattern(64, 40));
   DrawBackground(b.shell);  // builds the cache
-  for (auto _ : state) {
-    DrawBackground(b.shell);
-    benchmark::DoNotOptimize(b.machine.video().memory().data());
-  }
+  bench::AlignedBytes buffer(Video::kBankSize + 64);
+  AgainstFloor(
+      state, [&] { DrawBackground(b.shell); },
+      [&] {
+        for (int bank = 0; bank < Video::kBanks; ++bank) {
+          const std::string name = "VEROX/DATEN/USER/U0/Hinter" + std::to_string(bank) + ".bsv";
+          benchmark::DoNotOptimize(bench::HostRead(b.C(name), buffer.data(), buffer.size()));
+        }
+      });
   state.SetBytesProcessed(state.iterations() * Video::kScreenBytes);
 }
-BENCHMARK(DrawBackgroundFromCache);
-
-void MemcpyScreen(benchmark::State& state) {
-  std::vector<uint8_t> from(Video::kScreenBytes, 7);
-  std::vector<uint8_t> to(Video::kScreenBytes);
-  for (auto _ : state) {
-    std::memcpy(to.data(), from.data(), to.size());
-    benchmark::DoNotOptimize(to.data());
-    benchmark::ClobberMemory();
-  }
-  state.SetBytesProcessed(state.iterations() * Video::kScreenBytes);
-}
-BENCHMARK(MemcpyScreen);
+BENCHMARK(DrawBackgroundFromCache)->UseManualTime();
 
 // Tile height 40: drawn once along the top and copied down; 200: drawn all over.
 void BuildWallpaper(benchmark::State& state) {
@@ -122,6 +90,19 @@ void BuildWallpaper(benchmark::State& state) {
   }
 }
 BENCHMARK(BuildWallpaper)->Arg(40)->Arg(200)->Unit(benchmark::kMillisecond);
+
+// The yardstick of moving a screen's bytes, between 64-byte aligned buffers.
+void MemcpyScreen(benchmark::State& state) {
+  bench::AlignedBytes from(Video::kScreenBytes, 7);
+  bench::AlignedBytes to(Video::kScreenBytes);
+  for (auto _ : state) {
+    std::memcpy(to.data(), from.data(), to.size());
+    benchmark::DoNotOptimize(to.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * Video::kScreenBytes);
+}
+BENCHMARK(MemcpyScreen);
 
 }  // namespace
 }  // namespace verox

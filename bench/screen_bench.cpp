@@ -4,14 +4,17 @@
 
 #include <cstring>
 #include <filesystem>
-#include <vector>
+#include <string_view>
 
 #include "core/shell.h"
+#include "floor.h"
 #include "platform/machine.h"
 #include "screen/primitives.h"
 
 namespace verox {
 namespace {
+
+using bench::AgainstFloor;
 
 struct Bench {
   Bench() : machine(std::filesystem::temp_directory_path(), Clock::Virtual()), shell(machine) {
@@ -23,49 +26,35 @@ struct Bench {
 
 void FillRectWholeScreen(benchmark::State& state) {
   Bench b;
+  bench::AlignedBytes screen(Video::kScreenBytes);
   int colour = 0;
-  for (auto _ : state) {
-    FillRect(b.shell, 1, 1, 640, 480, ++colour & 0xFF);
-    benchmark::DoNotOptimize(b.machine.video().memory().data());
-  }
-  state.SetBytesProcessed(state.iterations() * 307200);
+  AgainstFloor(
+      state, [&] { FillRect(b.shell, 1, 1, 640, 480, ++colour & 0xFF); },
+      [&] { std::memset(screen.data(), colour & 0xFF, screen.size()); });
+  state.SetBytesProcessed(state.iterations() * Video::kScreenBytes);
 }
-BENCHMARK(FillRectWholeScreen);
+BENCHMARK(FillRectWholeScreen)->UseManualTime();
 
-void MemsetWholeScreen(benchmark::State& state) {
-  std::vector<uint8_t> screen(307200);
-  int colour = 0;
-  for (auto _ : state) {
-    std::memset(screen.data(), ++colour & 0xFF, screen.size());
-    benchmark::DoNotOptimize(screen.data());
-  }
-  state.SetBytesProcessed(state.iterations() * 307200);
-}
-BENCHMARK(MemsetWholeScreen);
-
-void PutRowFullLine(benchmark::State& state) {
+// All 480 lines of the screen from one row of pixels, against memcpy of the same row
+// from the same (aligned) place.
+void PutRowWholeScreen(benchmark::State& state) {
   Bench b;
-  const std::string row(640, '\x07');
-  int y = 0;
-  for (auto _ : state) {
-    PutRow(b.shell, 1, y++ % 480 + 1, row, false);
-    benchmark::DoNotOptimize(b.machine.video().memory().data());
-  }
-  state.SetBytesProcessed(state.iterations() * 640);
+  bench::AlignedBytes row(Video::kWidth, 7);
+  const std::string_view pixels(reinterpret_cast<const char*>(row.data()), row.size());
+  bench::AlignedBytes screen(Video::kScreenBytes);
+  AgainstFloor(
+      state,
+      [&] {
+        for (int y = 1; y <= Video::kHeight; ++y) PutRow(b.shell, 1, y, pixels, false);
+      },
+      [&] {
+        for (int y = 0; y < Video::kHeight; ++y) {
+          std::memcpy(screen.data() + y * Video::kWidth, row.data(), row.size());
+        }
+      });
+  state.SetBytesProcessed(state.iterations() * Video::kScreenBytes);
 }
-BENCHMARK(PutRowFullLine);
-
-void MemcpyFullLine(benchmark::State& state) {
-  std::vector<uint8_t> screen(307200);
-  const std::string row(640, '\x07');
-  int y = 0;
-  for (auto _ : state) {
-    std::memcpy(screen.data() + (y++ % 480) * 640, row.data(), row.size());
-    benchmark::DoNotOptimize(screen.data());
-  }
-  state.SetBytesProcessed(state.iterations() * 640);
-}
-BENCHMARK(MemcpyFullLine);
+BENCHMARK(PutRowWholeScreen)->UseManualTime();
 
 }  // namespace
 }  // namespace verox
