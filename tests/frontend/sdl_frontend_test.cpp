@@ -5,17 +5,12 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -25,40 +20,16 @@
 
 #include "platform/machine.h"
 #include "support/temp_root.h"
-#include "window_pixels.h"
+#include "support/virtual_display.h"
+#include "support/x_client.h"
 
 namespace verox {
 namespace {
 
-namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using Steady = std::chrono::steady_clock;
 
 constexpr auto kTimeout = 10s;
-
-bool OnPath(const std::string& program) {
-  return std::system(("command -v " + program + " >/dev/null 2>&1").c_str()) == 0;
-}
-
-// Whether the lock file of the display names this process: another test process may
-// be starting a server on the same number at the same moment.
-bool LockHeldBy(int display, pid_t pid) {
-  std::ifstream lock("/tmp/.X" + std::to_string(display) + "-lock");
-  pid_t holder = 0;
-  return lock >> holder && holder == pid;
-}
-
-bool AcceptsConnections(int display) {
-  const std::string socketPath = "/tmp/.X11-unix/X" + std::to_string(display);
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  socketPath.copy(address.sun_path, sizeof(address.sun_path) - 1);
-  const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
-  if (fd < 0) return false;
-  const bool connected = connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
-  close(fd);
-  return connected;
-}
 
 // stdout of a command, without the last line end.
 std::string Output(const std::string& command) {
@@ -100,74 +71,16 @@ class EnvironmentValue {
   std::optional<std::string> old_;
 };
 
-// Xvfb on the first free display from :60 on, stopped at destruction.
-class VirtualDisplay {
- public:
-  VirtualDisplay() {
-    for (int display = 60; display < 160 && pid_ <= 0; ++display) {
-      if (fs::exists("/tmp/.X" + std::to_string(display) + "-lock")) continue;
-      if (Start(display)) number_ = display;
-    }
-  }
-  ~VirtualDisplay() {
-    if (pid_ <= 0) return;
-    kill(pid_, SIGTERM);
-    const auto deadline = Steady::now() + kTimeout;
-    while (waitpid(pid_, nullptr, WNOHANG) == 0) {
-      if (Steady::now() > deadline) {
-        kill(pid_, SIGKILL);
-        waitpid(pid_, nullptr, 0);
-        break;
-      }
-      std::this_thread::sleep_for(10ms);
-    }
-  }
-  VirtualDisplay(const VirtualDisplay&) = delete;
-  VirtualDisplay& operator=(const VirtualDisplay&) = delete;
-
-  bool running() const { return pid_ > 0; }
-  std::string name() const { return ":" + std::to_string(number_); }
-
- private:
-  bool Start(int display) {
-    const std::string name = ":" + std::to_string(display);
-    const pid_t pid = fork();
-    if (pid < 0) return false;
-    if (pid == 0) {
-      std::freopen("/dev/null", "w", stdout);
-      std::freopen("/dev/null", "w", stderr);
-      execlp("Xvfb", "Xvfb", name.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
-             static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    const auto deadline = Steady::now() + kTimeout;
-    while (Steady::now() < deadline) {
-      if (waitpid(pid, nullptr, WNOHANG) == pid) return false;  // lost the display to another
-      if (LockHeldBy(display, pid) && AcceptsConnections(display)) {
-        pid_ = pid;
-        return true;
-      }
-      std::this_thread::sleep_for(20ms);
-    }
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
-    return false;
-  }
-
-  pid_t pid_ = -1;
-  int number_ = -1;
-};
-
 const std::string kF10{'\0', 68};  // sent last by the key tests
 
 class SdlWindow : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    if (!OnPath("Xvfb") || !OnPath("xdotool")) {
+    if (!testing::OnPath("Xvfb") || !testing::OnPath("xdotool")) {
       skipReason_ = "Xvfb and xdotool are needed for the window tests (packages xvfb, xdotool)";
       return;
     }
-    display_ = std::make_unique<VirtualDisplay>();
+    display_ = std::make_unique<testing::VirtualDisplay>();
     if (!display_->running()) {
       skipReason_ = "no free X display number for Xvfb";
       return;
@@ -243,7 +156,7 @@ class SdlWindow : public ::testing::Test {
   }
 
   inline static std::string skipReason_;
-  inline static std::unique_ptr<VirtualDisplay> display_;
+  inline static std::unique_ptr<testing::VirtualDisplay> display_;
   inline static std::unique_ptr<EnvironmentValue> displayVariable_;
   inline static std::unique_ptr<EnvironmentValue> driverVariable_;
 
@@ -254,7 +167,7 @@ class SdlWindow : public ::testing::Test {
 };
 
 TEST_F(SdlWindow, ShowsVideoMemoryThroughTheDacAndFollowsChanges) {
-  WindowPixels pixels;
+  testing::XClient pixels;
   const auto memory = machine_->video().memory();
   memory[0] = 4;                         // red 42, 0, 0
   memory[Video::kScreenBytes - 1] = 15;  // white
@@ -352,7 +265,8 @@ class KeyboardLayout {
 };
 
 TEST_F(SdlWindow, TypedTextIsCodePage437) {
-  if (!OnPath("setxkbmap")) GTEST_SKIP() << "setxkbmap is needed to type a non-ASCII letter";
+  if (!testing::OnPath("setxkbmap"))
+    GTEST_SKIP() << "setxkbmap is needed to type a non-ASCII letter";
   const KeyboardLayout german("de");
   ASSERT_TRUE(german.applied());
   ASSERT_TRUE(MovePointerTo(320, 240));
@@ -365,7 +279,7 @@ TEST_F(SdlWindow, AResizedWindowKeepsTheFrameCentredAtAWholeScale) {
   machine_->video().memory()[0] = 15;
   ASSERT_TRUE(Xdotool("windowsize --sync " + window_ + " 1000 700"));
   // Scale 1 in 1000 x 700: bars of 180 on the sides, 110 above and below.
-  WindowPixels pixels;
+  testing::XClient pixels;
   EXPECT_TRUE(PumpUntil([&] {
     return pixels.At(window_, 180, 110) == 0xFFFFFFu && pixels.At(window_, 179, 110) == 0u &&
            pixels.At(window_, 180, 109) == 0u;
