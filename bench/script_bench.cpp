@@ -59,7 +59,7 @@ struct Bench {
 
 // One state-file round trip of task 1: the floor of a step.
 void RoundTrip(Bench& bench) {
-  DosFile file = bench.machine.fs().Open(StateFilePath(1), OpenMode::Binary, Durability::InPlace);
+  DosFile file = bench.machine.fs().Open(StateFilePath(1), OpenMode::Binary);
   const std::string bytes = file.Get(1, std::string::npos);
   file.Put(1, bytes);
   file.Truncate(static_cast<int64_t>(bytes.size()));

@@ -131,7 +131,7 @@ std::string ScriptPath(Machine& machine, const fs::path& root, const std::string
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (IsUtf8Text(bytes)) bytes = Utf8ToCp437(bytes);
   const std::string dos = std::string(kTempFolder) + "SCRIPT.GSL";
-  machine.fs().WriteAll(dos, bytes, Durability::InPlace);
+  machine.fs().WriteAll(dos, bytes);
   return dos;
 }
 

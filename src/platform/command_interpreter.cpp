@@ -146,8 +146,7 @@ int Comspec::Run(std::string_view commandLine) {
   if (line->output && !discard) {
     try {
       file = machine_.fs().Open(line->output->target,
-                                line->output->append ? OpenMode::Append : OpenMode::Output,
-                                Durability::InPlace);
+                                line->output->append ? OpenMode::Append : OpenMode::Output);
     } catch (const RuntimeError&) {
       Say(DosMessage("Datei kann nicht erstellt werden"));
       return 1;

@@ -127,11 +127,17 @@ void DosFile::Close() {
   }
 }
 
-DosFile DosFs::Open(std::string_view dosPath, OpenMode mode, Durability durability) const {
+DosFile DosFs::Open(std::string_view dosPath, OpenMode mode) const {
+  const dos_fs::ParsedPath parsed = dos_fs::Parse(dosPath);
   auto state = std::make_unique<DosFile::State>();
-  state->path = HostPath(dosPath);
+  state->path = Resolve(parsed).host;
   state->mode = mode;
-  state->durability = durability;
+  state->durability = dos_fs::DurabilityOf(parsed);
+  if (mode == OpenMode::Input || mode == OpenMode::ReadBinary) {
+    state->data = dos_fs::ReadHostFile(state->path).bytes;
+    if (mode == OpenMode::Input) state->reader.emplace(state->data);
+    return DosFile(std::move(state));
+  }
   std::error_code ec;
   const fs::file_status status = fs::status(state->path, ec);
   const bool exists = fs::exists(status);
@@ -142,39 +148,45 @@ DosFile DosFs::Open(std::string_view dosPath, OpenMode mode, Durability durabili
     throw RuntimeError(kErrFileNotFound, "folder not found");
   }
   if (mode == OpenMode::Output || mode == OpenMode::Append) dos_fs::RequireWritable(state->path);
+  const bool inPlace = state->durability == Durability::InPlace;
   switch (mode) {
-    case OpenMode::Input:
-    case OpenMode::ReadBinary:
-      if (!exists) throw RuntimeError(kErrFileNotFound, state->path.filename().string());
-      state->data = dos_fs::ReadHostFile(state->path);
-      if (mode == OpenMode::Input) state->reader.emplace(state->data);
-      break;
     case OpenMode::Output:
       state->changed = true;  // opening for output empties the file even if nothing is printed
       break;
     case OpenMode::Append:
-      if (exists && durability == Durability::Atomic)
-        state->data = dos_fs::ReadHostFile(state->path);
-      if (exists && durability == Durability::InPlace) {
+      if (exists && !inPlace) state->data = dos_fs::ReadHostFile(state->path).bytes;
+      if (exists && inPlace) {
         state->keptLength = static_cast<int64_t>(fs::file_size(state->path, ec));
       }
       state->changed = !exists;
       break;
     case OpenMode::Binary:
-      if (exists) state->data = dos_fs::ReadHostFile(state->path);
+      if (exists) state->data = dos_fs::ReadHostFile(state->path).bytes;
       state->changed = !exists;
+      break;
+    case OpenMode::Input:
+    case OpenMode::ReadBinary:
       break;
   }
   return DosFile(std::move(state));
 }
 
 std::string DosFs::ReadAll(std::string_view dosPath) const {
-  return Open(dosPath, OpenMode::ReadBinary).Get(1, std::string::npos);
+  return dos_fs::ReadHostFile(Resolve(dos_fs::Parse(dosPath)).host).bytes;
 }
 
-void DosFs::WriteAll(std::string_view dosPath, std::string_view bytes,
-                     Durability durability) const {
-  DosFile file = Open(dosPath, OpenMode::Output, durability);
+std::shared_ptr<const std::string> DosFs::ReadKept(std::string_view dosPath) const {
+  const std::string key(dosPath);
+  if (auto kept = caches_->File(key)) return kept;
+  const fs::path host = Resolve(dos_fs::Parse(dosPath)).host;
+  dos_fs::HostFile file = dos_fs::ReadHostFile(host);
+  auto bytes = std::make_shared<const std::string>(std::move(file.bytes));
+  caches_->KeepFile(key, {host, file.stamp, std::chrono::steady_clock::now(), bytes});
+  return bytes;
+}
+
+void DosFs::WriteAll(std::string_view dosPath, std::string_view bytes) const {
+  DosFile file = Open(dosPath, OpenMode::Output);
   file.Print(bytes);
   file.Close();
 }

@@ -23,6 +23,12 @@
 
 namespace verox {
 
+namespace dos_fs {
+struct ParsedPath;
+struct Resolved;
+class Caches;
+}  // namespace dos_fs
+
 enum class OpenMode {
   Input,       // text reading; the file must exist
   Output,      // text writing; replaces the file
@@ -32,9 +38,10 @@ enum class OpenMode {
 };
 
 // How written data reaches the disk when the file is closed. Files that hold a user's
-// data are replaced whole (a temporary file is written and renamed over the old one, so
-// a crash leaves the old file); scratch files written on every step are rewritten in
-// place, which is ten times faster.
+// data are replaced whole (a temporary file is written, synced and renamed over the old
+// one, so a crash leaves the old file); scratch files written on every step are
+// rewritten in place, which is ten times faster. The drives know which file is which
+// (durability.cpp holds the one table of scratch files).
 enum class Durability { Atomic, InPlace };
 
 class DosFile {
@@ -75,6 +82,9 @@ class DosFs {
  public:
   // `root` holds one sub-folder per drive letter ("C" at least).
   explicit DosFs(std::filesystem::path root);
+  ~DosFs();
+  DosFs(DosFs&&) noexcept;
+  DosFs& operator=(DosFs&&) noexcept;
 
   // Maps a drive letter to a host folder (a setting, e.g. D = the user's documents).
   void MapDrive(char letter, std::filesystem::path hostFolder);
@@ -93,12 +103,14 @@ class DosFs {
   bool Exists(std::string_view dosPath) const;
   bool IsFolder(std::string_view dosPath) const;
 
-  DosFile Open(std::string_view dosPath, OpenMode mode,
-               Durability durability = Durability::Atomic) const;
+  DosFile Open(std::string_view dosPath, OpenMode mode) const;
   // The whole file (53 when it is missing) and a whole-file write.
   std::string ReadAll(std::string_view dosPath) const;
-  void WriteAll(std::string_view dosPath, std::string_view bytes,
-                Durability durability = Durability::Atomic) const;
+  void WriteAll(std::string_view dosPath, std::string_view bytes) const;
+  // The whole file as ReadAll reads it, kept in memory: the same bytes come back while
+  // the file stays as it was (the same file, size and time of change), and a changed,
+  // replaced or removed file is seen at the next call.
+  std::shared_ptr<const std::string> ReadKept(std::string_view dosPath) const;
 
   void Delete(std::string_view dosPath) const;
   void Rename(std::string_view fromDosPath, std::string_view toDosPath) const;
@@ -117,9 +129,12 @@ class DosFs {
   std::vector<Entry> List(std::string_view dosFolder) const;
 
  private:
+  dos_fs::Resolved Resolve(const dos_fs::ParsedPath& path) const;
+
   std::filesystem::path root_;
   std::map<char, std::filesystem::path> mapped_;
   mutable std::map<std::filesystem::path, std::filesystem::path> canonicalDrives_;
+  std::unique_ptr<dos_fs::Caches> caches_;
 };
 
 // "C:\VEROX\DATEN" style: the DOS path of a folder joined with a name.

@@ -1,12 +1,19 @@
 #pragma once
 // What the parts of the DOS drives share (dos_paths.cpp, dos_lookup.cpp, host_files.cpp,
-// dos_file.cpp); nothing outside the drives uses it.
+// dos_file.cpp, durability.cpp, dos_caches.cpp); nothing outside the drives uses it.
 
+#include <sys/stat.h>
+
+#include <chrono>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
+
+#include "platform/dos_fs.h"
 
 namespace verox::dos_fs {
 
@@ -19,6 +26,71 @@ struct ParsedPath {
 };
 ParsedPath Parse(std::string_view dosPath);
 
+// host_files.cpp: which host file or folder, and in which state: a file changed in any
+// way (rewritten, replaced, cut) gets another stamp.
+struct HostStamp {
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  int64_t changed_ns = 0;  // modification time
+  int64_t statusChanged_ns = 0;
+  bool operator==(const HostStamp&) const = default;
+};
+HostStamp StampOf(const struct stat& st);
+// Links followed; nothing when the path leads nowhere.
+std::optional<HostStamp> StampOf(const std::filesystem::path& path);
+// Whether any later change is sure to give another stamp: every write moves the time of
+// change, but a file system stores times only so finely (ext4 to the clock tick, FAT to
+// two seconds), so a change within that step of the last one may leave it as it was.
+bool IsSettled(const HostStamp& stamp, std::chrono::system_clock::time_point now);
+
+// dos_paths.cpp: where a DOS path leads on the host. The type of the entry is known
+// unless it is a link (then ask the host); not_found when nothing is there.
+struct Resolved {
+  std::filesystem::path host;
+  std::optional<std::filesystem::file_type> type;
+};
+
+// dos_caches.cpp: what the drives remember of the host, so that a path usually costs
+// one look at its folder and a kept file one look at the file. Each memory is checked
+// against the host before it is used and dropped when its folder or file changed: a
+// folder's time of change moves when an entry is made, removed or renamed in it, a
+// file's stamp when it is written. A folder on the way is looked at again after a
+// second at the latest, which is how soon a new name that takes a name already in use
+// (a twin differing in case only, an entry named like an alias) is seen.
+inline constexpr auto kRecheckAfter = std::chrono::seconds(1);
+
+struct ResolvedFolder {
+  std::filesystem::path host;
+  HostStamp stamp;
+  std::chrono::steady_clock::time_point recorded;
+  std::unordered_map<std::string, Resolved> names;  // DOS names as given
+};
+
+struct KeptFile {
+  std::filesystem::path host;
+  HostStamp stamp;
+  std::chrono::steady_clock::time_point recorded;
+  std::shared_ptr<const std::string> bytes;
+};
+
+class Caches {
+ public:
+  // The folder recorded under `key` (drive letter and DOS folder names as given) if it
+  // is still the same, or null.
+  ResolvedFolder* Folder(const std::string& key);
+  // Records a folder that has settled; null when it has not (or is no folder).
+  ResolvedFolder* RecordFolder(const std::string& key, const std::filesystem::path& host);
+  // A file kept under its DOS path (as given) if it is still the same, or null.
+  std::shared_ptr<const std::string> File(const std::string& key);
+  void KeepFile(const std::string& key, KeptFile file);
+
+ private:
+  std::unordered_map<std::string, ResolvedFolder> folders_;
+  std::unordered_map<std::string, KeptFile> files_;
+  std::size_t keptBytes_ = 0;
+};
+
 // dos_lookup.cpp: the host entry of `dir` that DOS sees under `dosName` (and its status,
 // links not followed), or nothing.
 std::optional<std::filesystem::path> FindEntry(const std::filesystem::path& dir,
@@ -29,11 +101,20 @@ std::optional<std::filesystem::path> FindEntry(const std::filesystem::path& dir,
 [[noreturn]] void ThrowHostError(int error, const std::filesystem::path& path);
 // 70 for a file without its write bit, as DOS refuses a read-only file.
 void RequireWritable(const std::filesystem::path& path);
-std::string ReadHostFile(const std::filesystem::path& path);
+struct HostFile {
+  std::string bytes;
+  HostStamp stamp;  // taken before the bytes were read
+};
+// The whole file, read into a buffer of the file's size. 64 for a folder or anything
+// but a regular file (reading a pipe could wait for ever).
+HostFile ReadHostFile(const std::filesystem::path& path);
 // A temporary file beside it, written, synced and renamed over it (the old file's rights
 // kept): a crash leaves the old file or the new one, never a part.
 void ReplaceAtomically(const std::filesystem::path& path, std::string_view bytes);
 // Written in place, or only the bytes appended.
 void RewriteInPlace(const std::filesystem::path& path, std::string_view bytes, bool append);
+
+// durability.cpp: how a file's changes reach the disk.
+Durability DurabilityOf(const ParsedPath& path);
 
 }  // namespace verox::dos_fs

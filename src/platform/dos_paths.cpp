@@ -1,6 +1,7 @@
 // DOS paths taken apart, the drives and the host path a DOS path names.
 
 #include <cctype>
+#include <optional>
 
 #include "base/runtime_error.h"
 #include "platform/cp437.h"
@@ -33,14 +34,26 @@ void RequireInside(const fs::path& link, const fs::path& driveRoot) {
   }
 }
 
-// The host path of a DOS path, or nothing when its drive or folder is missing.
-std::optional<fs::path> ExistingHostPath(const DosFs& dos, std::string_view dosPath) {
+// Where a DOS path leads, or nothing when its drive is missing.
+template <typename Resolve>
+std::optional<dos_fs::Resolved> ExistingDrive(Resolve resolve) {
   try {
-    return dos.HostPath(dosPath);
+    return resolve();
   } catch (const RuntimeError& error) {
     if (error.number() == kErrFileNotFound) return std::nullopt;
     throw;
   }
+}
+
+// The host entry behind `name` in a host folder.
+dos_fs::Resolved LookUp(const fs::path& folder, const std::string& name,
+                        const fs::path& driveRoot) {
+  fs::file_status status;
+  const auto entry = dos_fs::FindEntry(folder, name, status);
+  if (!entry) return {folder / Cp437ToUtf8(name), fs::file_type::not_found};
+  if (!fs::is_symlink(status)) return {*entry, status.type()};
+  RequireInside(*entry, driveRoot);
+  return {*entry, std::nullopt};
 }
 
 }  // namespace
@@ -88,7 +101,11 @@ dos_fs::ParsedPath dos_fs::Parse(std::string_view dosPath) {
   return parsed;
 }
 
-DosFs::DosFs(fs::path root) : root_(std::move(root)) {}
+DosFs::DosFs(fs::path root) : root_(std::move(root)), caches_(std::make_unique<dos_fs::Caches>()) {}
+
+DosFs::~DosFs() = default;
+DosFs::DosFs(DosFs&&) noexcept = default;
+DosFs& DosFs::operator=(DosFs&&) noexcept = default;
 
 void DosFs::MapDrive(char letter, fs::path hostFolder) {
   mapped_[static_cast<char>(std::toupper(static_cast<unsigned char>(letter)))] =
@@ -127,35 +144,58 @@ fs::path DosFs::DriveFolder(char letter) const {
 }
 
 fs::path DosFs::HostPath(std::string_view dosPath) const {
-  const dos_fs::ParsedPath parsed = dos_fs::Parse(dosPath);
-  const fs::path driveRoot = DriveFolder(parsed.drive);
-  fs::path host = driveRoot;
-  bool found = true;
-  for (const std::string& name : parsed.names) {
-    if (found) {
-      fs::file_status status;
-      if (const auto entry = dos_fs::FindEntry(host, name, status)) {
-        host = *entry;
-        if (fs::is_symlink(status)) RequireInside(host, driveRoot);
-        continue;
-      }
-      found = false;  // below a missing name nothing exists, so no link can follow
+  return Resolve(dos_fs::Parse(dosPath)).host;
+}
+
+// The folder of the last name is usually known already: one look at it tells that it is
+// unchanged, and the names looked up in it are remembered with it. Otherwise the path is
+// walked from the drive root, name by name.
+dos_fs::Resolved DosFs::Resolve(const dos_fs::ParsedPath& parsed) const {
+  if (parsed.names.empty()) return {DriveFolder(parsed.drive), fs::file_type::directory};
+  std::string key(1, parsed.drive);
+  for (std::size_t n = 0; n + 1 < parsed.names.size(); ++n) (key += '\\') += parsed.names[n];
+  const std::string& last = parsed.names.back();
+  dos_fs::ResolvedFolder* folder = caches_->Folder(key);
+  if (folder) {
+    if (const auto known = folder->names.find(last); known != folder->names.end()) {
+      return known->second;
     }
-    host /= Cp437ToUtf8(name);
+  } else {
+    const fs::path driveRoot = DriveFolder(parsed.drive);
+    fs::path host = driveRoot;
+    bool linked = false;
+    for (std::size_t n = 0; n + 1 < parsed.names.size(); ++n) {
+      const dos_fs::Resolved step = LookUp(host, parsed.names[n], driveRoot);
+      if (step.type == fs::file_type::not_found) {
+        // Below a missing name nothing exists, so no link can follow.
+        fs::path missing = step.host;
+        for (++n; n < parsed.names.size(); ++n) missing /= Cp437ToUtf8(parsed.names[n]);
+        return {missing, fs::file_type::not_found};
+      }
+      linked = linked || !step.type;
+      host = step.host;
+    }
+    // A folder reached through a link is walked every time: the link may change.
+    if (!linked) folder = caches_->RecordFolder(key, host);
+    if (!folder) return LookUp(host, last, driveRoot);
   }
-  return host;
+  const dos_fs::Resolved found = LookUp(folder->host, last, DriveFolder(parsed.drive));
+  if (found.type) folder->names.emplace(last, found);
+  return found;
 }
 
 bool DosFs::Exists(std::string_view dosPath) const {
+  const auto found = ExistingDrive([&] { return Resolve(dos_fs::Parse(dosPath)); });
+  if (!found) return false;
   std::error_code ec;
-  const auto path = ExistingHostPath(*this, dosPath);
-  return path && fs::exists(*path, ec);
+  return found->type ? *found->type != fs::file_type::not_found : fs::exists(found->host, ec);
 }
 
 bool DosFs::IsFolder(std::string_view dosPath) const {
+  const auto found = ExistingDrive([&] { return Resolve(dos_fs::Parse(dosPath)); });
+  if (!found) return false;
   std::error_code ec;
-  const auto path = ExistingHostPath(*this, dosPath);
-  return path && fs::is_directory(*path, ec);
+  return found->type ? *found->type == fs::file_type::directory : fs::is_directory(found->host, ec);
 }
 
 std::string JoinDosPath(std::string_view folder, std::string_view name) {

@@ -58,15 +58,43 @@ void RequireWritable(const fs::path& path) {
   if (IsReadOnly(path)) throw RuntimeError(kErrPermissionDenied, path.filename().string());
 }
 
-std::string ReadHostFile(const fs::path& path) {
-  std::error_code ec;
-  if (fs::is_directory(path, ec)) throw RuntimeError(kErrBadFileName, "a folder, not a file");
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+HostStamp StampOf(const struct stat& st) {
+  const auto ns = [](const timespec& t) { return int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec; };
+  return {st.st_dev, st.st_ino, st.st_size, ns(st.st_mtim), ns(st.st_ctim)};
+}
+
+std::optional<HostStamp> StampOf(const fs::path& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+  return StampOf(st);
+}
+
+bool IsSettled(const HostStamp& stamp, std::chrono::system_clock::time_point now) {
+  // Times with nanoseconds come from a file system that keeps them to the clock tick
+  // (a few milliseconds); whole seconds may be all a file system keeps.
+  constexpr int64_t kFineStep_ns = 50'000'000;
+  constexpr int64_t kCoarseStep_ns = 2'000'000'000;
+  const bool fine = stamp.changed_ns % 1'000'000'000 != 0;
+  const int64_t now_ns =
+      std::chrono::duration_cast<std::chrono::nanoseconds>(now.time_since_epoch()).count();
+  return now_ns - stamp.changed_ns > (fine ? kFineStep_ns : kCoarseStep_ns);
+}
+
+HostFile ReadHostFile(const fs::path& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) ThrowHostError(errno, path);
-  std::string data;
-  char buf[65536];
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    throw RuntimeError(kErrBadFileName,
+                       S_ISDIR(st.st_mode) ? "a folder, not a file" : "not a file");
+  }
+  // One byte more than the file has: the read that finds its end then needs no more room.
+  HostFile file{std::string(static_cast<std::size_t>(st.st_size) + 1, '\0'), StampOf(st)};
+  std::size_t filled = 0;
   for (;;) {
-    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (filled == file.bytes.size()) file.bytes.resize(2 * filled);  // it grew meanwhile
+    const ssize_t n = ::read(fd, file.bytes.data() + filled, file.bytes.size() - filled);
     if (n < 0) {
       if (errno == EINTR) continue;
       const int error = errno;
@@ -74,10 +102,11 @@ std::string ReadHostFile(const fs::path& path) {
       ThrowHostError(error, path);
     }
     if (n == 0) break;
-    data.append(buf, static_cast<size_t>(n));
+    filled += static_cast<std::size_t>(n);
   }
   ::close(fd);
-  return data;
+  file.bytes.resize(filled);
+  return file;
 }
 
 void ReplaceAtomically(const fs::path& path, std::string_view bytes) {

@@ -72,7 +72,7 @@ void DrawSmallTiles(Shell& shell, TileSize tile) {
   const std::string stripFile = UserFile(shell, "zwischen.bsv");
   const std::string startFile = UserFile(shell, "zwische2.bsv");
   SelectBank(shell, 0);
-  SaveWindowBytes(shell, stripFile, 0, strip, Durability::InPlace);
+  SaveWindowBytes(shell, stripFile, 0, strip);
   const std::string stripImage = shell.machine.fs().ReadAll(stripFile);  // read once, copied often
   // s: where the first whole strip starts in the bank. Bank 4 gets as many copies as the
   // others: with one fewer, strips of 35 and 37 to 49 lines would leave the bottom of the
@@ -83,7 +83,7 @@ void DrawSmallTiles(Shell& shell, TileSize tile) {
     const int last = (kBankSize - s) / strip;
     for (int k = 0; k <= last; ++k) PutWindowImage(shell, stripImage, s + k * strip);
     if (bank > 0) {
-      SaveWindowBytes(shell, startFile, strip, 2 * strip - s, Durability::InPlace);
+      SaveWindowBytes(shell, startFile, strip, 2 * strip - s);
       LoadWindowBytes(shell, startFile, 0);
     }
     s = ((last + 1) * strip + s - kBankSize) % strip;
@@ -111,7 +111,7 @@ void BuildWallpaper(Shell& shell) {
   }
   for (int bank = 0; bank < Video::kBanks; ++bank) {
     SelectBank(shell, bank);
-    SaveWindowBytes(shell, CacheFile(shell, bank), 0, kCachedBytes, Durability::Atomic);
+    SaveWindowBytes(shell, CacheFile(shell, bank), 0, kCachedBytes);
   }
   st.sys(sysBackgroundCacheValid) = 1;
 }

@@ -49,9 +49,8 @@ void PutWindowImage(Shell& shell, std::string_view image, int offset) {
   std::memcpy(window.data() + start, image.data() + kHeaderBytes, count);
 }
 
-void SaveWindowBytes(Shell& shell, std::string_view dosPath, int offset, int length,
-                     Durability durability) {
-  shell.machine.fs().WriteAll(dosPath, WindowImage(shell, offset, length), durability);
+void SaveWindowBytes(Shell& shell, std::string_view dosPath, int offset, int length) {
+  shell.machine.fs().WriteAll(dosPath, WindowImage(shell, offset, length));
 }
 
 void LoadWindowBytes(Shell& shell, std::string_view dosPath, int offset) {

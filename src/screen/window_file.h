@@ -14,7 +14,6 @@
 #include <string_view>
 
 #include "core/shell.h"
-#include "platform/dos_fs.h"
 
 namespace verox {
 
@@ -24,8 +23,7 @@ std::string WindowImage(Shell& shell, int offset, int length);
 // image without the FDh header puts nothing.
 void PutWindowImage(Shell& shell, std::string_view image, int offset);
 
-void SaveWindowBytes(Shell& shell, std::string_view dosPath, int offset, int length,
-                     Durability durability);
+void SaveWindowBytes(Shell& shell, std::string_view dosPath, int offset, int length);
 // 53 when the file is missing.
 void LoadWindowBytes(Shell& shell, std::string_view dosPath, int offset);
 

@@ -86,7 +86,7 @@ int LaunchTask(Shell& shell, const std::string& name) {
   CreateStateFile(shell, slot);
   std::string copy;
   for (const std::string& line : *lines) copy += line + "\r\n";
-  fs.WriteAll(TaskCopyPath(slot), copy, Durability::InPlace);
+  fs.WriteAll(TaskCopyPath(slot), copy);
   // A new copy in the slot may look like the old one to the file's time.
   st.script.lines.Clear();
   const int tty = st.currentTty >= 1 && st.currentTty <= 9 ? st.currentTty : 1;

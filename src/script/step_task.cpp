@@ -115,8 +115,7 @@ void StepTask(Shell& shell, int slot) {
   step.driverTask = StateOf(shell, slot) == kTaskDriver;
   try {
     // One open of the state file for the step: read, and rewritten in place at its end.
-    DosFile file =
-        shell.machine.fs().Open(StateFilePath(slot), OpenMode::Binary, Durability::InPlace);
+    DosFile file = shell.machine.fs().Open(StateFilePath(slot), OpenMode::Binary);
     std::optional<TaskState> state = ParseTaskState(file.Get(1, std::string::npos));
     // A graphics list that its window could not replay is damaged too.
     const bool damagedList = std::exchange(st.script.damagedList[slot], false);

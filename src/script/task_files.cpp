@@ -42,7 +42,7 @@ std::optional<TaskState> ReadTaskState(Shell& shell, int slot) {
 }
 
 void WriteTaskState(Shell& shell, int slot, const TaskState& state) {
-  shell.machine.fs().WriteAll(StateFilePath(slot), FormatTaskState(state), Durability::InPlace);
+  shell.machine.fs().WriteAll(StateFilePath(slot), FormatTaskState(state));
 }
 
 std::optional<std::string> ReadGraphicsList(Shell& shell, int slot) {
@@ -54,8 +54,7 @@ std::optional<std::string> ReadGraphicsList(Shell& shell, int slot) {
 }
 
 void WriteGraphicsList(Shell& shell, int slot, const std::string& graphicsList) {
-  shell.machine.fs().WriteAll(GraphicsFilePath(slot), GraphicsFileText(graphicsList),
-                              Durability::InPlace);
+  shell.machine.fs().WriteAll(GraphicsFilePath(slot), GraphicsFileText(graphicsList));
 }
 
 std::vector<std::string> ReadDriverParameters(Shell& shell) {
@@ -76,14 +75,14 @@ void WriteDriverParameters(Shell& shell, const std::vector<std::string>& paramet
     if (k < static_cast<int>(parameters.size())) text += EncodeText(parameters[k]);
     text += "\r\n";
   }
-  shell.machine.fs().WriteAll(kDriverFile, text, Durability::InPlace);
+  shell.machine.fs().WriteAll(kDriverFile, text);
 }
 
 void CreateStateFile(Shell& shell, int slot) {
   shell.state.script.damagedList[slot] = false;
   const DosFs& fs = shell.machine.fs();
-  fs.WriteAll(StateFilePath(slot), InitialStateText(), Durability::InPlace);
-  fs.WriteAll(GraphicsFilePath(slot), "\r\n", Durability::InPlace);
+  fs.WriteAll(StateFilePath(slot), InitialStateText());
+  fs.WriteAll(GraphicsFilePath(slot), "\r\n");
 }
 
 void ResetTaskFiles(Shell& shell) {

@@ -36,6 +36,10 @@ TEST(DosFs, RefusesPathsThatLeaveTheDrive) {
   fs::create_directory_symlink(outside, root.C("LINKDIR"));
   fs::create_symlink(outside / "secret.txt", root.C("LINK.TXT"));
   fs::create_symlink(outside / "new.txt", root.C("DANGLING.TXT"));
+  // The same in a folder of scratch files, which are written in place.
+  fs::create_directories(root.C("VEROX/DATEN/TEMP"));
+  fs::create_directory_symlink(outside, root.C("VEROX/DATEN/TEMP/LINKDIR"));
+  fs::create_symlink(outside / "new.txt", root.C("VEROX/DATEN/TEMP/DANGLING.TXT"));
   const DosFs dos(root.path());
 
   const std::string paths[] = {
@@ -47,6 +51,8 @@ TEST(DosFs, RefusesPathsThatLeaveTheDrive) {
       "C:\\LINKDIR\\NEW.TXT",
       "C:\\LINK.TXT",
       "C:\\DANGLING.TXT",
+      "C:\\VEROX\\DATEN\\TEMP\\LINKDIR\\NEW.TXT",
+      "C:\\VEROX\\DATEN\\TEMP\\DANGLING.TXT",
       std::string("C:\\A\0B.TXT", 10),
       "C:\\A\x01"
       "B.TXT",
@@ -65,8 +71,7 @@ TEST(DosFs, RefusesPathsThatLeaveTheDrive) {
   };
   for (const std::string& path : paths) {
     EXPECT_EQ(ErrorNumberOf([&] { dos.HostPath(path); }), kErrBadFileName) << path;
-    EXPECT_EQ(ErrorNumberOf([&] { dos.Open(path, OpenMode::Output, Durability::InPlace).Close(); }),
-              kErrBadFileName)
+    EXPECT_EQ(ErrorNumberOf([&] { dos.Open(path, OpenMode::Output).Close(); }), kErrBadFileName)
         << path;
   }
   EXPECT_EQ(root.Read("outside/secret.txt"), "secret");
@@ -138,77 +143,122 @@ TEST(DosFs, AtomicWriteKeepsTheOldFileUntilItIsClosed) {
       << "no temporary file is left";
 }
 
+// A user's file and a scratch file, which are written in different ways.
+constexpr const char* kBothKinds[] = {"", "VEROX/DATEN/TEMP/"};
+
 TEST(DosFile, ClosingReplacesAUserFileWholeAndRewritesAScratchFileInPlace) {
   // A replaced file is a new file renamed over the old one: until the rename the old file
   // stays whole (a crash half-way leaves it), and whoever holds the old file open keeps
   // reading the old bytes. A scratch file is the same file with new bytes.
   struct Case {
     const char* what;
-    std::function<void(const DosFs&, Durability)> write;
+    std::function<void(const DosFs&, const std::string&)> write;
     const char* after;
   };
   const Case cases[] = {
       {"a whole-file write",
-       [](const DosFs& dos, Durability d) { dos.WriteAll("C:\\USER1.US", "new", d); }, "new"},
+       [](const DosFs& dos, const std::string& path) { dos.WriteAll(path, "new"); }, "new"},
       {"bytes put at a position",
-       [](const DosFs& dos, Durability d) {
-         DosFile file = dos.Open("C:\\USER1.US", OpenMode::Binary, d);
+       [](const DosFs& dos, const std::string& path) {
+         DosFile file = dos.Open(path, OpenMode::Binary);
          file.Put(5, "TEXT");
          file.Close();
        },
        "old TEXT"},
       {"lines appended",
-       [](const DosFs& dos, Durability d) {
-         DosFile file = dos.Open("C:\\USER1.US", OpenMode::Append, d);
+       [](const DosFs& dos, const std::string& path) {
+         DosFile file = dos.Open(path, OpenMode::Append);
          file.Print("+");
          file.Close();
        },
        "old text+"},
   };
   for (const Case& c : cases) {
-    for (const Durability durability : {Durability::Atomic, Durability::InPlace}) {
-      const bool replaced = durability == Durability::Atomic;
-      SCOPED_TRACE(std::string(c.what) + (replaced ? ", atomic" : ", in place"));
+    for (const std::string folder : kBothKinds) {
+      const bool replaced = folder.empty();
+      SCOPED_TRACE(std::string(c.what) + (replaced ? ", a user's file" : ", a scratch file"));
       TempRoot root;
-      root.Write("C/USER1.US", "old text");
-      std::ifstream reader(root.C("USER1.US"), std::ios::binary);  // opened before the write
-      const auto inode = [&] { return InodeOf(root.C("USER1.US")); };
+      const std::string file = "C/" + folder + "USER1.US";
+      root.Write(file, "old text");
+      std::ifstream reader(root.path() / file, std::ios::binary);  // opened before the write
+      const auto inode = [&] { return InodeOf(root.path() / file); };
       const ino_t before = inode();
-      c.write(DosFs(root.path()), durability);
-      EXPECT_EQ(root.Read("C/USER1.US"), c.after);
+      c.write(DosFs(root.path()), "C:\\" + folder + "USER1.US");
+      EXPECT_EQ(root.Read(file), c.after);
       EXPECT_EQ(inode() != before, replaced);
       const std::string held{std::istreambuf_iterator<char>(reader), {}};
       EXPECT_EQ(held == "old text", replaced) << held;
-      EXPECT_EQ(std::distance(fs::directory_iterator(root.C()), fs::directory_iterator()), 1)
+      EXPECT_EQ(std::distance(fs::directory_iterator((root.path() / file).parent_path()),
+                              fs::directory_iterator()),
+                1)
           << "no temporary file is left";
     }
   }
 }
 
 TEST(DosFs, RewritingKeepsThePermissionBits) {
-  for (const Durability durability : {Durability::Atomic, Durability::InPlace}) {
+  for (const std::string folder : kBothKinds) {
     TempRoot root;
-    root.Write("C/USER1.US", "a longer old text");
-    fs::permissions(root.C("USER1.US"), fs::perms::owner_read | fs::perms::owner_write);
+    root.Write("C/" + folder + "USER1.US", "a longer old text");
+    fs::permissions(root.C(folder + "USER1.US"), fs::perms::owner_read | fs::perms::owner_write);
     const DosFs dos(root.path());
-    dos.WriteAll("C:\\USER1.US", "new", durability);
-    EXPECT_EQ(root.Read("C/USER1.US"), "new");
-    EXPECT_EQ(PermissionsOf(root.C("USER1.US")), fs::perms::owner_read | fs::perms::owner_write);
+    dos.WriteAll("C:\\" + folder + "USER1.US", "new");
+    EXPECT_EQ(root.Read("C/" + folder + "USER1.US"), "new") << folder;
+    EXPECT_EQ(PermissionsOf(root.C(folder + "USER1.US")),
+              fs::perms::owner_read | fs::perms::owner_write)
+        << folder;
   }
 }
 
-TEST(DosFs, AppendsInBothDurabilities) {
-  for (const Durability durability : {Durability::Atomic, Durability::InPlace}) {
+TEST(DosFs, AppendsToBothKindsOfFile) {
+  for (const std::string folder : kBothKinds) {
     TempRoot root;
-    root.Write("C/LOG.TXT", "one\r\n");
+    root.Write("C/" + folder + "LOG.TXT", "one\r\n");
     const DosFs dos(root.path());
-    DosFile file = dos.Open("C:\\LOG.TXT", OpenMode::Append, durability);
+    DosFile file = dos.Open("C:\\" + folder + "LOG.TXT", OpenMode::Append);
     file.PrintLine("two");
     EXPECT_EQ(file.Length(), 10);
     file.Close();
-    EXPECT_EQ(root.Read("C/LOG.TXT"), "one\r\ntwo\r\n");
-    dos.Open("C:\\NEW.TXT", OpenMode::Append, durability).Close();
-    EXPECT_TRUE(fs::exists(root.C("NEW.TXT"))) << "append creates the file";
+    EXPECT_EQ(root.Read("C/" + folder + "LOG.TXT"), "one\r\ntwo\r\n") << folder;
+    dos.Open("C:\\" + folder + "NEW.TXT", OpenMode::Append).Close();
+    EXPECT_TRUE(fs::exists(root.C(folder + "NEW.TXT"))) << "append creates the file";
+  }
+}
+
+// A file rewritten in place keeps its inode; a file replaced whole gets a new one.
+TEST(DosFs, WritesScratchFilesInPlaceAndReplacesTheUsersFilesWhole) {
+  const struct {
+    const char* path;
+    bool inPlace;
+  } cases[] = {
+      {"C:\\VEROX\\DATEN\\TEMP\\SWAP1.SWP", true},
+      {"c:\\verox\\daten\\temp\\driver.tmp", true},
+      {"C:\\VEROX\\DATEN\\TEMP\\My long name.txt", true},
+      {"C:\\VEROX\\REGIS.SYS", true},
+      {"C:\\VEROX\\DATEN\\SYSTEM\\SAVEREC.SYS", true},
+      {"C:\\VEROX\\DATEN\\USER\\U0\\Hinter0.bsv", true},
+      {"C:\\VEROX\\DATEN\\USER\\U12\\HINTER4.BSV", true},
+      {"C:\\VEROX\\DATEN\\USER\\U0\\zwischen.bsv", true},
+      {"C:\\VEROX\\DATEN\\USER\\U0\\zwische2.bsv", true},
+      {"C:\\VEROX\\DATEN\\USER\\U0\\CONFIG.CFG", false},
+      {"C:\\VEROX\\DATEN\\USER\\HINTER0.BSV", false},
+      {"C:\\VEROX\\DATEN\\SYSTEM\\SAFERECV.DAT", false},
+      {"C:\\VEROX\\DATEN\\SYSTEM\\user1.us", false},
+      {"C:\\VEROX\\DATEN\\TEMP\\SUB\\X.TXT", false},
+      {"C:\\REGIS.SYS", false},
+  };
+  TempRoot root;
+  for (const char* folder : {"VEROX/DATEN/TEMP/SUB", "VEROX/DATEN/SYSTEM", "VEROX/DATEN/USER/U0",
+                             "VEROX/DATEN/USER/U12"}) {
+    fs::create_directories(root.C(folder));
+  }
+  const DosFs dos(root.path());
+  for (const auto& c : cases) {
+    dos.WriteAll(c.path, "first");
+    const ino_t first = InodeOf(dos.HostPath(c.path));
+    dos.WriteAll(c.path, "second text");
+    EXPECT_EQ(dos.ReadAll(c.path), "second text") << c.path;
+    EXPECT_EQ(InodeOf(dos.HostPath(c.path)) == first, c.inPlace) << c.path;
   }
 }
 
@@ -302,16 +352,16 @@ TEST(DosFile, GetsAndPutsBytesAtAnyPosition) {
 
 TEST(DosFile, ARewriteInPlaceCutsTheFileToItsNewLength) {
   TempRoot root;
-  root.Write("C/STATE.SWP", "a long old content");
+  root.Write("C/VEROX/DATEN/TEMP/STATE.SWP", "a long old content");  // a scratch file
   const DosFs dos(root.path());
-  DosFile file = dos.Open("C:\\STATE.SWP", OpenMode::Binary, Durability::InPlace);
+  DosFile file = dos.Open("C:\\VEROX\\DATEN\\TEMP\\STATE.SWP", OpenMode::Binary);
   file.Put(1, "new");
   file.Truncate(3);
   file.Truncate(10);  // longer than the file: nothing
   EXPECT_EQ(file.Length(), 3);
   file.Close();
-  EXPECT_EQ(root.Read("C/STATE.SWP"), "new");
-  DosFile text = dos.Open("C:\\STATE.SWP", OpenMode::Input);
+  EXPECT_EQ(root.Read("C/VEROX/DATEN/TEMP/STATE.SWP"), "new");
+  DosFile text = dos.Open("C:\\VEROX\\DATEN\\TEMP\\STATE.SWP", OpenMode::Input);
   EXPECT_EQ(ErrorNumberOf([&] { text.Truncate(1); }), kErrBadFileMode);
 }
 

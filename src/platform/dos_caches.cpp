@@ -1,0 +1,72 @@
+#include <sys/stat.h>
+
+#include "platform/dos_fs_internal.h"
+
+namespace verox::dos_fs {
+namespace {
+
+using Steady = std::chrono::steady_clock;
+
+// Bounds that a folder with thousands of names or a run through many pictures cannot
+// pass: past them the memory starts afresh.
+constexpr std::size_t kMostFolders = 512;
+constexpr std::size_t kMostNames = 1024;
+constexpr std::size_t kMostFiles = 256;
+constexpr std::size_t kMostKeptBytes = 16 << 20;
+constexpr std::size_t kLargestKeptFile = 2 << 20;
+
+bool Fresh(Steady::time_point recorded) {
+  return Steady::now() - recorded < kRecheckAfter;
+}
+
+}  // namespace
+
+ResolvedFolder* Caches::Folder(const std::string& key) {
+  const auto it = folders_.find(key);
+  if (it == folders_.end()) return nullptr;
+  if (Fresh(it->second.recorded) && StampOf(it->second.host) == it->second.stamp) {
+    if (it->second.names.size() >= kMostNames) it->second.names.clear();
+    return &it->second;
+  }
+  folders_.erase(it);
+  return nullptr;
+}
+
+ResolvedFolder* Caches::RecordFolder(const std::string& key, const std::filesystem::path& host) {
+  struct stat st {};
+  if (::stat(host.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return nullptr;
+  const HostStamp stamp = StampOf(st);
+  if (!IsSettled(stamp, std::chrono::system_clock::now())) return nullptr;
+  if (folders_.size() >= kMostFolders) folders_.clear();
+  ResolvedFolder& folder = folders_[key];
+  folder = {host, stamp, Steady::now(), {}};
+  return &folder;
+}
+
+std::shared_ptr<const std::string> Caches::File(const std::string& key) {
+  const auto it = files_.find(key);
+  if (it == files_.end()) return nullptr;
+  if (Fresh(it->second.recorded) && StampOf(it->second.host) == it->second.stamp) {
+    return it->second.bytes;
+  }
+  keptBytes_ -= it->second.bytes->size();
+  files_.erase(it);
+  return nullptr;
+}
+
+void Caches::KeepFile(const std::string& key, KeptFile file) {
+  const std::size_t size = file.bytes->size();
+  if (size > kLargestKeptFile || !IsSettled(file.stamp, std::chrono::system_clock::now())) return;
+  if (const auto old = files_.find(key); old != files_.end()) {
+    keptBytes_ -= old->second.bytes->size();
+    files_.erase(old);
+  }
+  if (files_.size() >= kMostFiles || keptBytes_ + size > kMostKeptBytes) {
+    files_.clear();
+    keptBytes_ = 0;
+  }
+  keptBytes_ += size;
+  files_.emplace(key, std::move(file));
+}
+
+}  // namespace verox::dos_fs

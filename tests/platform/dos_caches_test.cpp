@@ -1,0 +1,105 @@
+// What the drives remember of the host (resolved folders, kept files) never hides a
+// change: every test here makes the host change after the drives have looked.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "base/runtime_error.h"
+#include "platform/dos_fs.h"
+#include "support/temp_root.h"
+
+namespace verox {
+namespace {
+
+namespace fs = std::filesystem;
+using TempRoot = testing::TempRoot;
+
+int ErrorOf(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const RuntimeError& error) {
+    return error.number();
+  }
+  return 0;
+}
+
+// Every entry below the root an hour old, as in an installation in use: the drives
+// remember only what has settled.
+void Age(const TempRoot& root) {
+  const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
+  for (const auto& entry : fs::recursive_directory_iterator(root.path())) {
+    fs::last_write_time(entry.path(), old);
+  }
+  fs::last_write_time(root.C(), old);
+}
+
+class DosFsCaches : public ::testing::Test {
+ protected:
+  DosFsCaches() {
+    root.Write("C/Verox/Daten/Font.isf", "font");
+    root.Write("C/Verox/Daten/other.txt", "other");
+    Age(root);
+  }
+  TempRoot root;
+  DosFs dos{root.path()};
+};
+
+TEST_F(DosFsCaches, ANameMadeAfterItWasMissingIsFound) {
+  EXPECT_FALSE(dos.Exists("C:\\VEROX\\DATEN\\NEW.TXT"));
+  EXPECT_FALSE(dos.Exists("C:\\VEROX\\DATEN\\NEW.TXT"));
+  root.Write("C/Verox/Daten/new.txt", "made by the host");
+  EXPECT_TRUE(dos.Exists("C:\\VEROX\\DATEN\\NEW.TXT"));
+  EXPECT_EQ(dos.ReadAll("C:\\VEROX\\DATEN\\NEW.TXT"), "made by the host");
+}
+
+TEST_F(DosFsCaches, ARemovedOrRenamedFileOrFolderIsGone) {
+  EXPECT_EQ(dos.ReadAll("C:\\VEROX\\DATEN\\OTHER.TXT"), "other");
+  fs::remove(root.C("Verox/Daten/other.txt"));
+  EXPECT_FALSE(dos.Exists("C:\\VEROX\\DATEN\\OTHER.TXT"));
+  EXPECT_EQ(ErrorOf([&] { dos.ReadAll("C:\\VEROX\\DATEN\\OTHER.TXT"); }), kErrFileNotFound);
+
+  EXPECT_EQ(dos.ReadAll("C:\\VEROX\\DATEN\\FONT.ISF"), "font");
+  fs::rename(root.C("Verox"), root.C("Moved"));
+  EXPECT_EQ(ErrorOf([&] { dos.ReadAll("C:\\VEROX\\DATEN\\FONT.ISF"); }), kErrFileNotFound);
+  EXPECT_EQ(dos.ReadAll("C:\\MOVED\\DATEN\\FONT.ISF"), "font");
+}
+
+TEST_F(DosFsCaches, AFolderPutInThePlaceOfAnotherIsTheOneUsed) {
+  EXPECT_EQ(dos.ReadAll("C:\\VEROX\\DATEN\\FONT.ISF"), "font");
+  fs::rename(root.C("Verox/Daten"), root.C("Verox/Old"));
+  root.Write("C/Verox/Daten/FONT.ISF", "new font");
+  EXPECT_EQ(dos.ReadAll("C:\\VEROX\\DATEN\\FONT.ISF"), "new font");
+}
+
+TEST_F(DosFsCaches, AKeptFileComesBackUntilItChanges) {
+  const auto first = dos.ReadKept("C:\\VEROX\\DATEN\\FONT.ISF");
+  EXPECT_EQ(*first, "font");
+  EXPECT_EQ(dos.ReadKept("C:\\VEROX\\DATEN\\FONT.ISF").get(), first.get()) << "not read again";
+
+  root.Write("C/Verox/Daten/Font.isf", "FONT");  // in place, the same size
+  EXPECT_EQ(*dos.ReadKept("C:\\VEROX\\DATEN\\FONT.ISF"), "FONT");
+
+  root.Write("C/Verox/Daten/replacement", "replaced");
+  fs::rename(root.C("Verox/Daten/replacement"), root.C("Verox/Daten/Font.isf"));
+  EXPECT_EQ(*dos.ReadKept("C:\\VEROX\\DATEN\\FONT.ISF"), "replaced");
+
+  fs::remove(root.C("Verox/Daten/Font.isf"));
+  EXPECT_EQ(ErrorOf([&] { dos.ReadKept("C:\\VEROX\\DATEN\\FONT.ISF"); }), kErrFileNotFound);
+  fs::create_directory(root.C("Verox/Daten/Font.isf"));
+  EXPECT_EQ(ErrorOf([&] { dos.ReadKept("C:\\VEROX\\DATEN\\FONT.ISF"); }), kErrBadFileName);
+}
+
+// Written twice within one tick of the file system's clock, a file keeps its time of
+// change; only the size or the bytes tell the second write from the first.
+TEST_F(DosFsCaches, AFileRewrittenAMomentAfterItWasReadIsReadAgain) {
+  for (const char* text : {"one", "two", "six", "ten"}) {
+    root.Write("C/Verox/Daten/fresh.txt", text);
+    EXPECT_EQ(*dos.ReadKept("C:\\VEROX\\DATEN\\FRESH.TXT"), text);
+  }
+}
+
+}  // namespace
+}  // namespace verox
