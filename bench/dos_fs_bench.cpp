@@ -29,11 +29,11 @@ std::vector<std::string> StateLines() {
 }
 
 // A file five folders deep, looked up by its DOS path in upper case (the installation's
-// names are in lower and mixed case), against one stat of its host path.
+// names are in lower case), against one stat of its host path.
 void ResolveDeepPath(benchmark::State& state) {
   bench::InstalledShell b;
   const DosFs& fs = b.machine.fs();
-  const char* dosPath = "C:\\VEROX\\DATEN\\USER\\U0\\CONFIG.CFG";
+  const char* dosPath = "C:\\VEROX\\DATEN\\USER\\U0\\CONFIG.GCF";
   const std::filesystem::path host = fs.HostPath(dosPath);
   AgainstFloor(
       state, [&] { benchmark::DoNotOptimize(fs.Exists(dosPath)); },
@@ -43,6 +43,21 @@ void ResolveDeepPath(benchmark::State& state) {
       });
 }
 BENCHMARK(ResolveDeepPath)->UseManualTime();
+
+// The same file kept by the drives (as fonts and pictures are), against the same stat.
+void ReadKeptFile(benchmark::State& state) {
+  bench::InstalledShell b;
+  const DosFs& fs = b.machine.fs();
+  const char* dosPath = "C:\\VEROX\\DATEN\\USER\\U0\\CONFIG.GCF";
+  const std::filesystem::path host = fs.HostPath(dosPath);
+  AgainstFloor(
+      state, [&] { benchmark::DoNotOptimize(fs.ReadKept(dosPath)); },
+      [&] {
+        struct stat st {};
+        benchmark::DoNotOptimize(::stat(host.c_str(), &st));
+      });
+}
+BENCHMARK(ReadKeptFile)->UseManualTime();
 
 void StateFileRoundTrip(benchmark::State& state) {
   bench::InstalledShell b;

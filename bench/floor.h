@@ -6,10 +6,6 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdint>
-#include <cstdlib>
-#include <memory>
-#include <span>
 #include <string>
 
 namespace verox::bench {
@@ -38,27 +34,5 @@ void AgainstFloor(benchmark::State& state, Subject&& subject, Floor&& floor,
   state.counters[name] = std::chrono::duration<double>(subjectTime).count() /
                          std::chrono::duration<double>(floorTime).count();
 }
-
-// Bytes on a 64-byte boundary. glibc's memcpy on some processors is ten times slower
-// when the destination lies 1 to 31 bytes past a 64-byte step of the source, so a copy
-// used as a yardstick must not depend on where the heap happened to put its buffers.
-class AlignedBytes {
- public:
-  explicit AlignedBytes(std::size_t size, uint8_t fill = 0)
-      : bytes_(static_cast<uint8_t*>(std::aligned_alloc(64, (size + 63) / 64 * 64))), size_(size) {
-    if (!bytes_) std::abort();
-    std::fill_n(bytes_.get(), size, fill);
-  }
-  uint8_t* data() { return bytes_.get(); }
-  std::size_t size() const { return size_; }
-  std::span<uint8_t> span() { return {bytes_.get(), size_}; }
-
- private:
-  struct Free {
-    void operator()(uint8_t* p) const { std::free(p); }
-  };
-  std::unique_ptr<uint8_t[], Free> bytes_;
-  std::size_t size_;
-};
 
 }  // namespace verox::bench

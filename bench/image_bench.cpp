@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/aligned_bytes.h"
 #include "floor.h"
 #include "installed_shell.h"
 #include "screen/background.h"
@@ -66,7 +67,7 @@ void DrawBackgroundFromCache(benchmark::State& state) {
   Bench b;
   b.UseWallpaper("TILE.PG2", Pattern(64, 40));
   DrawBackground(b.shell);  // builds the cache
-  bench::AlignedBytes buffer(Video::kBankSize + 64);
+  AlignedBytes buffer(Video::kBankSize + 64);
   AgainstFloor(
       state, [&] { DrawBackground(b.shell); },
       [&] {
@@ -93,8 +94,8 @@ BENCHMARK(BuildWallpaper)->Arg(40)->Arg(200)->Unit(benchmark::kMillisecond);
 
 // The yardstick of moving a screen's bytes, between 64-byte aligned buffers.
 void MemcpyScreen(benchmark::State& state) {
-  bench::AlignedBytes from(Video::kScreenBytes, 7);
-  bench::AlignedBytes to(Video::kScreenBytes);
+  AlignedBytes from(Video::kScreenBytes, 7);
+  AlignedBytes to(Video::kScreenBytes);
   for (auto _ : state) {
     std::memcpy(to.data(), from.data(), to.size());
     benchmark::DoNotOptimize(to.data());

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "base/aligned_bytes.h"
 #include "core/shell.h"
 #include "floor.h"
 #include "platform/machine.h"
@@ -26,7 +27,7 @@ struct Bench {
 
 void FillRectWholeScreen(benchmark::State& state) {
   Bench b;
-  bench::AlignedBytes screen(Video::kScreenBytes);
+  AlignedBytes screen(Video::kScreenBytes);
   int colour = 0;
   AgainstFloor(
       state, [&] { FillRect(b.shell, 1, 1, 640, 480, ++colour & 0xFF); },
@@ -39,9 +40,9 @@ BENCHMARK(FillRectWholeScreen)->UseManualTime();
 // from the same (aligned) place.
 void PutRowWholeScreen(benchmark::State& state) {
   Bench b;
-  bench::AlignedBytes row(Video::kWidth, 7);
+  AlignedBytes row(Video::kWidth, 7);
   const std::string_view pixels(reinterpret_cast<const char*>(row.data()), row.size());
-  bench::AlignedBytes screen(Video::kScreenBytes);
+  AlignedBytes screen(Video::kScreenBytes);
   AgainstFloor(
       state,
       [&] {

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "base/bounded.h"
@@ -180,6 +181,9 @@ struct BridgeRoutines {
   std::string machineCode = std::string(57, ' ');  // the mouse routine
   std::array<uint8_t, 62> dosRoutine{};
   Registers registerBlock;
+  // The bytes of the video routine file last found complete: a file kept unchanged by
+  // the drives need not be checked again at every call.
+  std::shared_ptr<const std::string> checkedVideoRoutine;
 };
 
 // The display: the bank the video window shows, the theme's decoration bitmap.

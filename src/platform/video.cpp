@@ -8,7 +8,7 @@ Video::Video() : memory_(kBanks * kBankSize, 0), sixteenColour_(kScreenBytes, 0)
 
 void Video::SetMode(VideoMode mode) {
   mode_ = mode;
-  std::fill(memory_.begin(), memory_.end(), 0);
+  std::ranges::fill(memory_.span(), 0);
   std::fill(sixteenColour_.begin(), sixteenColour_.end(), 0);
   windowBank_ = 0;
   dac_.LoadStandardPalette();
@@ -21,8 +21,7 @@ void Video::SetWindowBank(int bank) {
 }
 
 std::span<uint8_t> Video::window() {
-  return std::span<uint8_t>(memory_).subspan(static_cast<size_t>(windowBank_) * kBankSize,
-                                             kBankSize);
+  return memory_.span().subspan(static_cast<size_t>(windowBank_) * kBankSize, kBankSize);
 }
 
 }  // namespace verox

@@ -14,6 +14,7 @@
 #include <span>
 #include <vector>
 
+#include "base/aligned_bytes.h"
 #include "platform/dac.h"
 #include "platform/text_screen.h"
 
@@ -35,8 +36,8 @@ class Video {
   VideoMode mode() const { return mode_; }
 
   // All five banks, linear (327 680 bytes; the screen is the first 307 200).
-  std::span<uint8_t> memory() { return memory_; }
-  std::span<const uint8_t> memory() const { return memory_; }
+  std::span<uint8_t> memory() { return memory_.span(); }
+  std::span<const uint8_t> memory() const { return memory_.span(); }
 
   // The bank shown through the window at A000h, and the window itself.
   int windowBank() const { return windowBank_; }
@@ -55,7 +56,7 @@ class Video {
 
  private:
   VideoMode mode_ = VideoMode::Text80x25;
-  std::vector<uint8_t> memory_;
+  AlignedBytes memory_;
   std::vector<uint8_t> sixteenColour_;
   int windowBank_ = 0;
   Dac dac_;

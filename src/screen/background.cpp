@@ -46,7 +46,8 @@ bool EndsWithPg2(std::string_view path) {
 TileSize WallpaperSize(Shell& shell) {
   std::string& path = shell.state.scratchPath;
   path.erase(path.find_last_not_of(' ') + 1);
-  const std::string bytes = shell.machine.fs().ReadAll(path);
+  const auto file = shell.machine.fs().ReadKept(path);
+  const std::string& bytes = *file;
   if (!EndsWithPg2(path)) {
     const BmpLayout bmp = ReadBmpLayout(bytes);
     return {bmp.width, bmp.height};

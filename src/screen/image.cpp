@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <memory>
 #include <string>
 
 #include "base/rounding.h"
@@ -24,14 +26,52 @@ bool IsBmpName(std::string_view path) {
   return type == "BMP";
 }
 
-// The file's bytes, or the error picture's when the file is not PG2; empty when the
-// error picture is not PG2 either, which would otherwise be tried again for ever.
-std::string ReadPg2(Shell& shell) {
-  std::string bytes = shell.machine.fs().ReadAll(shell.state.scratchPath);
-  if (IsPg2(bytes)) return bytes;
+// The file's bytes, or the error picture's when the file is not PG2; none when the
+// error picture is not PG2 either, which would otherwise be tried again for ever. The
+// drives keep pictures while their files do not change.
+std::shared_ptr<const std::string> ReadPg2(Shell& shell) {
+  auto bytes = shell.machine.fs().ReadKept(shell.state.scratchPath);
+  if (IsPg2(*bytes)) return bytes;
   shell.state.scratchPath = kErrorImage;
-  bytes = shell.machine.fs().ReadAll(kErrorImage);
-  return IsPg2(bytes) ? bytes : std::string();
+  bytes = shell.machine.fs().ReadKept(kErrorImage);
+  return IsPg2(*bytes) ? bytes : nullptr;
+}
+
+// Unscaled at a whole-pixel reference point, every sum below is a whole number and exact,
+// so the general arithmetic comes down to this: file row r (from 0) lands on y0 + r, the
+// first one not at all, and its runs follow each other from x0 + 1 on (overshoot
+// included). A row is put at once, its transparent runs left out.
+void DrawPg2AtWholePixel(Shell& shell, std::string_view bytes, int x0, int y0, float override) {
+  const auto [w, h] = ReadPg2Size(bytes);
+  // A row and the longest run that can overshoot it.
+  std::string row(static_cast<std::size_t>(w) + 256, static_cast<char>(kPg2Transparent));
+  std::size_t filled = 0;
+  int col = 0;
+  int r = 0;
+  Pg2Runs runs(bytes);
+  while (!runs.AtEnd()) {
+    const Pg2Run run = runs.Next();
+    col += run.length;
+    if (r > 0) {
+      const char colour = static_cast<char>(run.colour == kPg2Transparent ? kPg2Transparent
+                                            : override != 0 ? static_cast<int>(override)
+                                                            : run.colour);
+      for (int k = 0; k < run.length; ++k) row[filled++] = colour;
+    }
+    if (col >= w) {
+      PutRow(shell, x0 + 1, y0 + r, std::string_view(row).substr(0, filled), true);
+      filled = 0;
+      col = 0;
+      ++r;
+      if (r >= h || r > kLastDrawnRow) return;
+    }
+  }
+  // A file that ends within a row.
+  PutRow(shell, x0 + 1, y0 + r, std::string_view(row).substr(0, filled), true);
+}
+
+bool IsWholePixel(float v) {
+  return std::abs(v) < 1e6f && v == std::floor(v);
 }
 
 // Straight from the runs. Without a clipping window a row is drawn only once the row
@@ -49,6 +89,12 @@ void DrawPg2(Shell& shell, std::string_view bytes) {
   const float y0 = st.sys(sysImageY);
   const float override = st.sys(sysImageColor);
   const int clipWindow = ClippingWindow(shell);
+  // (An override that is colour 16 in a byte would read as transparent in a row.)
+  if (sx == 1.0f && sy == 1.0f && clipWindow == 0 && IsWholePixel(x0) && IsWholePixel(y0) &&
+      std::abs(override) < 1e6f && static_cast<uint8_t>(static_cast<int>(override)) != 16) {
+    DrawPg2AtWholePixel(shell, bytes, static_cast<int>(x0), static_cast<int>(y0), override);
+    return;
+  }
   int col = 0;
   int t = 0;
   int r = 0;
@@ -99,7 +145,7 @@ void DrawBmpImage(Shell& shell) {
              Nearest(override));
     return;
   }
-  DrawBmp(shell, shell.machine.fs().ReadAll(st.scratchPath), x0, y0);
+  DrawBmp(shell, *shell.machine.fs().ReadKept(st.scratchPath), x0, y0);
 }
 
 // Also when the file cannot be read, so that the next picture does not inherit the
@@ -121,7 +167,7 @@ void DrawImage(Shell& shell) {
   if (IsBmpName(path)) {
     DrawBmpImage(shell);
   } else {
-    DrawPg2(shell, ReadPg2(shell));
+    if (const auto bytes = ReadPg2(shell)) DrawPg2(shell, *bytes);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "base/item_reader.h"
 #include "base/runtime_error.h"
 #include "platform/machine.h"
 
@@ -37,13 +38,17 @@ void ToVariables(const Registers& regs, int16_t& ax, int16_t& bx, int16_t& cx, i
   dx = static_cast<int16_t>(regs.dx);
 }
 
+std::string HexRoutine(std::string_view text, int count) {
+  ItemReader items(text);
+  std::string bytes;
+  for (int n = 0; n < count; ++n) bytes += static_cast<char>(HexValue(items.ReadText()));
+  return bytes;
+}
+
 }  // namespace
 
 std::string ReadHexRoutine(const DosFs& fs, const char* dosPath, int count) {
-  DosFile file = fs.Open(dosPath, OpenMode::Input);
-  std::string bytes;
-  for (int n = 0; n < count; ++n) bytes += static_cast<char>(HexValue(file.ReadText()));
-  return bytes;
+  return HexRoutine(fs.ReadAll(dosPath), count);
 }
 
 void LoadMouseRoutine(Shell& shell) {
@@ -66,8 +71,14 @@ void MouseCall(Shell& shell, int16_t& ax, int16_t& bx, int16_t& cx, int16_t& dx)
 }
 
 void VideoCall(Shell& shell, int number) {
-  // The routine is read afresh for every call, so a changed file counts at the next one.
-  ReadHexRoutine(shell.machine.fs(), kVideoRoutineFile, kVideoRoutineBytes);
+  // The routine file counts at every call, so a changed file counts at the next one; the
+  // drives keep it while it does not change.
+  auto& checked = shell.state.bridge.checkedVideoRoutine;
+  const auto routine = shell.machine.fs().ReadKept(kVideoRoutineFile);
+  if (routine != checked) {
+    HexRoutine(*routine, kVideoRoutineBytes);
+    checked = routine;
+  }
   Registers regs = shell.state.bridge.registerBlock;
   shell.machine.Interrupt(static_cast<uint8_t>(number), regs);
   shell.state.bridge.registerBlock = regs;

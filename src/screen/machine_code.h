@@ -3,7 +3,8 @@
 // a small machine-code routine of the installation:
 //
 //   C:\VEROX\maus.dat               57 hexadecimal items, loaded once per program start
-//   C:\VEROX\VESA.DAT               190 hexadecimal items, read afresh at every video call
+//   C:\VEROX\VESA.DAT               190 hexadecimal items, read at every video call (the
+//                                   drives keep it while the file does not change)
 //   C:\VEROX\DATEN\SYSTEM\FDATA.DAT raw bytes (at most 62), loaded at every login; byte 26
 //                                   is the operand of its interrupt instruction
 // The machine carries out the interrupt the routine raises; the routine files must be

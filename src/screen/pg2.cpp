@@ -43,12 +43,6 @@ Pg2Size ReadPg2Size(std::string_view bytes) {
   return {ByteAt(bytes, 3) * 256 + ByteAt(bytes, 4), ByteAt(bytes, 5) * 256 + ByteAt(bytes, 6)};
 }
 
-Pg2Run Pg2Runs::Next() {
-  const uint8_t b = ByteAt(bytes_, next_++);
-  if (b != kTransparentRun) return {b & 15, b / 16};
-  return {ByteAt(bytes_, next_++), kPg2Transparent};
-}
-
 Pg2Decoded DecodePg2(std::string_view bytes) {
   if (!IsPg2(bytes)) return {{}, "not a PG2 file"};
   if (bytes.size() < kPg2HeaderBytes) return {{}, "the header is cut short"};

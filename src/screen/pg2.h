@@ -44,9 +44,18 @@ class Pg2Runs {
   explicit Pg2Runs(std::string_view bytes) : bytes_(bytes) {}
   bool AtEnd() const { return next_ >= bytes_.size(); }
   // The next run; a transparent-run byte at the very end of the file is a run of 0.
-  Pg2Run Next();
+  // (Inline: pictures are drawn run by run, and most runs are a pixel or two.)
+  Pg2Run Next() {
+    const uint8_t b = ByteAt(next_++);
+    if (b != kTransparentRun) return {b & 15, b / 16};
+    return {ByteAt(next_++), kPg2Transparent};
+  }
 
  private:
+  static constexpr uint8_t kTransparentRun = 0x10;
+  uint8_t ByteAt(std::size_t index) const {
+    return index < bytes_.size() ? static_cast<uint8_t>(bytes_[index]) : 0;
+  }
   std::string_view bytes_;
   std::size_t next_ = kPg2HeaderBytes;
 };

@@ -37,10 +37,12 @@ int ScreenLine(int y, int b, bool small) {
 
 void DrawText(Shell& shell) {
   SharedState& st = shell.state;
-  // The font is read at every call, so a font chosen or changed a moment ago counts at
-  // once. A configuration that names no font gets the system font.
-  const std::string font =
-      shell.machine.fs().ReadAll(st.fontFile.empty() ? kSystemFontFile : st.fontFile);
+  // The font file counts at every call, so a font chosen or changed a moment ago counts
+  // at once (the drives keep it while it does not change). A configuration that names no
+  // font gets the system font.
+  const auto fontFile =
+      shell.machine.fs().ReadKept(st.fontFile.empty() ? kSystemFontFile : st.fontFile);
+  const std::string& font = *fontFile;
   const int x = st.textPos[1];
   const int y = st.textPos[2];
   const int colourOfBit[2] = {st.textColor[1], st.textColor[2]};

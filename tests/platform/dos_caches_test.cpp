@@ -26,22 +26,12 @@ int ErrorOf(const std::function<void()>& action) {
   return 0;
 }
 
-// Every entry below the root an hour old, as in an installation in use: the drives
-// remember only what has settled.
-void Age(const TempRoot& root) {
-  const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
-  for (const auto& entry : fs::recursive_directory_iterator(root.path())) {
-    fs::last_write_time(entry.path(), old);
-  }
-  fs::last_write_time(root.C(), old);
-}
-
 class DosFsCaches : public ::testing::Test {
  protected:
   DosFsCaches() {
     root.Write("C/Verox/Daten/Font.isf", "font");
     root.Write("C/Verox/Daten/other.txt", "other");
-    Age(root);
+    root.Age();
   }
   TempRoot root;
   DosFs dos{root.path()};

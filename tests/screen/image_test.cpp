@@ -18,6 +18,7 @@ namespace {
 using testing::BmpFile;
 using testing::Pg2Header;
 using testing::PictureFromRows;
+using testing::PictureOf;
 
 class Image : public testing::ShellTest {
  protected:
@@ -48,6 +49,36 @@ class Image : public testing::ShellTest {
 };
 
 const Pg2Picture kThreeRows = PictureFromRows({"333", "222", "111"});
+
+// At a whole-pixel point the routine takes a shorter road; a point a quarter pixel off
+// takes the general one and must land on the same pixels.
+TEST_F(Image, AWholePixelPointDrawsWhatTheGeneralArithmeticDraws) {
+  const std::string pictures[] = {
+      EncodePg2(PictureFromRows(
+          {"0123456789abcdef", "f.e.d.c.b.a.9.8.", "....77777777....", "1111111111111111"})),
+      EncodePg2(PictureOf(25, 25, [](int x, int y) { return (x * 7 + y) % 17; })),
+      // runs overshooting the width of 3, and a transparent run of 0 at the very end
+      Pg2Header(3, 3) + "\x1F\x2F\x35\x10",
+      Pg2Header(0, 4) + "\x13\x24\x35",
+  };
+  const struct {
+    float x, y, colour;
+  } places[] = {{100, 200, 0}, {-3, 470, 0}, {630, 5, 0}, {50, 50, 9}, {50, 50, 0.5f}};
+  for (const std::string& picture : pictures) {
+    for (const auto& place : places) {
+      root.Write("C/PIC.PG2", picture);
+      std::vector<uint8_t> screens[2];
+      for (int offset = 0; offset < 2; ++offset) {
+        machine.video().SetMode(VideoMode::Vesa640x480x256);
+        shell.state.sys(sysImageColor) = place.colour;
+        Draw("C:\\PIC.PG2", place.x + 0.25f * offset, place.y + 0.25f * offset);
+        const auto memory = machine.video().memory();
+        screens[offset].assign(memory.begin(), memory.end());
+      }
+      EXPECT_EQ(screens[0], screens[1]) << place.x << ", " << place.y << " colour " << place.colour;
+    }
+  }
+}
 
 TEST_F(Image, WithoutClippingFileRowTwoLandsOnTheLineAboveTheReferencePoint) {
   WritePicture("PIC.PG2", kThreeRows);

@@ -39,10 +39,21 @@ TEST_F(MachineCode, ShortOrMissingRoutineFilesAreFileErrors) {
 }
 
 TEST_F(MachineCode, TheVideoRoutineIsReadAgainAtEveryCall) {
+  root.Age();  // kept by the drives between calls, as in a run
   SelectBank(shell, 1);
+  SelectBank(shell, 2);
+  const std::string complete = root.Read("C/VEROX/VESA.DAT");
   root.Write("C/VEROX/VESA.DAT", "90,90");
-  EXPECT_EQ(ErrorNumberOf([&] { SelectBank(shell, 2); }), 62);
-  EXPECT_EQ(machine.video().windowBank(), 1);
+  EXPECT_EQ(ErrorNumberOf([&] { SelectBank(shell, 3); }), 62);
+  EXPECT_EQ(machine.video().windowBank(), 2);
+  // The same length, with one item above FF.
+  root.Write("C/VEROX/VESA.DAT", "1FF" + complete.substr(3));
+  EXPECT_EQ(ErrorNumberOf([&] { SelectBank(shell, 3); }), 5);
+  root.Write("C/VEROX/VESA.DAT", complete);
+  SelectBank(shell, 3);
+  EXPECT_EQ(machine.video().windowBank(), 3);
+  std::filesystem::remove(root.C("VEROX/VESA.DAT"));
+  EXPECT_EQ(ErrorNumberOf([&] { SelectBank(shell, 4); }), 53);
 }
 
 TEST_F(MachineCode, TheInstalledRoutinesLoad) {

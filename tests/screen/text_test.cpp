@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "base/runtime_error.h"
 #include "platform/machine.h"
 #include "screen/isf_font.h"
@@ -161,10 +163,19 @@ TEST_F(Text, PixelsInsideAnotherOpenWindowAreLeftOutWhileClipping) {
 }
 
 TEST_F(Text, AChangedFontFileCountsAtTheNextCall) {
+  root.Age();  // kept by the drives between calls, as in a run
   Draw("A", -1, 9);
   UseFont(testing::IsfFont([](int, int) { return 0xFF; }));
   Draw("A", -1, 9);
   EXPECT_EQ(CountOf(9), 128);
+  // Rewritten in place by another program, the same size.
+  root.Age();
+  Draw("A", -1, 9);
+  std::ofstream(machine.fs().HostPath(testing::kTestFontFile), std::ios::binary)
+      << testing::IsfFont([](int, int) { return 0x0F; });
+  FillRect(shell, 1, 1, 640, 480, 0);
+  Draw("A", -1, 9);
+  EXPECT_EQ(CountOf(9), 64);
 }
 
 TEST_F(Text, WithoutAConfiguredFontTheSystemFontIsUsed) {

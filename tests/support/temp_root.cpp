@@ -26,6 +26,13 @@ TempRoot::~TempRoot() {
   std::filesystem::remove_all(path_, ec);
 }
 
+void TempRoot::Age() const {
+  const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(path_)) {
+    std::filesystem::last_write_time(entry.path(), old);
+  }
+}
+
 void TempRoot::Write(const std::filesystem::path& relative, std::string_view bytes) const {
   const std::filesystem::path file = path_ / relative;
   std::filesystem::create_directories(file.parent_path());

@@ -23,6 +23,9 @@ class TempRoot {
   // Writes a host file below the root (folders on the way are made).
   void Write(const std::filesystem::path& relative, std::string_view bytes) const;
   std::string Read(const std::filesystem::path& relative) const;
+  // Every file and folder an hour old, as in an installation in use (the drives keep
+  // only what has settled).
+  void Age() const;
 
  private:
   std::filesystem::path path_;

@@ -4,8 +4,19 @@
 #include <X11/Xutil.h>
 
 namespace verox::testing {
+namespace {
 
-XClient::XClient() : display_(XOpenDisplay(nullptr)) {}
+// A window may go away between two requests (a program's short-lived windows); Xlib's
+// own handler would end the whole process for that.
+int IgnoreError(Display*, XErrorEvent*) {
+  return 0;
+}
+
+}  // namespace
+
+XClient::XClient() : display_(XOpenDisplay(nullptr)) {
+  XSetErrorHandler(IgnoreError);
+}
 
 XClient::~XClient() {
   if (display_) XCloseDisplay(display_);
@@ -32,7 +43,7 @@ std::string XClient::FindWindow(const std::string& title) {
   }
   for (unsigned i = 0; i < count && found.empty(); ++i) {
     char* name = nullptr;
-    if (XFetchName(display_, children[i], &name) && name) {
+    if (XFetchName(display_, children[i], &name) != 0 && name) {
       if (title == name) found = std::to_string(children[i]);
       XFree(name);
     }
