@@ -18,18 +18,15 @@ constexpr const char* kArrow[16] = {
     "X.X X..X   ", "XX  X..X   ", "     X..X  ", "      XX   ",
 };
 
-void RenderIndexed(const uint8_t* source, int width, int height,
-                   const std::array<uint32_t, 256>& palette, Frame& frame) {
-  frame.width = width;
-  frame.height = height;
-  frame.pixels.resize(static_cast<size_t>(width) * height);
-  for (size_t i = 0; i < frame.pixels.size(); ++i) frame.pixels[i] = palette[source[i]];
+// Rows first to first + count - 1 of a picture of one byte per pixel.
+void RenderIndexed(const uint8_t* source, const std::array<uint32_t, 256>& palette, Frame& frame,
+                   int first, int count) {
+  const auto begin = static_cast<size_t>(first) * frame.width;
+  const auto end = begin + static_cast<size_t>(count) * frame.width;
+  for (size_t i = begin; i < end; ++i) frame.pixels[i] = palette[source[i]];
 }
 
 void RenderText(const Video& video, const std::array<uint32_t, 256>& palette, Frame& frame) {
-  frame.width = TextScreen::kColumns * 8;
-  frame.height = TextScreen::kRows * 16;
-  frame.pixels.resize(static_cast<size_t>(frame.width) * frame.height);
   const auto& font = RomFont();
   for (int row = 1; row <= TextScreen::kRows; ++row) {
     for (int column = 1; column <= TextScreen::kColumns; ++column) {
@@ -46,13 +43,14 @@ void RenderText(const Video& video, const std::array<uint32_t, 256>& palette, Fr
   }
 }
 
-void OverlayArrow(Frame& frame, int x, int y) {
-  for (int row = 0; row < 16; ++row) {
+// The arrow where it crosses frame rows first to end - 1.
+void OverlayArrow(Frame& frame, int x, int y, int first, int end) {
+  for (int row = 0; row < kDriverArrowRows; ++row) {
     for (int col = 0; kArrow[row][col] != '\0'; ++col) {
       const char c = kArrow[row][col];
       const int px = x + col;
       const int py = y + row;
-      if (c == ' ' || px < 0 || py < 0 || px >= frame.width || py >= frame.height) continue;
+      if (c == ' ' || px < 0 || py < first || px >= frame.width || py >= end) continue;
       frame.pixels[static_cast<size_t>(py) * frame.width + px] = c == 'X' ? kBlack : kWhite;
     }
   }
@@ -83,32 +81,67 @@ std::array<uint32_t, 256> HostPalette(const Dac& dac) {
   return palette;
 }
 
+FrameSize FrameSizeOf(VideoMode mode) {
+  switch (mode) {
+    case VideoMode::Text80x25:
+      return {TextScreen::kColumns * 8, TextScreen::kRows * 16};
+    case VideoMode::Vga320x200x256:
+      return {320, 200};
+    case VideoMode::Vga640x480x16:
+    case VideoMode::Vesa640x480x256:
+      break;
+  }
+  return {Video::kWidth, Video::kHeight};
+}
+
+bool DriverCursorDrawn(const Machine& machine) {
+  // A DOS mouse driver draws its cursor in the text and VGA modes it knows; in the VESA
+  // mode the shell draws its own, and the driver's would stand beside it.
+  return machine.mouse().cursorShown() && machine.video().mode() != VideoMode::Vesa640x480x256;
+}
+
+int DriverArrowTop(int driverRow, int frameHeight) {
+  return driverRow * frameHeight / Video::kHeight;
+}
+
 void RenderScreen(const Machine& machine, Frame& frame) {
+  RenderRows(machine, frame, 0, FrameSizeOf(machine.video().mode()).height);
+}
+
+void RenderRows(const Machine& machine, Frame& frame, int first, int count) {
   const Video& video = machine.video();
+  const FrameSize size = FrameSizeOf(video.mode());
+  const auto pixels = static_cast<size_t>(size.width) * size.height;
+  if (frame.width != size.width || frame.height != size.height || frame.pixels.size() != pixels ||
+      video.mode() == VideoMode::Text80x25) {
+    frame.width = size.width;
+    frame.height = size.height;
+    frame.pixels.resize(pixels);
+    first = 0;
+    count = size.height;
+  }
+  first = std::clamp(first, 0, size.height);
+  count = std::clamp(count, 0, size.height - first);
   const auto palette = HostPalette(video.dac());
   switch (video.mode()) {
     case VideoMode::Text80x25:
       RenderText(video, palette, frame);
       break;
     case VideoMode::Vga320x200x256:
-      RenderIndexed(video.memory().data(), 320, 200, palette, frame);
+    case VideoMode::Vesa640x480x256:
+      RenderIndexed(video.memory().data(), palette, frame, first, count);
       break;
     case VideoMode::Vga640x480x16:
-      RenderIndexed(video.sixteenColour().data(), Video::kWidth, Video::kHeight, palette, frame);
-      break;
-    case VideoMode::Vesa640x480x256:
-      RenderIndexed(video.memory().data(), Video::kWidth, Video::kHeight, palette, frame);
+      RenderIndexed(video.sixteenColour().data(), palette, frame, first, count);
       break;
   }
   const MouseDriver& mouse = machine.mouse();
-  // A DOS mouse driver draws its cursor in the text and VGA modes it knows; in the VESA
-  // mode the shell draws its own, and the driver's would stand beside it.
-  if (!mouse.cursorShown() || video.mode() == VideoMode::Vesa640x480x256) return;
+  if (!DriverCursorDrawn(machine)) return;
   if (video.mode() == VideoMode::Text80x25) {
     OverlayTextCursor(frame, mouse.column(), mouse.row());
   } else {
     OverlayArrow(frame, mouse.column() * frame.width / Video::kWidth,
-                 mouse.row() * frame.height / Video::kHeight);
+                 DriverArrowTop(mouse.row(), frame.height), first, first + count);
   }
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/dac.h"
+#include "platform/video.h"
 
 namespace verox {
 
@@ -26,6 +27,21 @@ uint32_t HostColour(Rgb6 colour);
 std::array<uint32_t, 256> HostPalette(const Dac& dac);
 
 // Graphics modes: 640 x 480 (mode 13h: 320 x 200); text mode: 640 x 400.
+struct FrameSize {
+  int width = 0;
+  int height = 0;
+};
+FrameSize FrameSizeOf(VideoMode mode);
+
+// Whether the driver's own cursor is in the picture.
+bool DriverCursorDrawn(const Machine& machine);
+// The frame rows the driver's own arrow covers at a driver row, from its top.
+inline constexpr int kDriverArrowRows = 16;
+int DriverArrowTop(int driverRow, int frameHeight);
+
 void RenderScreen(const Machine& machine, Frame& frame);
+// Only the frame rows first to first + count - 1 of a graphics mode, into a frame that
+// holds the rest from before; a frame of another size, and text mode, are made whole.
+void RenderRows(const Machine& machine, Frame& frame, int first, int count);
 
 }  // namespace verox

@@ -26,7 +26,8 @@ class Host {
   // The host pointer follows a pointer placement by the program.
   virtual void PointerPlaced(Machine&) {}
   // The program has work of its own this cycle (running script tasks): a host that slows
-  // the cycles of an idle program should not slow the next ones.
+  // the cycles of an idle program should not slow the next one. The program asks again
+  // at every cycle it has work.
   virtual void StayAwake() {}
 };
 

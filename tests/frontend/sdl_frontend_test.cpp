@@ -330,6 +330,57 @@ TEST_F(SdlWindow, PlacingThePointerMovesTheHostPointer) {
   EXPECT_EQ(machine_->mouse().row(), 200);
 }
 
+TEST_F(SdlWindow, APresentUploadsOnlyTheRowsThatChanged) {
+  testing::XClient pixels;
+  const auto shows = [&](int x, int y, uint32_t colour) {
+    return PumpUntil([&] { return pixels.At(window_, x, y) == colour; });
+  };
+  machine_->video().memory()[0] = 15;
+  ASSERT_TRUE(shows(0, 0, 0xFFFFFF));
+  const SdlFrontend::Stats before = frontend_->stats();
+  machine_->video().memory()[200 * 640 + 320] = 4;
+  EXPECT_TRUE(shows(320, 200, 0xAA0000));
+  const SdlFrontend::Stats after = frontend_->stats();
+  EXPECT_GE(after.presents, before.presents + 1);
+  EXPECT_EQ(after.rowsUploaded - before.rowsUploaded, 1u);
+  EXPECT_EQ(pixels.At(window_, 0, 0), 0xFFFFFFu) << "the rest of the frame stays";
+}
+
+// Pumps without input sleep until a frame is due (60 a second here); asked to stay
+// awake, the machine's cycles go on at once.
+TEST_F(SdlWindow, AnIdlePumpSleepsUntilTheNextFrameUnlessAskedToStayAwake) {
+  for (int i = 0; i < 5; ++i) machine_->Pump();
+  const auto idleStart = Steady::now();
+  for (int i = 0; i < 12; ++i) machine_->Pump();
+  EXPECT_GE(Steady::now() - idleStart, 100ms) << "twelve idle pumps span about 12 frames";
+  const uint64_t presents = frontend_->stats().presents;
+  const auto awakeStart = Steady::now();
+  int pumps = 0;
+  while (Steady::now() - awakeStart < 100ms) {
+    frontend_->StayAwake();
+    machine_->Pump();
+    ++pumps;
+  }
+  EXPECT_GT(pumps, 100) << "awake pumps do not wait for frames";
+  EXPECT_EQ(frontend_->stats().presents, presents) << "an unchanged screen is not presented";
+}
+
+// Xvfb has no graphics card: OpenGL there is one of Mesa's software rasterisers, and SDL's
+// own software renderer is cheaper. SDL_RENDER_DRIVER overrides the choice.
+TEST_F(SdlWindow, OverASoftwareRasteriserTheSoftwareRendererIsChosen) {
+  EXPECT_EQ(frontend_->rendererName(), "software");
+  const EnvironmentValue openGl("SDL_RENDER_DRIVER", "opengl");
+  frontend_.reset();
+  machine_->SetHost(nullptr);
+  try {
+    frontend_ = std::make_unique<SdlFrontend>(SdlOptions{.scale = 1});
+  } catch (const std::runtime_error& e) {
+    GTEST_SKIP() << "no OpenGL renderer here: " << e.what();
+  }
+  machine_->SetHost(frontend_.get());
+  EXPECT_EQ(frontend_->rendererName(), "opengl");
+}
+
 TEST_F(SdlWindow, ClosingTheWindowEndsTheProgram) {
   SDL_Event quit{};
   quit.type = SDL_QUIT;

@@ -1,12 +1,16 @@
 #include "frontend/sdl/screen_change.h"
 
 #include <algorithm>
+#include <cstring>
 
+#include "frontend/screen_render.h"
 #include "platform/machine.h"
 
 namespace verox {
+namespace {
 
-std::span<const uint8_t> ScreenChange::ShownPixels(const Video& video) {
+// The pixel memory the mode shows, one byte per pixel; none in text mode.
+std::span<const uint8_t> ShownPixels(const Video& video) {
   switch (video.mode()) {
     case VideoMode::Text80x25:
       return {};
@@ -20,19 +24,62 @@ std::span<const uint8_t> ScreenChange::ShownPixels(const Video& video) {
   return {};
 }
 
-bool ScreenChange::Update(const Machine& machine) {
+}  // namespace
+
+void ScreenChange::Add(int first, int count) {
+  if (count <= 0) return;
+  if (!bands_.empty() && first <= bands_.back().first + bands_.back().count + kJoinedGap) {
+    RowBand& last = bands_.back();
+    last.count = std::max(last.count, first + count - last.first);
+    return;
+  }
+  bands_.push_back({first, count});
+}
+
+const std::vector<RowBand>& ScreenChange::Update(const Machine& machine) {
   const Video& video = machine.video();
   const MouseDriver& mouse = machine.mouse();
-  const bool cursorShown = mouse.cursorShown();
+  const FrameSize frame = FrameSizeOf(video.mode());
+  const bool cursorShown = DriverCursorDrawn(machine);
   const int column = cursorShown ? mouse.column() : 0;
   const int row = cursorShown ? mouse.row() : 0;
   const auto pixels = ShownPixels(video);
+  bands_.clear();
 
-  const bool same = seen_ && mode_ == video.mode() && dacGeneration_ == video.dac().generation() &&
-                    textGeneration_ == video.text().generation() && cursorShown_ == cursorShown &&
-                    cursorColumn_ == column && cursorRow_ == row &&
-                    std::ranges::equal(pixels, pixels_);
-  if (same) return false;
+  const bool whole =
+      !seen_ || mode_ != video.mode() || dacGeneration_ != video.dac().generation() ||
+      textGeneration_ != video.text().generation() ||
+      (video.mode() == VideoMode::Text80x25 &&
+       (cursorShown_ != cursorShown || cursorColumn_ != column || cursorRow_ != row));
+  if (whole) {
+    Add(0, frame.height);
+    std::copy(pixels.begin(), pixels.end(), pixels_.data());
+  } else if (!pixels.empty()) {
+    // The rows of the arrow where it was and where it is (it is drawn over the pixels).
+    std::vector<RowBand> arrows;
+    const bool moved = cursorShown_ != cursorShown || cursorColumn_ != column || cursorRow_ != row;
+    if (moved && cursorShown_) {
+      arrows.push_back({DriverArrowTop(cursorRow_, frame.height), kDriverArrowRows});
+    }
+    if (moved && cursorShown)
+      arrows.push_back({DriverArrowTop(row, frame.height), kDriverArrowRows});
+    std::sort(arrows.begin(), arrows.end(),
+              [](const RowBand& a, const RowBand& b) { return a.first < b.first; });
+    auto arrow = arrows.begin();
+    const auto width = static_cast<std::size_t>(frame.width);
+    for (int y = 0; y < frame.height; ++y) {
+      while (arrow != arrows.end() && arrow->first <= y) {
+        Add(arrow->first, std::min(arrow->count, frame.height - arrow->first));
+        ++arrow;
+      }
+      const uint8_t* now = pixels.data() + y * width;
+      uint8_t* before = pixels_.data() + y * width;
+      if (std::memcmp(now, before, width) != 0) {
+        std::memcpy(before, now, width);
+        Add(y, 1);
+      }
+    }
+  }
 
   seen_ = true;
   mode_ = video.mode();
@@ -41,8 +88,7 @@ bool ScreenChange::Update(const Machine& machine) {
   cursorShown_ = cursorShown;
   cursorColumn_ = column;
   cursorRow_ = row;
-  pixels_.assign(pixels.begin(), pixels.end());
-  return true;
+  return bands_;
 }
 
 }  // namespace verox

@@ -1,26 +1,38 @@
 #pragma once
-// Tells whether the machine's screen would now render differently from the last look,
-// so the window converts and presents only frames that changed. It compares what the
-// rendering reads: the mode, the DAC and text screen generations, the driver cursor and
-// a copy of the pixel memory the mode shows.
+// Tells which rows of the frame would now render differently from the last look, so the
+// window converts and uploads only those. It compares what the rendering reads: the
+// mode, the DAC and text screen generations, the driver cursor and a copy of the pixel
+// memory the mode shows, row by row.
 
 #include <cstdint>
 #include <span>
 #include <vector>
 
+#include "base/aligned_bytes.h"
 #include "platform/video.h"
 
 namespace verox {
 
 class Machine;
 
+// Frame rows first to first + count - 1.
+struct RowBand {
+  int first = 0;
+  int count = 0;
+  bool operator==(const RowBand&) const = default;
+};
+
 class ScreenChange {
  public:
-  // True on the first call and whenever the screen differs from the previous call.
-  bool Update(const Machine& machine);
+  // The bands of changed rows, from the top: the whole frame at the first look and after
+  // a change of mode, palette or text; none when nothing changed. Bands closer than a
+  // few rows are joined, since each one costs an upload of its own.
+  const std::vector<RowBand>& Update(const Machine& machine);
 
  private:
-  static std::span<const uint8_t> ShownPixels(const Video& video);
+  static constexpr int kJoinedGap = 8;
+
+  void Add(int first, int count);
 
   bool seen_ = false;
   VideoMode mode_ = VideoMode::Text80x25;
@@ -29,7 +41,8 @@ class ScreenChange {
   bool cursorShown_ = false;
   int cursorColumn_ = 0;
   int cursorRow_ = 0;
-  std::vector<uint8_t> pixels_;
+  AlignedBytes pixels_{Video::kScreenBytes};
+  std::vector<RowBand> bands_;
 };
 
 }  // namespace verox

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "frontend/sdl/sdl_keys.h"
 #include "platform/cp437.h"
@@ -13,11 +14,24 @@
 namespace verox {
 namespace {
 
-constexpr auto kQuietBeforeIdle = std::chrono::milliseconds(100);
-// Idle cycles at about 250 a second cost about 1.5 % of a core under Xvfb; at 1000 a
-// second the event polling alone took 4 %.
-constexpr int kIdleWait_ms = 4;
 constexpr int kDefaultRefresh_hz = 60;
+
+// What OpenGL says it draws with (GL_RENDERER), through the renderer's context.
+std::string GlRenderer() {
+  using GetString = const unsigned char* (*)(unsigned);
+  constexpr unsigned kGlRenderer = 0x1F01;
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+  return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+// Mesa's rasterisers that run on the CPU.
+bool DrawsInSoftware(const std::string& glRenderer) {
+  for (const char* software : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"}) {
+    if (glRenderer.find(software) != std::string::npos) return true;
+  }
+  return false;
+}
 
 [[noreturn]] void Fail(const std::string& what) {
   throw std::runtime_error(what + ": " + SDL_GetError());
@@ -62,15 +76,34 @@ SdlFrontend::SdlFrontend(SdlOptions options, InputScript* script, const ShellPro
   window_.reset(SDL_CreateWindow("VEROX QX", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                  Video::kWidth * scale, Video::kHeight * scale, flags));
   if (!window_) Fail("SDL window");
-  // No vsync: a present must never hold up the machine's cycle.
-  renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
-  if (!renderer_) Fail("SDL renderer");
+  CreateRenderer();
   SDL_ShowCursor(SDL_DISABLE);
   SDL_StartTextInput();
   ReadRefreshRate();
 }
 
 SdlFrontend::~SdlFrontend() = default;
+
+void SdlFrontend::CreateRenderer() {
+  // No vsync: a present must never hold up the machine's cycle.
+  renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
+  if (!renderer_) Fail("SDL renderer");
+  if (SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr) return;  // the user's choice
+  const std::string name = rendererName();
+  if (name.rfind("opengl", 0) != 0 || !DrawsInSoftware(GlRenderer())) return;
+  // Drawing the window surface straight, without OpenGL underneath it.
+  renderer_.reset();
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+  if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
+  if (!renderer_) Fail("SDL renderer");
+}
+
+std::string SdlFrontend::rendererName() const {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer_.get(), &info) != 0 || !info.name) return {};
+  return info.name;
+}
 
 void SdlFrontend::ReadRefreshRate() {
   SDL_DisplayMode mode{};
@@ -82,21 +115,27 @@ void SdlFrontend::ReadRefreshRate() {
   refreshPeriod_ = std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(1)) / hz;
 }
 
+// What the last cycle drew goes up when a present is due; then the pump waits for input
+// until the next one is due, and hands the input to the machine.
 void SdlFrontend::Pump(Machine& machine) {
-  SDL_Event event;
-  bool more = true;
-  if (!script_ && Clock::now() - lastActivity_ > kQuietBeforeIdle) {
-    // A wait that times out has just found the queue empty.
-    more = SDL_WaitEventTimeout(&event, kIdleWait_ms) && Handle(event, machine);
-  }
-  while (more && SDL_PollEvent(&event)) more = Handle(event, machine);
-
-  if (script_ && !script_->Step(machine, probe_)) script_ = nullptr;
   PresentWhenDue(machine, Clock::now());
+  const bool stayAwake = std::exchange(stayAwake_, false);
+  bool more = script_ || stayAwake || WaitForInput(machine);
+  SDL_Event event;
+  while (more && SDL_PollEvent(&event)) more = Handle(event, machine);
+  if (script_ && !script_->Step(machine, probe_)) script_ = nullptr;
+}
+
+bool SdlFrontend::WaitForInput(Machine& machine) {
+  const auto until = nextLook_ - Clock::now();
+  const auto wait_ms = std::chrono::ceil<std::chrono::milliseconds>(until).count();
+  if (wait_ms <= 0) return true;
+  SDL_Event event;
+  // A wait that times out has found the queue empty.
+  return SDL_WaitEventTimeout(&event, static_cast<int>(wait_ms)) != 0 && Handle(event, machine);
 }
 
 bool SdlFrontend::Handle(const SDL_Event& event, Machine& machine) {
-  lastActivity_ = Clock::now();
   switch (event.type) {
     case SDL_QUIT:
       throw ProgramEnd{0, {}};
@@ -171,30 +210,41 @@ void SdlFrontend::ToggleFullScreen() {
 }
 
 void SdlFrontend::StayAwake() {
-  lastActivity_ = Clock::now();
+  stayAwake_ = true;
 }
 
 void SdlFrontend::PresentWhenDue(Machine& machine, Clock::time_point now) {
   if (now < nextLook_) return;
   nextLook_ = now + refreshPeriod_;
-  const bool changed = screenChange_.Update(machine);
-  if (!changed && !presentNeeded_) return;
-  // A change on the screen is no activity: the cycle-time display alone changes it about
-  // every thousand cycles, which would keep an idle desktop from ever resting.
-  if (changed) RenderScreen(machine, frame_);
-  Present();
+  const std::vector<RowBand>& changed = screenChange_.Update(machine);
+  if (changed.empty() && !presentNeeded_) return;
+  for (const RowBand& band : changed) RenderRows(machine, frame_, band.first, band.count);
+  Present(changed);
 }
 
-void SdlFrontend::Present() {
+void SdlFrontend::Present(const std::vector<RowBand>& changed) {
   if (!texture_ || textureWidth_ != frame_.width || textureHeight_ != frame_.height) {
     texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
                                      SDL_TEXTUREACCESS_STREAMING, frame_.width, frame_.height));
     if (!texture_) Fail("SDL texture");
     textureWidth_ = frame_.width;
     textureHeight_ = frame_.height;
+    textureStale_ = true;
   }
-  SDL_UpdateTexture(texture_.get(), nullptr, frame_.pixels.data(),
-                    frame_.width * static_cast<int>(sizeof(uint32_t)));
+  const int pitch = frame_.width * static_cast<int>(sizeof(uint32_t));
+  if (textureStale_) {
+    SDL_UpdateTexture(texture_.get(), nullptr, frame_.pixels.data(), pitch);
+    stats_.rowsUploaded += static_cast<uint64_t>(frame_.height);
+    textureStale_ = false;
+  } else {
+    for (const RowBand& band : changed) {
+      const SDL_Rect rows{0, band.first, frame_.width, band.count};
+      SDL_UpdateTexture(texture_.get(), &rows,
+                        frame_.pixels.data() + static_cast<size_t>(band.first) * frame_.width,
+                        pitch);
+      stats_.rowsUploaded += static_cast<uint64_t>(band.count);
+    }
+  }
 
   int outputWidth = 0;
   int outputHeight = 0;
@@ -210,6 +260,7 @@ void SdlFrontend::Present() {
   SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, &target);
   SDL_RenderPresent(renderer_.get());
   presentNeeded_ = false;
+  ++stats_.presents;
 }
 
 Viewport SdlFrontend::WindowViewport() const {

@@ -3,15 +3,20 @@
 // host's mouse and keyboard.
 //
 // The window is resizable and shows the frame at the largest whole scale that fits,
-// letterboxed; Alt+Enter switches to full screen and back. The frame is converted and
-// presented at most once per display refresh and only when it changed. After a quiet
-// spell (no input, and the program did not ask to stay awake) each pump waits a few
-// milliseconds for an event, so an idle desktop costs little CPU and still wakes at once
-// on input.
-// Closing the window ends the program (ProgramEnd{0}).
+// letterboxed; Alt+Enter switches to full screen and back. The frame is presented at
+// most once per display refresh and only when it changed, and only the rows that changed
+// are converted and uploaded. Between presents a pump sleeps in the event wait until the
+// next present is due, so the window costs little CPU and still wakes at once on input
+// (unless the program asked to stay awake for its next cycle, or a script plays). Where the only
+// accelerated renderer draws in software (Mesa's llvmpipe), SDL's own software renderer
+// is taken instead: it costs a fraction of the CPU. SDL_RENDER_DRIVER still decides when
+// set. Closing the window ends the program (ProgramEnd{0}).
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "frontend/input_script.h"
 #include "frontend/screen_render.h"
@@ -49,6 +54,15 @@ class SdlFrontend : public Host {
   void PointerPlaced(Machine& machine) override;
   void StayAwake() override;
 
+  // What the window has shown so far, for tests and measurements.
+  struct Stats {
+    uint64_t presents = 0;
+    uint64_t rowsUploaded = 0;
+  };
+  const Stats& stats() const { return stats_; }
+  // SDL's name of the renderer in use ("software", "opengl" ...).
+  std::string rendererName() const;
+
  private:
   using Clock = std::chrono::steady_clock;
   struct SdlDeleter {
@@ -62,8 +76,11 @@ class SdlFrontend : public Host {
   bool Handle(const SDL_Event& event, Machine& machine);
   void HandleKeyDown(const SDL_Event& event, Machine& machine);
   void ToggleFullScreen();
+  void CreateRenderer();
   void PresentWhenDue(Machine& machine, Clock::time_point now);
-  void Present();
+  void Present(const std::vector<RowBand>& changed);
+  // Until an event or the next present; false when the event was a button (or none came).
+  bool WaitForInput(Machine& machine);
   void ReadRefreshRate();
   // The letterbox in window coordinates (mouse events and warps use these).
   Viewport WindowViewport() const;
@@ -83,6 +100,9 @@ class SdlFrontend : public Host {
   Frame frame_{Video::kWidth, Video::kHeight, {}};
   ScreenChange screenChange_;
   bool presentNeeded_ = true;  // the window lost its picture (exposed, resized)
+  bool textureStale_ = true;   // a new texture: all of the frame goes up
+  bool stayAwake_ = false;     // the program asked for its next cycle at once
+  Stats stats_;
   // The text of a key handled as a key press is dropped (X11 sends Alt+A as text too).
   bool dropText_ = false;
   // The motion event that echoes our own pointer warp is not a user's move.
@@ -91,7 +111,6 @@ class SdlFrontend : public Host {
 
   Clock::duration refreshPeriod_ = std::chrono::microseconds(16667);
   Clock::time_point nextLook_{};
-  Clock::time_point lastActivity_ = Clock::now();
 };
 
 }  // namespace verox
