@@ -12,8 +12,8 @@
 #include "base/runtime_error.h"
 #include "companions/companions.h"
 #include "frontend/headless_frontend.h"
-#include "frontend/sdl/sdl_frontend.h"
 #include "frontend/shell_probe.h"
+#include "frontend/window_module.h"
 #include "install/accounts_install.h"
 #include "install/install.h"
 #include "platform/machine.h"
@@ -76,8 +76,8 @@ int RunShellProgram(const Options& options) {
     headless.probe = &probe;
     host = std::make_unique<HeadlessFrontend>(std::move(headless));
   } else {
-    host = std::make_unique<SdlFrontend>(SdlOptions{options.scale, options.fullscreen},
-                                         script ? &*script : nullptr, &probe);
+    host = OpenWindow(WindowOptions{options.scale, options.fullscreen}, script ? &*script : nullptr,
+                      &probe);
   }
   machine.SetHost(host.get());
   try {

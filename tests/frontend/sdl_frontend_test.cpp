@@ -99,7 +99,7 @@ class SdlWindow : public ::testing::Test {
     if (!skipReason_.empty()) GTEST_SKIP() << skipReason_;
     machine_ = std::make_unique<Machine>(root_.path(), Clock::Real());
     machine_->video().SetMode(VideoMode::Vesa640x480x256);
-    frontend_ = std::make_unique<SdlFrontend>(SdlOptions{.scale = 1});
+    frontend_ = std::make_unique<SdlFrontend>(WindowOptions{.scale = 1});
     machine_->SetHost(frontend_.get());
     for (int i = 0; i < 10; ++i) machine_->Pump();
     ASSERT_TRUE(PumpUntil([&] {
@@ -373,7 +373,7 @@ TEST_F(SdlWindow, OverASoftwareRasteriserTheSoftwareRendererIsChosen) {
   frontend_.reset();
   machine_->SetHost(nullptr);
   try {
-    frontend_ = std::make_unique<SdlFrontend>(SdlOptions{.scale = 1});
+    frontend_ = std::make_unique<SdlFrontend>(WindowOptions{.scale = 1});
   } catch (const std::runtime_error& e) {
     GTEST_SKIP() << "no OpenGL renderer here: " << e.what();
   }

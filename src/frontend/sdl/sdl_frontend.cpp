@@ -68,7 +68,7 @@ void SdlFrontend::SdlDeleter::operator()(SDL_Texture* texture) const {
   SDL_DestroyTexture(texture);
 }
 
-SdlFrontend::SdlFrontend(SdlOptions options, InputScript* script, const ShellProbe* probe)
+SdlFrontend::SdlFrontend(WindowOptions options, InputScript* script, const ShellProbe* probe)
     : script_(script), probe_(probe) {
   const int scale = FittingScale(options.scale);
   const Uint32 flags =

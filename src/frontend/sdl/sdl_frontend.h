@@ -22,6 +22,7 @@
 #include "frontend/screen_render.h"
 #include "frontend/sdl/letterbox.h"
 #include "frontend/sdl/screen_change.h"
+#include "frontend/window_module.h"
 #include "platform/host.h"
 
 struct SDL_Window;
@@ -33,17 +34,12 @@ namespace verox {
 
 class ShellProbe;
 
-struct SdlOptions {
-  int scale = 2;  // machine pixels to window pixels at the start
-  bool fullScreen = false;
-};
-
 class SdlFrontend : public Host {
  public:
   // Throws std::runtime_error when SDL has no display to open a window on. Plays
   // `script` (when not null) one step per pump until it has run; the window stays open
   // afterwards.
-  explicit SdlFrontend(SdlOptions options, InputScript* script = nullptr,
+  explicit SdlFrontend(WindowOptions options, InputScript* script = nullptr,
                        const ShellProbe* probe = nullptr);
   ~SdlFrontend() override;
   SdlFrontend(const SdlFrontend&) = delete;
