@@ -56,10 +56,10 @@ CpuUse CpuOf(pid_t pid) {
   return use;
 }
 
-// verox in a window of its own X server on an installation without a login, scale 1.
+// verox in a window of its own X server on an installation without a login.
 class WindowRun {
  public:
-  explicit WindowRun(const std::string& renderer) : root_(bench::InstalledRoot()) {
+  explicit WindowRun(const std::string& renderer, int scale = 1) : root_(bench::InstalledRoot()) {
     if (!testing::OnPath("Xvfb") || !display_.running()) return;
     std::ofstream(root_ / "C" / "VEROX" / "DATEN" / "SYSTEM" / "user.sys") << "1 0";
     std::vector<std::string> env = {"DISPLAY=" + display_.name(), "SDL_VIDEODRIVER=x11"};
@@ -69,7 +69,8 @@ class WindowRun {
       const std::string entry = *e;
       if (!entry.starts_with("DISPLAY=") && !entry.starts_with("SDL_")) env.push_back(entry);
     }
-    const std::vector<std::string> args = {VEROX_BINARY, "--root", root_.string(), "--scale", "1"};
+    const std::vector<std::string> args = {VEROX_BINARY, "--root", root_.string(), "--scale",
+                                           std::to_string(scale)};
     pid_ = Spawn(args, env);
     setenv("DISPLAY", display_.name().c_str(), 1);
     x_ = std::make_unique<testing::XClient>();
@@ -165,16 +166,17 @@ void WindowIdle(benchmark::State& state, const char* renderer) {
   }
 }
 
-void WindowMouseMoves(benchmark::State& state, const char* renderer) {
-  WindowRun run(renderer);
+// At scale 2 (the default) the window has four times the pixels.
+void WindowMouseMoves(benchmark::State& state, const char* renderer, int scale) {
+  WindowRun run(renderer, scale);
   if (!run.ready()) return state.SkipWithError("no window (Xvfb is needed)");
   for (auto _ : state) {
     MeasureCpu(state, run, 5s, [&](Steady::time_point end) {
       // Round and round a circle in the middle of the window.
       for (int n = 0; Steady::now() < end; ++n) {
         const double angle = n * 0.07;
-        run.x().MovePointer(run.window(), 320 + static_cast<int>(150 * std::cos(angle)),
-                            240 + static_cast<int>(150 * std::sin(angle)));
+        run.x().MovePointer(run.window(), scale * (320 + static_cast<int>(150 * std::cos(angle))),
+                            scale * (240 + static_cast<int>(150 * std::sin(angle))));
         std::this_thread::sleep_for(std::chrono::microseconds(10500));
       }
     });
@@ -219,15 +221,23 @@ BENCHMARK_CAPTURE(WindowIdle, software, "software")
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(WindowMouseMoves, chosen, "")
+BENCHMARK_CAPTURE(WindowMouseMoves, chosen, "", 1)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(WindowMouseMoves, opengl, "opengl")
+BENCHMARK_CAPTURE(WindowMouseMoves, opengl, "opengl", 1)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(WindowMouseMoves, software, "software")
+BENCHMARK_CAPTURE(WindowMouseMoves, software, "software", 1)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(WindowMouseMoves, chosen_scale2, "", 2)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(WindowMouseMoves, opengl_scale2, "opengl", 2)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kSecond);
