@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <optional>
 
 #include "base/item_reader.h"
@@ -18,8 +19,9 @@ struct DosFile::State {
   fs::path path;
   OpenMode mode = OpenMode::Input;
   Durability durability = Durability::Atomic;
-  std::string data;        // the file's bytes (Append in place: only the new ones)
-  int64_t keptLength = 0;  // Append in place: the length the file had at open
+  std::string data;                // the file's bytes (Append in place: only the new ones)
+  int64_t keptLength = 0;          // Append in place, ReadBinary: the length the file had at open
+  dos_fs::OpenedHostFile reading;  // ReadBinary: bytes are read when they are asked for
   bool changed = false;
   std::optional<ItemReader> reader;
 };
@@ -83,9 +85,29 @@ void DosFile::PrintLine(std::string_view text) {
 std::string DosFile::Get(int64_t position, std::size_t count) const {
   const State& state = Live(state_);
   if (position < 1) throw RuntimeError(kErrBadRecordNumber, "bad position");
+  if (state.reading.fd.open()) {
+    const int64_t there = std::max<int64_t>(0, Length() - (position - 1));
+    std::string bytes(std::min(count, static_cast<std::size_t>(there)), '\0');
+    bytes.resize(
+        GetInto(position, std::span(reinterpret_cast<uint8_t*>(bytes.data()), bytes.size())));
+    return bytes;
+  }
   const auto start = static_cast<std::size_t>(position - 1);
   if (start >= state.data.size()) return {};
   return state.data.substr(start, count);
+}
+
+std::size_t DosFile::GetInto(int64_t position, std::span<uint8_t> into) const {
+  const State& state = Live(state_);
+  if (position < 1) throw RuntimeError(kErrBadRecordNumber, "bad position");
+  if (state.reading.fd.open()) {
+    return dos_fs::ReadHostBytes(state.reading, position - 1, into, state.path);
+  }
+  const auto start = static_cast<std::size_t>(position - 1);
+  if (start >= state.data.size()) return 0;
+  const std::size_t count = std::min(into.size(), state.data.size() - start);
+  std::memcpy(into.data(), state.data.data() + start, count);
+  return count;
 }
 
 void DosFile::Put(int64_t position, std::string_view bytes) {
@@ -133,9 +155,14 @@ DosFile DosFs::Open(std::string_view dosPath, OpenMode mode) const {
   state->path = Resolve(parsed).host;
   state->mode = mode;
   state->durability = dos_fs::DurabilityOf(parsed);
-  if (mode == OpenMode::Input || mode == OpenMode::ReadBinary) {
+  if (mode == OpenMode::Input) {
     state->data = dos_fs::ReadHostFile(state->path).bytes;
-    if (mode == OpenMode::Input) state->reader.emplace(state->data);
+    state->reader.emplace(state->data);
+    return DosFile(std::move(state));
+  }
+  if (mode == OpenMode::ReadBinary) {
+    state->reading = dos_fs::OpenHostFile(state->path);
+    state->keptLength = state->reading.stamp.size;
     return DosFile(std::move(state));
   }
   std::error_code ec;

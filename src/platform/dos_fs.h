@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,8 +61,11 @@ class DosFile {
   void Print(std::string_view text);
   void PrintLine(std::string_view text = {});
 
-  // Bytes from position `position` (1 = first byte); fewer at the end of the file.
+  // Bytes from position `position` (1 = first byte); fewer at the end of the file. A file
+  // opened with ReadBinary is read only as its bytes are asked for, straight into
+  // `into` by GetInto (which returns how many there were).
   std::string Get(int64_t position, std::size_t count) const;
+  std::size_t GetInto(int64_t position, std::span<uint8_t> into) const;
   // Writes bytes from `position` on (Binary mode), extending the file as needed.
   void Put(int64_t position, std::string_view bytes);
   // Cuts the file to its first `length` bytes (Binary mode); a longer length changes nothing.

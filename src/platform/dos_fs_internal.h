@@ -8,9 +8,11 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/dos_fs.h"
@@ -101,12 +103,36 @@ std::optional<std::filesystem::path> FindEntry(const std::filesystem::path& dir,
 [[noreturn]] void ThrowHostError(int error, const std::filesystem::path& path);
 // 70 for a file without its write bit, as DOS refuses a read-only file.
 void RequireWritable(const std::filesystem::path& path);
+// An open host file descriptor, closed with its owner.
+class HostFd {
+ public:
+  HostFd() = default;
+  explicit HostFd(int fd) : fd_(fd) {}
+  HostFd(HostFd&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+  HostFd& operator=(HostFd&& other) noexcept;
+  ~HostFd();
+  int get() const { return fd_; }
+  bool open() const { return fd_ >= 0; }
+
+ private:
+  int fd_ = -1;
+};
+// A regular file opened for reading, and its stamp. 53 when it is missing, 64 for a
+// folder or anything but a regular file (reading a pipe could wait for ever).
+struct OpenedHostFile {
+  HostFd fd;
+  HostStamp stamp;
+};
+OpenedHostFile OpenHostFile(const std::filesystem::path& path);
+// Bytes from offset `offset` (from 0) into `into`; the number there were.
+std::size_t ReadHostBytes(const OpenedHostFile& file, int64_t offset, std::span<uint8_t> into,
+                          const std::filesystem::path& path);
+
 struct HostFile {
   std::string bytes;
   HostStamp stamp;  // taken before the bytes were read
 };
-// The whole file, read into a buffer of the file's size. 64 for a folder or anything
-// but a regular file (reading a pipe could wait for ever).
+// The whole file, read into a buffer of the file's size (errors as OpenHostFile).
 HostFile ReadHostFile(const std::filesystem::path& path);
 // A temporary file beside it, written, synced and renamed over it (the old file's rights
 // kept): a crash leaves the old file or the new one, never a part.

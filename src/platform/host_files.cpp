@@ -80,31 +80,58 @@ bool IsSettled(const HostStamp& stamp, std::chrono::system_clock::time_point now
   return now_ns - stamp.changed_ns > (fine ? kFineStep_ns : kCoarseStep_ns);
 }
 
-HostFile ReadHostFile(const fs::path& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) ThrowHostError(errno, path);
+HostFd& HostFd::operator=(HostFd&& other) noexcept {
+  if (this != &other) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = std::exchange(other.fd_, -1);
+  }
+  return *this;
+}
+
+HostFd::~HostFd() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+OpenedHostFile OpenHostFile(const fs::path& path) {
+  HostFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  if (!fd.open()) ThrowHostError(errno, path);
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
+  if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) {
     throw RuntimeError(kErrBadFileName,
                        S_ISDIR(st.st_mode) ? "a folder, not a file" : "not a file");
   }
-  // One byte more than the file has: the read that finds its end then needs no more room.
-  HostFile file{std::string(static_cast<std::size_t>(st.st_size) + 1, '\0'), StampOf(st)};
+  return {std::move(fd), StampOf(st)};
+}
+
+std::size_t ReadHostBytes(const OpenedHostFile& file, int64_t offset, std::span<uint8_t> into,
+                          const fs::path& path) {
   std::size_t filled = 0;
-  for (;;) {
-    if (filled == file.bytes.size()) file.bytes.resize(2 * filled);  // it grew meanwhile
-    const ssize_t n = ::read(fd, file.bytes.data() + filled, file.bytes.size() - filled);
+  while (filled < into.size()) {
+    const ssize_t n = ::pread(file.fd.get(), into.data() + filled, into.size() - filled,
+                              static_cast<off_t>(offset + static_cast<int64_t>(filled)));
     if (n < 0) {
       if (errno == EINTR) continue;
-      const int error = errno;
-      ::close(fd);
-      ThrowHostError(error, path);
+      ThrowHostError(errno, path);
     }
     if (n == 0) break;
     filled += static_cast<std::size_t>(n);
   }
-  ::close(fd);
+  return filled;
+}
+
+HostFile ReadHostFile(const fs::path& path) {
+  const OpenedHostFile opened = OpenHostFile(path);
+  // One byte more than the file has: the read that finds its end then needs no more room.
+  HostFile file{std::string(static_cast<std::size_t>(opened.stamp.size) + 1, '\0'), opened.stamp};
+  std::size_t filled = 0;
+  for (;;) {
+    if (filled == file.bytes.size()) file.bytes.resize(2 * filled);  // it grew meanwhile
+    const auto free =
+        std::span(reinterpret_cast<uint8_t*>(file.bytes.data()), file.bytes.size()).subspan(filled);
+    const std::size_t n = ReadHostBytes(opened, static_cast<int64_t>(filled), free, path);
+    filled += n;
+    if (n < free.size()) break;
+  }
   file.bytes.resize(filled);
   return file;
 }

@@ -1,8 +1,10 @@
 #include "screen/image.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -43,8 +45,18 @@ std::shared_ptr<const std::string> ReadPg2(Shell& shell) {
 // included). A row is put at once, its transparent runs left out.
 void DrawPg2AtWholePixel(Shell& shell, std::string_view bytes, int x0, int y0, float override) {
   const auto [w, h] = ReadPg2Size(bytes);
-  // A row and the longest run that can overshoot it.
-  std::string row(static_cast<std::size_t>(w) + 256, static_cast<char>(kPg2Transparent));
+  // What each run colour puts into the row.
+  std::array<char, kPg2Transparent + 1> colourOf{};
+  for (int c = 0; c < kPg2Transparent; ++c) {
+    colourOf[c] = static_cast<char>(override != 0 ? static_cast<int>(override) : c);
+  }
+  colourOf[kPg2Transparent] = static_cast<char>(kPg2Transparent);
+  // A row, the longest run that can overshoot it, and room for the 16 bytes that a colour
+  // run of at most 15 is put down with (the next run writes over what is too many).
+  const std::size_t room = static_cast<std::size_t>(w) + 256 + 16;
+  std::array<char, 1024> icon;  // room enough for the rows of icons, without the heap
+  std::string wide;
+  char* row = room <= icon.size() ? icon.data() : (wide.resize(room), wide.data());
   std::size_t filled = 0;
   int col = 0;
   int r = 0;
@@ -53,13 +65,16 @@ void DrawPg2AtWholePixel(Shell& shell, std::string_view bytes, int x0, int y0, f
     const Pg2Run run = runs.Next();
     col += run.length;
     if (r > 0) {
-      const char colour = static_cast<char>(run.colour == kPg2Transparent ? kPg2Transparent
-                                            : override != 0 ? static_cast<int>(override)
-                                                            : run.colour);
-      for (int k = 0; k < run.length; ++k) row[filled++] = colour;
+      const auto length = static_cast<std::size_t>(run.length);
+      if (run.colour == kPg2Transparent) {
+        std::memset(row + filled, kPg2Transparent, length);
+      } else {
+        std::memset(row + filled, colourOf[run.colour], 16);
+      }
+      filled += length;
     }
     if (col >= w) {
-      PutRow(shell, x0 + 1, y0 + r, std::string_view(row).substr(0, filled), true);
+      PutRow(shell, x0 + 1, y0 + r, std::string_view(row, filled), true);
       filled = 0;
       col = 0;
       ++r;
@@ -67,7 +82,7 @@ void DrawPg2AtWholePixel(Shell& shell, std::string_view bytes, int x0, int y0, f
     }
   }
   // A file that ends within a row.
-  PutRow(shell, x0 + 1, y0 + r, std::string_view(row).substr(0, filled), true);
+  PutRow(shell, x0 + 1, y0 + r, std::string_view(row, filled), true);
 }
 
 bool IsWholePixel(float v) {

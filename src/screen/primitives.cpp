@@ -55,10 +55,10 @@ void PutRow(Shell& shell, int x, int y, std::string_view pixels, bool transparen
                 static_cast<size_t>(last - first + 1));
     return;
   }
-  for (int px = first; px <= last; ++px) {
-    const auto colour = static_cast<uint8_t>(pixels[px - x]);
-    if (colour != 16) line[px - 1] = colour;
-  }
+  // A select rather than a branch: the compiler makes it a few vector instructions.
+  const auto* from = reinterpret_cast<const uint8_t*>(pixels.data()) + (first - x);
+  uint8_t* to = line + first - 1;
+  for (int k = 0; k <= last - first; ++k) to[k] = from[k] != 16 ? from[k] : to[k];
 }
 
 std::string GetRow(Shell& shell, int x, int y, int n) {

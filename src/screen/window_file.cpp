@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <span>
 
 namespace verox {
 namespace {
@@ -23,6 +24,20 @@ std::size_t WordAt(std::string_view bytes, std::size_t index) {
   return static_cast<std::size_t>(low | high << 8);
 }
 
+// Where an image of `imageSize` bytes with this header puts its data: the part of the
+// window from `offset` on, as much of it as the image's count and bytes give. Nothing
+// without the FDh header.
+std::span<uint8_t> Destination(Shell& shell, std::string_view header, std::size_t imageSize,
+                               int offset) {
+  if (header.size() < kHeaderBytes || static_cast<uint8_t>(header[0]) != kMarker) return {};
+  const auto window = shell.machine.video().window();
+  const auto start =
+      static_cast<std::size_t>(std::clamp(offset, 0, static_cast<int>(window.size())));
+  const std::size_t count =
+      std::min({WordAt(header, 5), imageSize - kHeaderBytes, window.size() - start});
+  return window.subspan(start, count);
+}
+
 }  // namespace
 
 std::string WindowImage(Shell& shell, int offset, int length) {
@@ -40,21 +55,21 @@ std::string WindowImage(Shell& shell, int offset, int length) {
 }
 
 void PutWindowImage(Shell& shell, std::string_view image, int offset) {
-  if (image.size() < kHeaderBytes || static_cast<uint8_t>(image[0]) != kMarker) return;
-  const auto window = shell.machine.video().window();
-  const auto start =
-      static_cast<std::size_t>(std::clamp(offset, 0, static_cast<int>(window.size())));
-  const std::size_t count =
-      std::min({WordAt(image, 5), image.size() - kHeaderBytes, window.size() - start});
-  std::memcpy(window.data() + start, image.data() + kHeaderBytes, count);
+  const std::span<uint8_t> to = Destination(shell, image, image.size(), offset);
+  std::memcpy(to.data(), image.data() + kHeaderBytes, to.size());
 }
 
 void SaveWindowBytes(Shell& shell, std::string_view dosPath, int offset, int length) {
   shell.machine.fs().WriteAll(dosPath, WindowImage(shell, offset, length));
 }
 
+// The data go from the file straight into the window.
 void LoadWindowBytes(Shell& shell, std::string_view dosPath, int offset) {
-  PutWindowImage(shell, shell.machine.fs().ReadAll(dosPath), offset);
+  const DosFile file = shell.machine.fs().Open(dosPath, OpenMode::ReadBinary);
+  const std::string header = file.Get(1, kHeaderBytes);
+  const std::span<uint8_t> to =
+      Destination(shell, header, static_cast<std::size_t>(file.Length()), offset);
+  if (!to.empty()) file.GetInto(kHeaderBytes + 1, to);
 }
 
 }  // namespace verox

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <array>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -334,6 +335,22 @@ TEST(DosFile, ReadsItemsAndLinesOfADosTextFile) {
   EXPECT_EQ(file.ReadNumber(), -0.5f);
   EXPECT_TRUE(file.AtEnd()) << "Ctrl+Z ends a DOS text file";
   EXPECT_EQ(ErrorNumberOf([&] { file.ReadText(); }), kErrReadPastEnd);
+}
+
+TEST(DosFile, ReadsBinaryBytesWhereTheyAreAskedFor) {
+  TempRoot root;
+  root.Write("C/DATA.BIN", "ABCDEFGH");
+  const DosFs dos(root.path());
+  const DosFile file = dos.Open("C:\\DATA.BIN", OpenMode::ReadBinary);
+  EXPECT_EQ(file.Length(), 8);
+  EXPECT_EQ(file.Get(2, 3), "BCD");
+  EXPECT_EQ(file.Get(7, 5), "GH") << "fewer bytes at the end";
+  EXPECT_EQ(file.Get(9, 2), "");
+  std::array<uint8_t, 4> into{'-', '-', '-', '-'};
+  EXPECT_EQ(file.GetInto(6, into), 3u);
+  EXPECT_EQ(std::string(into.begin(), into.end()), "FGH-") << "the rest is left as it was";
+  EXPECT_EQ(file.GetInto(20, into), 0u);
+  EXPECT_EQ(ErrorNumberOf([&] { dos.Open("C:\\", OpenMode::ReadBinary); }), kErrBadFileName);
 }
 
 TEST(DosFile, GetsAndPutsBytesAtAnyPosition) {
