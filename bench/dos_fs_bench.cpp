@@ -1,6 +1,6 @@
-// The DOS drives against the host calls they come down to: a path looked up, and the
-// round trip of a task state file (46 lines read, 46 lines written) that the script
-// interpreter makes at every step.
+// The DOS drives against the host calls they come down to: a path looked up, a kept file,
+// and the round trip of a task state file by its lines (open, 46 lines read, 46 lines
+// written, close); script_bench.cpp has the round trip a step makes, in one piece.
 
 #include <benchmark/benchmark.h>
 #include <sys/stat.h>
@@ -59,7 +59,7 @@ void ReadKeptFile(benchmark::State& state) {
 }
 BENCHMARK(ReadKeptFile)->UseManualTime();
 
-void StateFileRoundTrip(benchmark::State& state) {
+void StateFileLinesRoundTrip(benchmark::State& state) {
   bench::InstalledShell b;
   const DosFs& fs = b.machine.fs();
   const std::vector<std::string> lines = StateLines();
@@ -83,7 +83,7 @@ void StateFileRoundTrip(benchmark::State& state) {
         bench::HostRewrite(host, text);
       });
 }
-BENCHMARK(StateFileRoundTrip)->UseManualTime();
+BENCHMARK(StateFileLinesRoundTrip)->UseManualTime();
 
 }  // namespace
 }  // namespace verox

@@ -7,10 +7,9 @@
 
 #include <chrono>
 #include <filesystem>
-#include <random>
 
 #include "core/shell.h"
-#include "install/install.h"
+#include "installed_shell.h"
 #include "platform/machine.h"
 #include "script/script.h"
 #include "script/task_files.h"
@@ -27,7 +26,7 @@ namespace fs = std::filesystem;
 constexpr const char* kCounter = "dim n : number\nstart:\n+ %n%, %n%, 1\ngoto start\nend script\n";
 
 struct Bench {
-  Bench() : root(InstalledRoot()), machine(root, Clock::Virtual()), shell(machine) {
+  Bench() : root(bench::InstalledRoot()), machine(root, Clock::Virtual()), shell(machine) {
     machine.video().SetMode(VideoMode::Vesa640x480x256);
     PrepareShell(shell);
     ErrorTrap trap;
@@ -38,13 +37,6 @@ struct Bench {
   ~Bench() {
     std::error_code ec;
     fs::remove_all(root, ec);
-  }
-  static fs::path InstalledRoot() {
-    std::random_device random;
-    const fs::path root = fs::temp_directory_path() /
-                          ("verox-bench-" + std::to_string(random()) + std::to_string(random()));
-    InstallImage(root);
-    return root;
   }
   void StartCounters(int count) {
     for (int k = 0; k < count; ++k) {

@@ -138,8 +138,8 @@ void DosFile::Close() {
     state_.reset();
     return;
   }
+  // Both writes refuse a file that has lost its write bit meanwhile (70).
   const std::unique_ptr<State> state = std::move(state_);
-  dos_fs::RequireWritable(state->path);
   const bool appendInPlace =
       state->mode == OpenMode::Append && state->durability == Durability::InPlace;
   if (state->durability == Durability::Atomic) {
@@ -165,16 +165,19 @@ DosFile DosFs::Open(std::string_view dosPath, OpenMode mode) const {
     state->keptLength = state->reading.stamp.size;
     return DosFile(std::move(state));
   }
-  std::error_code ec;
-  const fs::file_status status = fs::status(state->path, ec);
-  const bool exists = fs::exists(status);
-  if (fs::is_directory(status)) throw RuntimeError(kErrBadFileName, "a folder, not a file");
+  struct stat st {};
+  const bool exists = ::stat(state->path.c_str(), &st) == 0;
+  if (exists && S_ISDIR(st.st_mode)) throw RuntimeError(kErrBadFileName, "a folder, not a file");
   // Devices and pipes are no DOS files (reading a pipe could wait for ever).
-  if (exists && !fs::is_regular_file(status)) throw RuntimeError(kErrBadFileName, "not a file");
-  if (!fs::is_directory(state->path.parent_path(), ec)) {
+  if (exists && !S_ISREG(st.st_mode)) throw RuntimeError(kErrBadFileName, "not a file");
+  std::error_code ec;
+  if (!exists && !fs::is_directory(state->path.parent_path(), ec)) {
     throw RuntimeError(kErrFileNotFound, "folder not found");
   }
-  if (mode == OpenMode::Output || mode == OpenMode::Append) dos_fs::RequireWritable(state->path);
+  // Like DOS, a file without its write bit (the read-only attribute) is not changed.
+  if ((mode == OpenMode::Output || mode == OpenMode::Append) && exists && !(st.st_mode & S_IWUSR)) {
+    throw RuntimeError(kErrPermissionDenied, state->path.filename().string());
+  }
   const bool inPlace = state->durability == Durability::InPlace;
   switch (mode) {
     case OpenMode::Output:
@@ -182,9 +185,7 @@ DosFile DosFs::Open(std::string_view dosPath, OpenMode mode) const {
       break;
     case OpenMode::Append:
       if (exists && !inPlace) state->data = dos_fs::ReadHostFile(state->path).bytes;
-      if (exists && inPlace) {
-        state->keptLength = static_cast<int64_t>(fs::file_size(state->path, ec));
-      }
+      if (exists && inPlace) state->keptLength = static_cast<int64_t>(st.st_size);
       state->changed = !exists;
       break;
     case OpenMode::Binary:

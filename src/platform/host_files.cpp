@@ -137,10 +137,12 @@ HostFile ReadHostFile(const fs::path& path) {
 }
 
 void ReplaceAtomically(const fs::path& path, std::string_view bytes) {
-  std::error_code ec;
-  if (fs::is_directory(path, ec)) throw RuntimeError(kErrBadFileName, "a folder, not a file");
   struct stat old {};
   const bool existed = ::stat(path.c_str(), &old) == 0;
+  if (existed && S_ISDIR(old.st_mode)) throw RuntimeError(kErrBadFileName, "a folder, not a file");
+  if (existed && !(old.st_mode & S_IWUSR)) {
+    throw RuntimeError(kErrPermissionDenied, path.filename().string());
+  }
   static thread_local std::mt19937_64 random{std::random_device{}()};
   const fs::path temporary =
       path.parent_path() / (".~" + path.filename().string() + "." + std::to_string(random()));
@@ -166,6 +168,11 @@ void RewriteInPlace(const fs::path& path, std::string_view bytes, bool append) {
   const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (append ? O_APPEND : 0);
   const int fd = ::open(path.c_str(), flags, 0644);
   if (fd < 0) ThrowHostError(errno, path);
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && !(st.st_mode & S_IWUSR)) {
+    ::close(fd);
+    throw RuntimeError(kErrPermissionDenied, path.filename().string());
+  }
   int error = WriteWholeFd(fd, bytes);
   if (error == 0 && !append && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) {
     error = errno;

@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
 #include <memory>
 
 #include "base/runtime_error.h"
 #include "platform/dos_fs.h"
+#include "support/error_number.h"
 #include "support/temp_root.h"
 
 namespace verox {
@@ -16,15 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using TempRoot = testing::TempRoot;
-
-int ErrorOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const RuntimeError& error) {
-    return error.number();
-  }
-  return 0;
-}
+using testing::ErrorNumberOf;
 
 class DosFsCaches : public ::testing::Test {
  protected:
@@ -49,11 +41,11 @@ TEST_F(DosFsCaches, ARemovedOrRenamedFileOrFolderIsGone) {
   EXPECT_EQ(dos.ReadAll("C:\\VEROX\\DATEN\\OTHER.TXT"), "other");
   fs::remove(root.C("Verox/Daten/other.txt"));
   EXPECT_FALSE(dos.Exists("C:\\VEROX\\DATEN\\OTHER.TXT"));
-  EXPECT_EQ(ErrorOf([&] { dos.ReadAll("C:\\VEROX\\DATEN\\OTHER.TXT"); }), kErrFileNotFound);
+  EXPECT_EQ(ErrorNumberOf([&] { dos.ReadAll("C:\\VEROX\\DATEN\\OTHER.TXT"); }), kErrFileNotFound);
 
   EXPECT_EQ(dos.ReadAll("C:\\VEROX\\DATEN\\FONT.ISF"), "font");
   fs::rename(root.C("Verox"), root.C("Moved"));
-  EXPECT_EQ(ErrorOf([&] { dos.ReadAll("C:\\VEROX\\DATEN\\FONT.ISF"); }), kErrFileNotFound);
+  EXPECT_EQ(ErrorNumberOf([&] { dos.ReadAll("C:\\VEROX\\DATEN\\FONT.ISF"); }), kErrFileNotFound);
   EXPECT_EQ(dos.ReadAll("C:\\MOVED\\DATEN\\FONT.ISF"), "font");
 }
 
@@ -77,9 +69,9 @@ TEST_F(DosFsCaches, AKeptFileComesBackUntilItChanges) {
   EXPECT_EQ(*dos.ReadKept("C:\\VEROX\\DATEN\\FONT.ISF"), "replaced");
 
   fs::remove(root.C("Verox/Daten/Font.isf"));
-  EXPECT_EQ(ErrorOf([&] { dos.ReadKept("C:\\VEROX\\DATEN\\FONT.ISF"); }), kErrFileNotFound);
+  EXPECT_EQ(ErrorNumberOf([&] { dos.ReadKept("C:\\VEROX\\DATEN\\FONT.ISF"); }), kErrFileNotFound);
   fs::create_directory(root.C("Verox/Daten/Font.isf"));
-  EXPECT_EQ(ErrorOf([&] { dos.ReadKept("C:\\VEROX\\DATEN\\FONT.ISF"); }), kErrBadFileName);
+  EXPECT_EQ(ErrorNumberOf([&] { dos.ReadKept("C:\\VEROX\\DATEN\\FONT.ISF"); }), kErrBadFileName);
 }
 
 // Written twice within one tick of the file system's clock, a file keeps its time of

@@ -25,6 +25,12 @@ ino_t InodeOf(const fs::path& path) {
   return st.st_ino;
 }
 
+void PutAndClose(const DosFs& dos, const char* path) {
+  DosFile file = dos.Open(path, OpenMode::Binary);
+  file.Put(1, "X");
+  file.Close();
+}
+
 fs::perms PermissionsOf(const fs::path& path) {
   return fs::status(path).permissions() & fs::perms::mask;
 }
@@ -269,6 +275,8 @@ TEST(DosFs, RaisesTheDosErrorNumbers) {
   root.Write("C/B.TXT", "b");
   root.Write("C/RO.TXT", "read only");
   fs::permissions(root.C("RO.TXT"), fs::perms::owner_read);
+  root.Write("C/VEROX/DATEN/TEMP/RO.TMP", "read only");  // a scratch file, written in place
+  fs::permissions(root.C("VEROX/DATEN/TEMP/RO.TMP"), fs::perms::owner_read);
   fs::create_directories(root.C("FOLDER"));
   const DosFs dos(root.path());
   struct Case {
@@ -294,6 +302,11 @@ TEST(DosFs, RaisesTheDosErrorNumbers) {
       {"write over a folder", [&] { dos.WriteAll("C:\\FOLDER", "x"); }, 64},
       {"delete a folder", [&] { dos.Delete("C:\\FOLDER"); }, 64},
       {"write a read-only file", [&] { dos.WriteAll("C:\\RO.TXT", "x"); }, 70},
+      {"write a read-only scratch file",
+       [&] { dos.WriteAll("C:\\VEROX\\DATEN\\TEMP\\RO.TMP", "x"); }, 70},
+      {"put bytes into a read-only file", [&] { PutAndClose(dos, "C:\\RO.TXT"); }, 70},
+      {"put bytes into a read-only scratch file",
+       [&] { PutAndClose(dos, "C:\\VEROX\\DATEN\\TEMP\\RO.TMP"); }, 70},
       {"delete a read-only file", [&] { dos.Delete("C:\\RO.TXT"); }, 70},
       {"use a closed file",
        [&] {
@@ -309,6 +322,7 @@ TEST(DosFs, RaisesTheDosErrorNumbers) {
   };
   for (const Case& c : cases) EXPECT_EQ(ErrorNumberOf(c.action), c.error) << c.what;
   EXPECT_EQ(root.Read("C/RO.TXT"), "read only");
+  EXPECT_EQ(root.Read("C/VEROX/DATEN/TEMP/RO.TMP"), "read only");
   EXPECT_EQ(root.Read("C/B.TXT"), "b");
 }
 
