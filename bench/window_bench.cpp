@@ -59,7 +59,8 @@ CpuUse CpuOf(pid_t pid) {
 // verox in a window of its own X server on an installation without a login.
 class WindowRun {
  public:
-  explicit WindowRun(const std::string& renderer, int scale = 1) : root_(bench::InstalledRoot()) {
+  explicit WindowRun(const std::string& renderer, int scale = 1)
+      : display_(scale > 1 ? "2048x1536x24" : "1024x768x24"), root_(bench::InstalledRoot()) {
     if (!testing::OnPath("Xvfb") || !display_.running()) return;
     std::ofstream(root_ / "C" / "VEROX" / "DATEN" / "SYSTEM" / "user.sys") << "1 0";
     std::vector<std::string> env = {"DISPLAY=" + display_.name(), "SDL_VIDEODRIVER=x11"};
@@ -166,7 +167,7 @@ void WindowIdle(benchmark::State& state, const char* renderer) {
   }
 }
 
-// At scale 2 (the default) the window has four times the pixels.
+// At scale 2 (the default where the screen has room) the window has four times the pixels.
 void WindowMouseMoves(benchmark::State& state, const char* renderer, int scale) {
   WindowRun run(renderer, scale);
   if (!run.ready()) return state.SkipWithError("no window (Xvfb is needed)");

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <thread>
+#include <utility>
 
 namespace verox::testing {
 namespace {
@@ -48,7 +49,7 @@ bool OnPath(const std::string& program) {
   return std::system(("command -v " + program + " >/dev/null 2>&1").c_str()) == 0;
 }
 
-VirtualDisplay::VirtualDisplay() {
+VirtualDisplay::VirtualDisplay(std::string screen) : screen_(std::move(screen)) {
   for (int display = 60; display < 160 && pid_ <= 0; ++display) {
     if (fs::exists("/tmp/.X" + std::to_string(display) + "-lock")) continue;
     if (Start(display)) number_ = display;
@@ -75,7 +76,7 @@ bool VirtualDisplay::Start(int display) {
   if (pid == 0) {
     std::freopen("/dev/null", "w", stdout);
     std::freopen("/dev/null", "w", stderr);
-    execlp("Xvfb", "Xvfb", name.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+    execlp("Xvfb", "Xvfb", name.c_str(), "-screen", "0", screen_.c_str(), "-nolisten", "tcp",
            static_cast<char*>(nullptr));
     _exit(127);
   }

@@ -13,7 +13,8 @@ bool OnPath(const std::string& program);
 
 class VirtualDisplay {
  public:
-  VirtualDisplay();
+  // `screen` as Xvfb takes it: width x height x depth.
+  explicit VirtualDisplay(std::string screen = "1024x768x24");
   ~VirtualDisplay();
   VirtualDisplay(const VirtualDisplay&) = delete;
   VirtualDisplay& operator=(const VirtualDisplay&) = delete;
@@ -25,6 +26,7 @@ class VirtualDisplay {
  private:
   bool Start(int display);
 
+  std::string screen_;
   pid_t pid_ = -1;
   int number_ = -1;
 };

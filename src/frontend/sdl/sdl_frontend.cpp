@@ -15,6 +15,10 @@ namespace verox {
 namespace {
 
 constexpr int kDefaultRefresh_hz = 60;
+// After half a second without input or change (at 60 looks a second) an idle desktop is
+// looked at ten times a second: its clock and timers still move, at a sixth of the cost.
+constexpr int kQuietLooks = 30;
+constexpr auto kQuietLookPeriod = std::chrono::milliseconds(100);
 
 // What OpenGL says it draws with (GL_RENDERER), through the renderer's context.
 std::string GlRenderer() {
@@ -127,7 +131,10 @@ void SdlFrontend::Pump(Machine& machine) {
 }
 
 bool SdlFrontend::WaitForInput(Machine& machine) {
-  const auto until = nextLook_ - Clock::now();
+  // A screen that has stayed still for a while is looked at less often; input still
+  // wakes the pump at once, and the present of what it brings is due by then.
+  const auto next = quietLooks_ >= kQuietLooks ? lastLook_ + kQuietLookPeriod : nextLook_;
+  const auto until = next - Clock::now();
   const auto wait_ms = std::chrono::ceil<std::chrono::milliseconds>(until).count();
   if (wait_ms <= 0) return true;
   SDL_Event event;
@@ -136,6 +143,7 @@ bool SdlFrontend::WaitForInput(Machine& machine) {
 }
 
 bool SdlFrontend::Handle(const SDL_Event& event, Machine& machine) {
+  quietLooks_ = 0;
   switch (event.type) {
     case SDL_QUIT:
       throw ProgramEnd{0, {}};
@@ -216,7 +224,9 @@ void SdlFrontend::StayAwake() {
 void SdlFrontend::PresentWhenDue(Machine& machine, Clock::time_point now) {
   if (now < nextLook_) return;
   nextLook_ = now + refreshPeriod_;
+  lastLook_ = now;
   const std::vector<RowBand>& changed = screenChange_.Update(machine);
+  quietLooks_ = changed.empty() ? quietLooks_ + 1 : 0;
   if (changed.empty() && !presentNeeded_) return;
   for (const RowBand& band : changed) RenderRows(machine, frame_, band.first, band.count);
   Present(changed);

@@ -6,8 +6,9 @@
 // letterboxed; Alt+Enter switches to full screen and back. The frame is presented at
 // most once per display refresh and only when it changed, and only the rows that changed
 // are converted and uploaded. Between presents a pump sleeps in the event wait until the
-// next present is due, so the window costs little CPU and still wakes at once on input
-// (unless the program asked to stay awake for its next cycle, or a script plays). Where the only
+// next present is due (a tenth of a second once the screen has been still for half a
+// second), so the window costs little CPU and still wakes at once on input (unless the
+// program asked to stay awake for its next cycle, or a script plays). Where the only
 // accelerated renderer draws in software (Mesa's llvmpipe), SDL's own software renderer
 // is taken instead: it costs a fraction of the CPU. SDL_RENDER_DRIVER still decides when
 // set. Closing the window ends the program (ProgramEnd{0}).
@@ -107,6 +108,8 @@ class SdlFrontend : public Host {
 
   Clock::duration refreshPeriod_ = std::chrono::microseconds(16667);
   Clock::time_point nextLook_{};
+  Clock::time_point lastLook_{};
+  int quietLooks_ = 0;  // looks in a row that found no change and no input between
 };
 
 }  // namespace verox
