@@ -17,7 +17,9 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "frontend/screen_render.h"
 #include "platform/machine.h"
 #include "support/temp_root.h"
 #include "support/virtual_display.h"
@@ -346,6 +348,34 @@ TEST_F(SdlWindow, APresentUploadsOnlyTheRowsThatChanged) {
   EXPECT_EQ(pixels.At(window_, 0, 0), 0xFFFFFFu) << "the rest of the frame stays";
 }
 
+// Present after present of a few changed rows, the window must show exactly the frame.
+TEST_F(SdlWindow, AfterManyPartialPresentsTheWindowShowsTheWholeFrame) {
+  testing::XClient x;
+  const auto memory = machine_->video().memory();
+  for (int i = 0; i < Video::kScreenBytes; ++i) memory[i] = static_cast<uint8_t>(i / 640 + i % 7);
+  uint32_t seed = 1;
+  for (int step = 0; step < 40; ++step) {
+    seed = seed * 1103515245u + 12345u;
+    const int row = static_cast<int>(seed >> 8) % 480;
+    for (int column = 0; column < 640; column += 3) {
+      memory[row * 640 + column] = static_cast<uint8_t>(seed >> 24);
+    }
+    machine_->Pump();
+    machine_->Pump();
+  }
+  Frame expected;
+  RenderScreen(*machine_, expected);
+  std::vector<uint32_t> shown;
+  EXPECT_TRUE(PumpUntil([&] {
+    shown = x.Pixels(window_, 640, 480);
+    if (shown.size() != expected.pixels.size()) return false;
+    for (size_t i = 0; i < shown.size(); ++i) {
+      if (shown[i] != (expected.pixels[i] & 0xFFFFFFu)) return false;
+    }
+    return true;
+  })) << "the window differs from the frame";
+}
+
 // Pumps without input sleep until a frame is due (60 a second here); asked to stay
 // awake, the machine's cycles go on at once.
 TEST_F(SdlWindow, AnIdlePumpSleepsUntilTheNextFrameUnlessAskedToStayAwake) {
@@ -366,9 +396,10 @@ TEST_F(SdlWindow, AnIdlePumpSleepsUntilTheNextFrameUnlessAskedToStayAwake) {
 }
 
 // Xvfb has no graphics card: OpenGL there is one of Mesa's software rasterisers, and SDL's
-// own software renderer is cheaper. SDL_RENDER_DRIVER overrides the choice.
+// own software drawing on the window surface is cheaper. SDL_RENDER_DRIVER overrides the
+// choice.
 TEST_F(SdlWindow, OverASoftwareRasteriserTheSoftwareRendererIsChosen) {
-  EXPECT_EQ(frontend_->rendererName(), "software");
+  EXPECT_EQ(frontend_->rendererName(), "window surface");
   const EnvironmentValue openGl("SDL_RENDER_DRIVER", "opengl");
   frontend_.reset();
   machine_->SetHost(nullptr);

@@ -31,6 +31,21 @@ std::optional<uint32_t> XClient::At(const std::string& window, int x, int y) {
   return pixel;
 }
 
+std::vector<uint32_t> XClient::Pixels(const std::string& window, int width, int height) {
+  if (!display_) return {};
+  XImage* image = XGetImage(display_, std::stoul(window), 0, 0, static_cast<unsigned>(width),
+                            static_cast<unsigned>(height), AllPlanes, ZPixmap);
+  if (!image) return {};
+  std::vector<uint32_t> pixels;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      pixels.push_back(static_cast<uint32_t>(XGetPixel(image, x, y) & 0xFFFFFF));
+    }
+  }
+  XDestroyImage(image);
+  return pixels;
+}
+
 std::string XClient::FindWindow(const std::string& title) {
   if (!display_) return {};
   Window root = 0;

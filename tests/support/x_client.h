@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 struct _XDisplay;
 
@@ -23,6 +24,8 @@ class XClient {
   std::optional<uint32_t> At(const std::string& window, int x, int y);
   // The id of a top-level window with this title, or empty.
   std::string FindWindow(const std::string& title);
+  // The whole window as 0xRRGGBB pixels, line after line (empty when it cannot be read).
+  std::vector<uint32_t> Pixels(const std::string& window, int width, int height);
   // The pointer to x, y of the window, at once (the server sends the motion events).
   void MovePointer(const std::string& window, int x, int y);
 

@@ -71,6 +71,9 @@ void SdlFrontend::SdlDeleter::operator()(SDL_Renderer* renderer) const {
 void SdlFrontend::SdlDeleter::operator()(SDL_Texture* texture) const {
   SDL_DestroyTexture(texture);
 }
+void SdlFrontend::SdlDeleter::operator()(SDL_Surface* surface) const {
+  SDL_FreeSurface(surface);
+}
 
 SdlFrontend::SdlFrontend(WindowOptions options, InputScript* script, const ShellProbe* probe)
     : script_(script), probe_(probe) {
@@ -95,15 +98,17 @@ void SdlFrontend::CreateRenderer() {
   if (SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr) return;  // the user's choice
   const std::string name = rendererName();
   if (name.rfind("opengl", 0) != 0 || !DrawsInSoftware(GlRenderer())) return;
-  // Drawing the window surface straight, without OpenGL underneath it.
+  // SDL's own software drawing on the window surface, without OpenGL underneath it: a
+  // present then touches only the rows that changed.
   renderer_.reset();
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
-  if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
+  if (SDL_GetWindowSurface(window_.get()) != nullptr) return;
+  renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
   if (!renderer_) Fail("SDL renderer");
 }
 
 std::string SdlFrontend::rendererName() const {
+  if (!renderer_) return "window surface";
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(renderer_.get(), &info) != 0 || !info.name) return {};
   return info.name;
@@ -233,6 +238,60 @@ void SdlFrontend::PresentWhenDue(Machine& machine, Clock::time_point now) {
 }
 
 void SdlFrontend::Present(const std::vector<RowBand>& changed) {
+  if (renderer_) {
+    PresentThroughRenderer(changed);
+  } else {
+    PresentOnSurface(changed);
+  }
+  presentNeeded_ = false;
+  ++stats_.presents;
+}
+
+// The window surface keeps what was drawn on it: the changed rows are scaled onto it and
+// only their part of the window goes to the display.
+void SdlFrontend::PresentOnSurface(const std::vector<RowBand>& changed) {
+  SDL_Surface* window = SDL_GetWindowSurface(window_.get());
+  if (!window) Fail("SDL window surface");
+  const Viewport viewport = LetterboxViewport(window->w, window->h, frame_.width, frame_.height);
+  const int scale = viewport.width / frame_.width;
+  const bool wholeScale = scale >= 1 && viewport.width == scale * frame_.width &&
+                          viewport.height == scale * frame_.height;
+  const bool whole =
+      presentNeeded_ || !wholeScale || window->w != surfaceWidth_ || window->h != surfaceHeight_;
+  surfaceWidth_ = window->w;
+  surfaceHeight_ = window->h;
+  // The frame's pixels as they are; in the surface's own layout when it has one of
+  // 32 bits, so that the scaled copy is a plain one.
+  const Uint32 format = window->format->format == SDL_PIXELFORMAT_RGB888 ? SDL_PIXELFORMAT_RGB888
+                                                                         : SDL_PIXELFORMAT_ARGB8888;
+  const std::unique_ptr<SDL_Surface, SdlDeleter> frame(SDL_CreateRGBSurfaceWithFormatFrom(
+      frame_.pixels.data(), frame_.width, frame_.height, 32,
+      frame_.width * static_cast<int>(sizeof(uint32_t)), format));
+  if (!frame) Fail("SDL frame surface");
+  SDL_SetSurfaceBlendMode(frame.get(), SDL_BLENDMODE_NONE);
+  std::vector<SDL_Rect> shown;
+  if (whole) {
+    SDL_FillRect(window, nullptr, SDL_MapRGB(window->format, 0, 0, 0));
+    SDL_Rect target{viewport.x, viewport.y, viewport.width, viewport.height};
+    SDL_BlitScaled(frame.get(), nullptr, window, &target);
+    shown.push_back({0, 0, window->w, window->h});
+    stats_.rowsUploaded += static_cast<uint64_t>(frame_.height);
+  } else {
+    for (const RowBand& band : changed) {
+      SDL_Rect rows{0, band.first, frame_.width, band.count};
+      SDL_Rect target{viewport.x, viewport.y + band.first * scale, viewport.width,
+                      band.count * scale};
+      SDL_BlitScaled(frame.get(), &rows, window, &target);
+      shown.push_back(target);
+      stats_.rowsUploaded += static_cast<uint64_t>(band.count);
+    }
+  }
+  if (!shown.empty()) {
+    SDL_UpdateWindowSurfaceRects(window_.get(), shown.data(), static_cast<int>(shown.size()));
+  }
+}
+
+void SdlFrontend::PresentThroughRenderer(const std::vector<RowBand>& changed) {
   if (!texture_ || textureWidth_ != frame_.width || textureHeight_ != frame_.height) {
     texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
                                      SDL_TEXTUREACCESS_STREAMING, frame_.width, frame_.height));
@@ -269,8 +328,6 @@ void SdlFrontend::Present(const std::vector<RowBand>& changed) {
   SDL_RenderClear(renderer_.get());
   SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, &target);
   SDL_RenderPresent(renderer_.get());
-  presentNeeded_ = false;
-  ++stats_.presents;
 }
 
 Viewport SdlFrontend::WindowViewport() const {
@@ -279,7 +336,7 @@ Viewport SdlFrontend::WindowViewport() const {
   SDL_GetWindowSize(window_.get(), &windowWidth, &windowHeight);
   int outputWidth = windowWidth;
   int outputHeight = windowHeight;
-  SDL_GetRendererOutputSize(renderer_.get(), &outputWidth, &outputHeight);
+  if (renderer_) SDL_GetRendererOutputSize(renderer_.get(), &outputWidth, &outputHeight);
   const Viewport inOutput =
       LetterboxViewport(outputWidth, outputHeight, frame_.width, frame_.height);
   if (outputWidth <= 0 || outputHeight <= 0) return inOutput;

@@ -29,6 +29,7 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
 union SDL_Event;
 
 namespace verox {
@@ -66,6 +67,7 @@ class SdlFrontend : public Host {
     void operator()(SDL_Window* window) const;
     void operator()(SDL_Renderer* renderer) const;
     void operator()(SDL_Texture* texture) const;
+    void operator()(SDL_Surface* surface) const;
   };
 
   // Returns false when the event changed a mouse button: the rest of the queue then
@@ -76,6 +78,8 @@ class SdlFrontend : public Host {
   void CreateRenderer();
   void PresentWhenDue(Machine& machine, Clock::time_point now);
   void Present(const std::vector<RowBand>& changed);
+  void PresentThroughRenderer(const std::vector<RowBand>& changed);
+  void PresentOnSurface(const std::vector<RowBand>& changed);
   // Until an event or the next present; false when the event was a button (or none came).
   bool WaitForInput(Machine& machine);
   void ReadRefreshRate();
@@ -91,6 +95,8 @@ class SdlFrontend : public Host {
   std::unique_ptr<SDL_Texture, SdlDeleter> texture_;
   int textureWidth_ = 0;
   int textureHeight_ = 0;
+  int surfaceWidth_ = 0;  // the window surface at the last present
+  int surfaceHeight_ = 0;
 
   InputScript* script_ = nullptr;
   const ShellProbe* probe_ = nullptr;
