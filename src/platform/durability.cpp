@@ -26,6 +26,9 @@ constexpr ScratchFiles kScratchFiles[] = {
     // the login result and the restore flag
     {{"VEROX"}, "REGIS.SYS"},
     {{"VEROX", "DATEN", "SYSTEM"}, "SAVEREC.SYS"},
+    // the scenes of the four terminals, emptied at every start (the saved desktop,
+    // SAFERECV.DAT, is the user's)
+    {{"VEROX", "DATEN", "SYSTEM"}, "TASK?.DAT"},
     // the background cache of each user: the five banks and the strips they are made with
     {{"VEROX", "DATEN", "USER", "*"}, "HINTER?.BSV"},
     {{"VEROX", "DATEN", "USER", "*"}, "ZWISCHE?.BSV"},

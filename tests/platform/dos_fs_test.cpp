@@ -243,6 +243,8 @@ TEST(DosFs, WritesScratchFilesInPlaceAndReplacesTheUsersFilesWhole) {
       {"C:\\VEROX\\DATEN\\TEMP\\My long name.txt", true},
       {"C:\\VEROX\\REGIS.SYS", true},
       {"C:\\VEROX\\DATEN\\SYSTEM\\SAVEREC.SYS", true},
+      {"C:\\VEROX\\DATEN\\SYSTEM\\task1.dat", true},
+      {"C:\\VEROX\\DATEN\\SYSTEM\\TASK4.DAT", true},
       {"C:\\VEROX\\DATEN\\USER\\U0\\Hinter0.bsv", true},
       {"C:\\VEROX\\DATEN\\USER\\U12\\HINTER4.BSV", true},
       {"C:\\VEROX\\DATEN\\USER\\U0\\zwischen.bsv", true},
