@@ -20,7 +20,7 @@ namespace {
 enum class Start { Program, AfterLogOff };
 
 // The desktop comes up: the shell's cursor, the display, the desktop current, errors
-// shown on the desktop from now on (the ones held back come up first).
+// shown on the desktop from now on.
 void EnterDesktop(Shell& shell, ErrorTrap& trap) {
   SharedState& st = shell.state;
   st.sys(sysCursorMode) = kCursorShown;
@@ -28,7 +28,6 @@ void EnterDesktop(Shell& shell, ErrorTrap& trap) {
   trap.Run(shell, [&] { StartDisplay(shell); });
   st.currentWindow = 0;
   st.sys(sysErrorTextMode) = 0;
-  trap.ShowHeldReports(shell);
 }
 
 // A login that cannot be carried out ends the program: the shell never goes on with the

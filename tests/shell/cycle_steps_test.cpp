@@ -12,6 +12,7 @@
 #include "shell/per_cycle_events.h"
 #include "shell/startup.h"
 #include "support/shell_fixture.h"
+#include "system/error_texts.h"
 
 namespace verox {
 namespace {
@@ -190,7 +191,7 @@ TEST_F(CycleSteps, TheTrapReportsAnErrorAndHonoursTheAbortRequest) {
   EXPECT_FALSE(trap.Run(shell, [] { throw RuntimeError(kErrFileNotFound, "C:\\X.GSL"); }));
   const int report = st().currentWindow;
   EXPECT_EQ(st().windows.title[report], "Fehler");
-  EXPECT_EQ(st().windows.content[report], "<=><w>SYSTEMFEHLER;<=>Run-time error 53;;C:\\X.GSL");
+  EXPECT_EQ(st().windows.content[report], ErrorWindowContent(53));
   st().tasks.taskFile[4] = "print 1";
   st().currentTask = 4;
   st().sys(sysAbortTask) = 1;
@@ -201,16 +202,16 @@ TEST_F(CycleSteps, TheTrapReportsAnErrorAndHonoursTheAbortRequest) {
   EXPECT_FALSE(AbortCurrentTask(shell));
 }
 
-TEST_F(CycleSteps, ErrorsBeforeTheDesktopIsUpWaitForIt) {
+TEST_F(CycleSteps, ErrorsBeforeTheDesktopIsUpShowTheBoxAndWaitForAKey) {
   ErrorTrap trap;
   st().sys(sysErrorTextMode) = 1;
+  st().sys(sysPlexColour) = 1;  // a theme whose palette the display can load again
+  machine.keyboard().PushCharacter('\r');
   trap.Run(shell, [] { throw RuntimeError(kErrReadPastEnd); });
-  EXPECT_EQ(trap.HeldErrors(), std::vector<int>{62});
-  EXPECT_EQ(st().currentWindow, 0);
-  st().sys(sysErrorTextMode) = 0;
-  trap.ShowHeldReports(shell);
-  EXPECT_EQ(st().windows.kind[st().currentWindow], kKindMessage);
-  EXPECT_TRUE(trap.HeldErrors().empty());
+  EXPECT_EQ(trap.Caught(), std::vector<int>{62});
+  EXPECT_EQ(st().currentWindow, 0);  // no window
+  EXPECT_FALSE(machine.keyboard().KeyWaiting());
+  EXPECT_EQ(machine.video().mode(), VideoMode::Vesa640x480x256);
 }
 
 TEST_F(CycleSteps, AutorunStartsEveryItemOfItsLinesAndCommas) {
