@@ -57,13 +57,16 @@ void DrawBox(TextScreen& screen, const ErrorLines& lines) {
   for (int i = 1; i <= 5; ++i) Put(screen, 9 + i, 17, lines[i - 1], kYellowOnRed);
 }
 
-// The key that closes the box; the machine runs on while none comes.
+// The key that closes the box; the machine runs on while none comes. Without anyone to
+// press a key (a run without a user) the box goes on as if Enter had come.
 char WaitForBoxKey(Shell& shell) {
+  Machine& machine = shell.machine;
   for (;;) {
-    const std::string key = shell.machine.keyboard().ReadKey();
+    if (!machine.keyboard().KeyWaiting() && !machine.host().HasUser()) return kEnter;
+    const std::string key = machine.keyboard().ReadKey();
     shell.state.lastKey = key;
     if (key.size() == 1 && (key[0] == kCtrlV || key[0] == kEnter || key[0] == kTab)) return key[0];
-    shell.machine.Pump();
+    machine.Pump();
   }
 }
 
