@@ -11,7 +11,7 @@
 #include "shell/main_loop.h"
 #include "shell/profile.h"
 #include "shell/script_services.h"
-#include "shell/shell_services.h"
+#include "shell/system_services.h"
 #include "shell/window_kinds.h"
 
 namespace verox {
@@ -49,9 +49,10 @@ void LogIn(Shell& shell, ErrorTrap& trap, int restoreFlag, Start start,
   LoadProfile(shell, trap);
   if (options.profileLoaded) options.profileLoaded(shell);
   if (start == Start::Program) StartMouse(shell);
-  if (restoreFlag == 1) {
-    trap.Run(shell, [&] { shell.services.loadScene(shell, 0); });
-  } else {
+  // A saved desktop that cannot be read is reported and the user starts on a clean one.
+  const bool restored =
+      restoreFlag == 1 && trap.Run(shell, [&] { shell.services.loadScene(shell, 0); });
+  if (!restored) {
     if (start == Start::Program) {
       // The task files and the driver table, DRIVER.TMP.
       trap.Run(shell, [&] { shell.services.resetTaskFiles(shell); });
@@ -65,7 +66,7 @@ void LogIn(Shell& shell, ErrorTrap& trap, int restoreFlag, Start start,
 
 void PrepareShell(Shell& shell) {
   FillWindowKinds(shell);
-  FillShellServices(shell);
+  FillSystemServices(shell);
   FillIconServices(shell);
   FillScriptServices(shell);
 }
