@@ -146,7 +146,7 @@ TEST_F(ComspecTest, RunsAHostExecutableOfTheDriveWithoutAHostShell) {
               "#!/bin/sh\n"
               "printf 'Gr\xC3\xBC\xC3\x9F"
               "e %s|%s\\n' \"$1\" \"$2\"\n"
-              "printf '%s\\n%s\\n%s\\n' \"$VEROX_ROOT\" \"$VEROX_DOS_WINDOW\" \"$PWD\" > ENV.TXT\n"
+              "printf '%s\\n%s\\n%s\\n' \"$VEROX_ROOT\" \"$VEROX_DOS_POS\" \"$PWD\" > ENV.TXT\n"
               "exit 3\n");
   MakeExecutable(root_.C("PROGS/HELLO.SH"));
   EXPECT_EQ(Run("C:\\PROGS\\HELLO.SH \"a;touch PWNED\" zwei"), 3);

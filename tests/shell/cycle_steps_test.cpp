@@ -144,8 +144,14 @@ TEST_F(CycleSteps, AnInputDialogAnswersOnceItsButtonIsPressed) {
   const int asker = st().currentWindow;
   OpenWindow(shell, kKindInputDialog, 250, 10, 200, 80, static_cast<float>(asker), 0, "", "");
   const int dialog = st().currentWindow;
-  const int box = Control(dialog, 1, kControlTextBox);
-  const int button = Control(dialog, 2, kControlButton);
+  // The dialog brings its text box, which has the focus, and its button.
+  const int box = FindControl(st(), dialog, 1);
+  const int button = FindControl(st(), dialog, 2);
+  ASSERT_NE(box, 0);
+  ASSERT_NE(button, 0);
+  EXPECT_EQ(st().controls[box].kind, kControlTextBox);
+  EXPECT_EQ(st().controls[button].kind, kControlButton);
+  EXPECT_EQ(st().focusControl, box);
   st().controlText[box] = std::string(300, 'x');
   Dispatch(shell);
   EXPECT_EQ(st().windows.kind[dialog], kKindInputDialog);
