@@ -279,7 +279,8 @@ struct SharedState {
   float sys(int slot) const { return systemValues[slot]; }
 };
 
-// Slots 1-16 free, all controls empty, no icon selected or under the mouse.
+// Slots 1-16 free, all controls empty, no icon selected or under the mouse, no folder
+// open, no text box focused, nothing dragged.
 void ClearWindowsAndControls(SharedState& state);
 
 // Stores the record in the first free control slot and empties its text; nothing when

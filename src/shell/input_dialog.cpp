@@ -32,7 +32,7 @@ void DrawInputDialog(Shell& shell, int w) {
   SharedState& st = shell.state;
   const int x = st.windows.x[w];
   const int y = st.windows.y[w];
-  DrawTextAt(shell, x - 4, y + 10, st.windows.content[w], 0, kNoColour);
+  DrawTextAt(shell, x + 2, y + 10, st.windows.content[w], 0, kNoColour);
   if (const int box = FindControl(st, w, 1); box != 0) DrawTextBox(shell, box);
   if (const int button = FindControl(st, w, 2); button != 0) {
     const ControlRecord& b = st.controls[button];
