@@ -150,6 +150,9 @@ enum ControlKind : int16_t {
   kControlCheckBox = 7,
 };
 
+// The value of a text box that shows "*" for each character of its text (a password).
+inline constexpr int16_t kTextBoxMasked = 1;
+
 struct ControlRecord {
   int16_t kind = 0;
   int16_t x = 0;  // lower-left corner relative to the owning window

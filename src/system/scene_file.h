@@ -13,6 +13,7 @@
 //   132  selectedIcon, hotIcon, openFolder    133 iconCount    134 mouseReady
 //   135  0                        136  textOut                137 focusControl
 //  138-147 controls 1 to 10: order, kind, window, x, y, width, height, value, controlText
+//          (empty for a masked text box: a password is never written)
 //   148  the screen block under the cursor  149-164 zOrder 1 to 16
 //  165-184 TaskSlots 1 to 20: taskFile, taskState (only in the saved desktop, SAFERECV.DAT)
 //

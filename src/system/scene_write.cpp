@@ -94,6 +94,8 @@ std::string SceneFileText(Shell& shell, int n) {
   out.Numbers({static_cast<float>(st.focusControl)});
   for (int c = 1; c <= kControlSlots; ++c) {
     const ControlRecord& r = st.controls[c];
+    // A password typed into a masked text box never goes into a file.
+    const bool masked = r.kind == kControlTextBox && r.value == kTextBoxMasked;
     out.Line(ItemLine()
                  .Number(r.order)
                  .Number(r.kind)
@@ -103,7 +105,7 @@ std::string SceneFileText(Shell& shell, int n) {
                  .Number(r.width)
                  .Number(r.height)
                  .Number(r.value)
-                 .Text(SceneItem(st.controlText[c]))
+                 .Text(masked ? std::string() : SceneItem(st.controlText[c]))
                  .str());
   }
   out.Line(SceneItem(st.cursor.background));

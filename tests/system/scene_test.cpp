@@ -58,6 +58,8 @@ class Scenes : public testing::ShellTest {
     st().sys(77) = 0.25f;
     st().controls[4] = {kControlTextBox, 10, 20, 100, 16, 2, 1, 0};
     st().controlText[4] = "x,y";
+    st().controls[5] = {kControlTextBox, 10, 40, 100, 16, 2, 2, kTextBoxMasked};
+    st().controlText[5] = "geheim";
     st().focusControl = 4;
     st().textOut = "Last, text";
     st().cursor.background = std::string("\r\n\x1a,\"%\x00\xFF", 8);
@@ -132,6 +134,7 @@ TEST_F(Scenes, TheFileKeepsItsLineLayout) {
   EXPECT_EQ(lines[134], " 0 ");
   EXPECT_EQ(lines[135], "\"Last, text\"");
   EXPECT_EQ(lines[140], " 1 , 1 , 2 , 10 , 20 , 100 , 16 , 0 ,\"x,y\"");  // control 4
+  EXPECT_EQ(lines[141], " 2 , 1 , 2 , 10 , 40 , 100 , 16 , 1 ,") << "a password is not written";
   EXPECT_EQ(lines[147], "\"%0D%0A%1A,%22%25%00\xFF\"");
   EXPECT_EQ(lines[148], " 2 ");                              // zOrder 1
   EXPECT_EQ(lines[166], "C:\\VEROX\\SCRIPTS\\UHR.GSL,121");  // task slot 3
