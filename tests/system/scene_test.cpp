@@ -6,6 +6,7 @@
 #include "platform/machine.h"
 #include "screen/palette.h"
 #include "shell/error_trap.h"
+#include "shell/main_loop.h"
 #include "shell/profile.h"
 #include "support/error_number.h"
 #include "support/shell_fixture.h"
@@ -222,6 +223,36 @@ TEST_F(Scenes, ADamagedSceneIsRefusedWholeAndChangesNothing) {
   LoadScene(shell, 2);
   EXPECT_EQ(st().windows.kind[2], kKindMessage);
   EXPECT_EQ(testing::ErrorNumberOf([&] { LoadScene(shell, 4); }), 53);
+}
+
+TEST_F(Scenes, ASavedDesktopOfTwentyTasksWithDamagedFilesEndsEachTaskAndGoesOn) {
+  for (int slot = 1; slot <= kTaskSlots; ++slot) {
+    st().tasks.taskFile[slot] = "C:\\VEROX\\SCRIPTS\\UHR.GSL";
+    st().tasks.taskState[slot] = "111";
+  }
+  SaveScene(shell, 0);
+  for (int slot = 1; slot <= kTaskSlots; ++slot) {
+    st().tasks.taskFile[slot].clear();
+    st().tasks.taskState[slot].clear();
+    const std::string n = std::to_string(slot);
+    // Every kind of damage: garbage, cut short, empty, missing.
+    root.Write("C/VEROX/DATEN/TEMP/SWAP" + n + ".SWP", slot % 4 == 0   ? std::string("\x01\xFF,,\"")
+                                                       : slot % 4 == 1 ? " 1 ,x"
+                                                                       : "");
+    if (slot % 4 == 3) std::filesystem::remove(root.C("VEROX/DATEN/TEMP/SWAP" + n + ".SWP"));
+    root.Write("C/VEROX/DATEN/TEMP/TASK" + n + ".TAS", slot % 2 ? "" : "\x1a\x1a");
+  }
+  LoadScene(shell, 0);
+  EXPECT_EQ(st().sys(sysTaskCount), 20);
+  machine.keyboard().PushCharacter('\r');  // for an error box, should one come
+  for (int cycle = 0; cycle < 5; ++cycle) RunCycle(shell);
+  for (int slot = 1; slot <= kTaskSlots; ++slot) {
+    EXPECT_EQ(st().tasks.taskFile[slot], "") << "task " << slot << " ended";
+  }
+  EXPECT_EQ(st().sys(sysTaskCount), 0);
+  EXPECT_EQ(machine.video().mode(), VideoMode::Vesa640x480x256);
+  // The user's own files are untouched.
+  EXPECT_EQ(Lines(0).size(), 184u);
 }
 
 }  // namespace
