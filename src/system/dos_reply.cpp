@@ -52,8 +52,9 @@ std::string PathArgument(DosFile& file) {
   return text;
 }
 
+// A number of a reply as a screen coordinate: held to 16 bits before it is rounded.
 int16_t Coordinate(float value) {
-  return static_cast<int16_t>(std::clamp(Nearest(value), -32768, 32767));
+  return static_cast<int16_t>(Nearest(std::clamp(value, -32768.0f, 32767.0f)));
 }
 
 void SetValue(SharedState& st, int w, float value) {
@@ -99,7 +100,8 @@ void DrawPicture(Shell& shell, int w, DosFile& file) {
   // The picture goes onto the 16-colour screen that is shown.
   const Pg2Decoded decoded = DecodePg2(shell.machine.fs().ReadAll(st.scratchPath));
   if (!decoded.error.empty()) throw RuntimeError(kErrReadPastEnd, decoded.error);
-  Vga16Picture(shell, decoded.picture, Nearest(st.sys(sysImageX)), Nearest(st.sys(sysImageY)));
+  Vga16Picture(shell, decoded.picture, Coordinate(st.sys(sysImageX)),
+               Coordinate(st.sys(sysImageY)));
   st.sys(sysImageX) = 0;
   st.sys(sysImageY) = 0;
 }

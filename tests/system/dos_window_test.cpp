@@ -114,6 +114,13 @@ TEST_F(DosWindows, EachReplyDoesWhatItsKeySays) {
          EXPECT_EQ(st().windows.width[slot], 712);
          EXPECT_EQ(st().windows.x[slot], -72) << "only kept inside the screen";
        }},
+      {"[FGR\x94\xE1"
+       "E],1E+30,-1E+30,-1",
+       ReplyOutcome::Redraw,
+       [&] {
+         EXPECT_EQ(st().windows.width[slot], 32767) << "held to 16 bits";
+         EXPECT_EQ(st().windows.height[slot], 1);
+       }},
       {"[FGRößE],10,10,-1", ReplyOutcome::Redraw,
        [&] { EXPECT_EQ(st().windows.width[slot], 22) << "the key in UTF-8"; }},
       {"[NDF],C:\\ANDERS.EXE", ReplyOutcome::Stay,
