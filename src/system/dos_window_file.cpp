@@ -25,12 +25,11 @@ std::string GeometryRecord(const Shell& shell, int w) {
 }
 
 void WriteGeometryRecord(Shell& shell, int w) {
-  shell.machine.fs().WriteAll(kDosWindowFile, GeometryRecord(shell, w), Durability::InPlace);
+  shell.machine.fs().WriteAll(kDosWindowFile, GeometryRecord(shell, w));
 }
 
 void WriteDosWindowIdle(Shell& shell) {
-  shell.machine.fs().WriteAll(kDosWindowFile, std::string(kDosWindowIdle) + "\r\n",
-                              Durability::InPlace);
+  shell.machine.fs().WriteAll(kDosWindowFile, std::string(kDosWindowIdle) + "\r\n");
 }
 
 }  // namespace verox
