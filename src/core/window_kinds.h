@@ -1,11 +1,12 @@
 #pragma once
 // The window kinds. Per kind (0 to 17, the `kind` column of the window table) one entry
 // says how a window of the kind draws its content, which title its frame writes over it,
-// how it is listed among the minimised windows, what it does while it is current and what
-// it does when it closes. The screen draws every window through this table and knows no
-// kind by itself; the top folder fills it at start-up (shell/window_kinds.h). A new window
-// kind is one entry. An empty part is safe: no content, an empty title, no handler,
-// nothing at closing.
+// how it is listed among the minimised windows and in the window manager, which input
+// fields it gets when it opens, what it does while it is current and what it does when it
+// closes. The screen draws every window through this table and knows no kind by itself;
+// the top folder fills it at start-up (shell/window_kinds.h). A new window kind is one
+// entry. An empty part is safe: no content, an empty title, no input fields,
+// no handler, nothing at closing.
 
 #include <array>
 #include <functional>
@@ -25,6 +26,8 @@ struct WindowKindEntry {
   std::function<std::string(const Shell&, int window)> title = {};
   // The line of window w in the list of minimised windows.
   std::function<std::string(const Shell&, int window)> minimisedTitle = {};
+  // The line of window w in the window manager's list.
+  std::function<std::string(const Shell&, int window)> listTitle = {};
   // One step of work for the current window, the last step of a cycle.
   std::function<void(Shell&)> handler = {};
   // At the start of every CloseWindow of window w, while its slot still holds it. System

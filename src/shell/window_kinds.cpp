@@ -53,37 +53,51 @@ const std::string& ContentOf(const Shell& shell, int window) {
 void FillWindowKinds(Shell& shell) {
   WindowKindTable& kinds = shell.windowKinds;
   kinds[kKindIconProperties] = {.title = WithIconName("Properties (", ")"),
-                                .minimisedTitle = WithStoredIconName("Properties (", ")")};
+                                .minimisedTitle = WithStoredIconName("Properties (", ")"),
+                                .listTitle = WithIconName("Properties to ")};
   kinds[kKindControlPanel] = {.title = Fixed("Systemcontrols"),
-                              .minimisedTitle = Fixed("Systemcontrols")};
+                              .minimisedTitle = Fixed("Systemcontrols"),
+                              .listTitle = Fixed("Systemcontrol")};
   kinds[kKindDesktopMenu] = {.title = Fixed("Desktopmenue"),
-                             .minimisedTitle = Fixed("Desktopmenue")};
+                             .minimisedTitle = Fixed("Desktopmenue"),
+                             .listTitle = Fixed("Desktopmenue")};
   kinds[kKindFileManager] = {.title = Fixed("Select file...")};
   kinds[kKindScriptWindow] = {
       .title = [](const Shell& shell, int w) { return FileNameOf(ScriptOf(shell, w)); },
-      .minimisedTitle = [](const Shell& shell, int w) { return "Script:" + ScriptOf(shell, w); }};
-  kinds[kKindMessage] = {.title = Fixed("Message"), .minimisedTitle = Fixed("PopUp-Window")};
+      .minimisedTitle = [](const Shell& shell, int w) { return "Script:" + ScriptOf(shell, w); },
+      .listTitle = [](const Shell& shell, int w) { return "Scriptwindow:" + ScriptOf(shell, w); }};
+  kinds[kKindMessage] = {.title = Fixed("Message"),
+                         .minimisedTitle = Fixed("PopUp-Window"),
+                         .listTitle = Fixed("PopUp-Window")};
   kinds[kKindIconMenu] = {.title = Fixed("Iconmenue"),
-                          .minimisedTitle = WithStoredIconName("Iconmenue (", ")")};
+                          .minimisedTitle = WithStoredIconName("Iconmenue (", ")"),
+                          .listTitle = WithIconName("Iconmenue to ")};
   kinds[kKindFolder] = {.title = WithIconName("Folder:"),
-                        .minimisedTitle = WithStoredIconName("Folder:")};
-  kinds[kKindSystemMenu] = {.minimisedTitle = Fixed("Systemmenue")};
+                        .minimisedTitle = WithStoredIconName("Folder:"),
+                        .listTitle = WithIconName("Folder:")};
+  kinds[kKindSystemMenu] = {.minimisedTitle = Fixed("Systemmenue"),
+                            .listTitle = Fixed("System-menue")};
   kinds[kKindColourSelection] = {.title = Fixed("Select color...")};
   kinds[kKindDosWindow] = {
       .title = [](const Shell& shell, int w) { return FileNameOf(ContentOf(shell, w)); },
-      .minimisedTitle = [](const Shell& shell, int w) { return "DOS:" + ContentOf(shell, w); }};
+      .minimisedTitle = [](const Shell& shell, int w) { return "DOS:" + ContentOf(shell, w); },
+      .listTitle = [](const Shell& shell, int w) { return "DOS:" + ContentOf(shell, w); }};
   kinds[kKindWindowManager] = {.title = Fixed("Window-Manager"),
-                               .minimisedTitle = Fixed("Window-Manager")};
+                               .minimisedTitle = Fixed("Window-Manager"),
+                               .listTitle = Fixed("Window-Manager")};
   kinds[kKindScriptManager] = {.title = Fixed("Script-Manager"),
-                               .minimisedTitle = Fixed("Script-Manager")};
+                               .minimisedTitle = Fixed("Script-Manager"),
+                               .listTitle = Fixed("Script-Manager")};
   kinds[kKindInputDialog] = {.onOpen = AddInputDialogControls,
                              .drawContent = DrawInputDialog,
                              .title = Fixed("Execute..."),
                              .handler = InputDialogHandler};
   kinds[kKindIconPicture] = {.title = WithIconName("Properties (", ")"),
-                             .minimisedTitle = WithStoredIconName("Iconselection to ")};
+                             .minimisedTitle = WithStoredIconName("Iconselection to "),
+                             .listTitle = WithIconName("Iconselection to ")};
   kinds[kKindDigitalClock] = {.title = Fixed("Digitalclock"),
-                              .minimisedTitle = Fixed("Digitalclock")};
+                              .minimisedTitle = Fixed("Digitalclock"),
+                              .listTitle = Fixed("Digitalclock")};
   // The desktop's own kinds: the menus and the folder windows.
   FillDesktopKinds(shell);
   // The script's kinds: script windows, the closing of their messages, the Script-Manager.

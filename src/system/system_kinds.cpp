@@ -3,6 +3,7 @@
 #include "system/message_window.h"
 #include "system/run_dos_window.h"
 #include "system/system_menu.h"
+#include "system/window_manager.h"
 
 namespace verox {
 
@@ -13,6 +14,8 @@ void FillSystemWindowKinds(Shell& shell) {
   kinds[kKindSystemMenu].drawContent = DrawSystemMenu;
   kinds[kKindSystemMenu].handler = SystemMenu;
   kinds[kKindDosWindow].handler = RunDosWindow;
+  kinds[kKindWindowManager].drawContent = DrawWindowManagerContent;
+  kinds[kKindWindowManager].handler = WindowManager;
 }
 
 }  // namespace verox

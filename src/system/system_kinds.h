@@ -4,6 +4,7 @@
 //   kind 7  (message window)  its markup content and its button
 //   kind 10 (system menu)     its buttons and the quick start part; SystemMenu
 //   kind 12 (DOS window)      RunDosWindow
+//   kind 13 (window manager)  its list of the open windows; WindowManager
 
 #include "core/shell.h"
 

@@ -6,6 +6,7 @@
 #include "screen/window_content.h"
 #include "screen/window_frame.h"
 #include "support/shell_fixture.h"
+#include "system/window_manager.h"
 
 namespace verox {
 namespace {
@@ -28,39 +29,44 @@ class WindowKinds : public testing::ShellTest {
   }
 };
 
-TEST_F(WindowKinds, EveryKindHasTheTitlesOfItsEntry) {
+TEST_F(WindowKinds, EveryKindHasTheTitlesAndListRowOfItsEntry) {
   const std::string stored = "Disk" + std::string(28, ' ');  // a label as the record keeps it
   struct Case {
     int kind;
-    std::string frame, minimised;
+    std::string frame, minimised, list;
   };
   const Case cases[] = {
-      {kKindFree, "", ""},
-      {kKindIconProperties, "Properties (Disk)", "Properties (" + stored + ")"},
-      {kKindControlPanel, "Systemcontrols", "Systemcontrols"},
-      {kKindDesktopMenu, "Desktopmenue", "Desktopmenue"},
-      {4, "", ""},
-      {kKindFileManager, "Select file...", ""},
-      {kKindScriptWindow, "CLOCK.GSL", "Script:C:\\VEROX\\SCRIPTS\\CLOCK.GSL"},
-      {kKindMessage, "Message", "PopUp-Window"},
-      {kKindIconMenu, "Iconmenue", "Iconmenue (" + stored + ")"},
-      {kKindFolder, "Folder:Disk", "Folder:" + stored},
-      {kKindSystemMenu, "", "Systemmenue"},
-      {kKindColourSelection, "Select color...", ""},
-      {kKindDosWindow, "DOOM.EXE -fast", "DOS:C:\\GAMES\\DOOM.EXE -fast"},
-      {kKindWindowManager, "Window-Manager", "Window-Manager"},
-      {kKindScriptManager, "Script-Manager", "Script-Manager"},
-      {kKindInputDialog, "Execute...", ""},
-      {kKindIconPicture, "Properties (Disk)", "Iconselection to " + stored},
-      {kKindDigitalClock, "Digitalclock", "Digitalclock"},
-      {kWindowKindCount, "", ""},  // no kind: no entry
-      {-1, "", ""},
+      {kKindFree, "", "", "Fenster"},
+      {kKindIconProperties, "Properties (Disk)", "Properties (" + stored + ")",
+       "Properties to Disk"},
+      {kKindControlPanel, "Systemcontrols", "Systemcontrols", "Systemcontrol"},
+      {kKindDesktopMenu, "Desktopmenue", "Desktopmenue", "Desktopmenue"},
+      {4, "", "", "Fenster"},
+      {kKindFileManager, "Select file...", "", "Fenster"},
+      {kKindScriptWindow, "CLOCK.GSL", "Script:C:\\VEROX\\SCRIPTS\\CLOCK.GSL",
+       "Scriptwindow:C:\\VEROX\\SCRIPTS\\CLOCK"},  // 35 characters
+      {kKindMessage, "Message", "PopUp-Window", "PopUp-Window"},
+      {kKindIconMenu, "Iconmenue", "Iconmenue (" + stored + ")", "Iconmenue to Disk"},
+      {kKindFolder, "Folder:Disk", "Folder:" + stored, "Folder:Disk"},
+      {kKindSystemMenu, "", "Systemmenue", "System-menue"},
+      {kKindColourSelection, "Select color...", "", "Fenster"},
+      {kKindDosWindow, "DOOM.EXE -fast", "DOS:C:\\GAMES\\DOOM.EXE -fast",
+       "DOS:C:\\GAMES\\DOOM.EXE -fast"},
+      {kKindWindowManager, "Window-Manager", "Window-Manager", "Window-Manager"},
+      {kKindScriptManager, "Script-Manager", "Script-Manager", "Script-Manager"},
+      {kKindInputDialog, "Execute...", "", "Fenster"},
+      {kKindIconPicture, "Properties (Disk)", "Iconselection to " + stored,
+       "Iconselection to Disk"},
+      {kKindDigitalClock, "Digitalclock", "Digitalclock", "Digitalclock"},
+      {kWindowKindCount, "", "", "Fenster"},  // no kind: no entry
+      {-1, "", "", "Fenster"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
     Slot1(c.kind);
     EXPECT_EQ(FrameTitle(shell, 1), c.frame);
     EXPECT_EQ(MinimisedTitle(shell, 1), c.minimised);
+    EXPECT_EQ(WindowManagerRow(shell, 1), c.list);
   }
 }
 
