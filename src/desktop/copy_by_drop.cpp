@@ -1,6 +1,6 @@
 #include "desktop/copy_by_drop.h"
 
-#include "desktop/command_words.h"
+#include "base/command_words.h"
 #include "platform/machine.h"
 
 namespace verox {

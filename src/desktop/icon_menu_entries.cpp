@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "desktop/command_words.h"
+#include "base/command_words.h"
 #include "platform/machine.h"
 
 namespace verox {

@@ -38,8 +38,11 @@ void DrawTextBox(Shell& shell, int c) {
   FillRect(shell, x, y, x + box.width, y + box.height,
            st.focusControl == c ? kFocusColour : kBoxColour);
   DrawBevel(shell, x, y, x + box.width, y + box.height, kBevelSunken);
-  DrawTextAt(shell, x - 2, y + 2, TextBoxShownText(st.controlText[c], box.width),
-             LetterColour(shell), kTextBackground);
+  // A password never reaches the screen, not even in part.
+  const std::string& text = st.controlText[c];
+  const std::string shown = box.value == kTextBoxMasked ? std::string(text.size(), '*') : text;
+  DrawTextAt(shell, x - 2, y + 2, TextBoxShownText(shown, box.width), LetterColour(shell),
+             kTextBackground);
   if (st.mouseReady == 1) ShowCursor(shell);
 }
 

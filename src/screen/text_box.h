@@ -3,7 +3,8 @@
 // size, colour 4 while it has the focus and 15 otherwise, with a sunken bevel; its text on
 // the text colour 251, two pixels left of the box's left edge and two above its bottom:
 // the whole text when it is shorter than width / 8 characters, else its last
-// width / 8 - 1 characters (the end being typed stays in sight).
+// width / 8 - 1 characters (the end being typed stays in sight). A box whose value is
+// kTextBoxMasked shows a "*" for each character in place of its text.
 
 #include <string>
 

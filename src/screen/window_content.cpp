@@ -2,6 +2,7 @@
 
 #include "screen/cursor.h"
 #include "screen/primitives.h"
+#include "screen/window_frame.h"
 
 namespace verox {
 namespace {
@@ -18,6 +19,11 @@ void DrawWindowContent(Shell& shell) {
   FillRect(shell, t.x[w], t.y[w], t.x[w] + t.width[w], t.y[w] + t.height[w], kWindowColour);
   if (const auto& drawContent = WindowKindOf(shell, w).drawContent) drawContent(shell, w);
   if (shell.state.mouseReady == 1) ShowCursor(shell);
+}
+
+void RedrawCurrentWindow(Shell& shell) {
+  DrawWindowContent(shell);
+  DrawWindowFrame(shell, shell.state.currentWindow);
 }
 
 }  // namespace verox

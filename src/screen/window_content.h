@@ -9,4 +9,8 @@ namespace verox {
 // The content of the current window.
 void DrawWindowContent(Shell& shell);
 
+// The content of the current window and then its frame, which the content's window colour
+// covers in the frames drawn inside the window: a window that shows something new.
+void RedrawCurrentWindow(Shell& shell);
+
 }  // namespace verox

@@ -16,15 +16,26 @@ inline constexpr std::string_view kPasswordsNotEqual = "New passwords not equal!
 inline constexpr std::string_view kIncorrectOldPassword = "Incorrect old password!";
 inline constexpr std::string_view kInvalidUserName = "Insert a valid user name!";
 inline constexpr std::string_view kUserCreated = "User created!";
+// What the login could not take: more than a length byte holds, or a character the login
+// box does not type (a control character or DEL). Such a name or password would lock its
+// user out, so it is refused before anything is written.
+inline constexpr std::string_view kPasswordTooLong = "Password too long!;255 characters at most.";
+inline constexpr std::string_view kUserNameTooLong = "User name too long!;255 characters at most.";
+inline constexpr std::string_view kUntypableCharacter = "Invalid character!";
+
+// kPasswordTooLong / kUserNameTooLong or kUntypableCharacter for a text the login cannot
+// take; empty when it can.
+std::string LoginTextProblem(std::string_view text, std::string_view tooLong);
 
 // The password of user `userId`: kept unless the old one matches and the new one was
-// typed twice alike. The test of the two new ones comes first, before the file is read.
+// typed twice alike and can be typed at the login. The test of the two new ones comes
+// first, before the file is read.
 std::string ChangePassword(const DosFs& fs, int userId, std::string_view oldPassword,
                            std::string_view newPassword, std::string_view repeated);
 
 // A new account in the first free slot. On kUserCreated the page empties its fields;
 // with all ten slots taken nothing is written and nothing shown. Names of existing
-// accounts are not looked at.
+// accounts are not looked at. A name or password the login cannot take is refused.
 std::string CreateAccount(const DosFs& fs, std::string_view name, std::string_view password);
 
 // The account written into the first free slot; that slot, or 0 when none is free.

@@ -5,6 +5,7 @@
 #include "base/rounding.h"
 #include "desktop/desktop_kinds.h"
 #include "script/script.h"
+#include "settings/control_panel.h"
 #include "shell/dispatch.h"
 #include "shell/input_dialog.h"
 #include "system/system_kinds.h"
@@ -55,9 +56,12 @@ void FillWindowKinds(Shell& shell) {
   kinds[kKindIconProperties] = {.title = WithIconName("Properties (", ")"),
                                 .minimisedTitle = WithStoredIconName("Properties (", ")"),
                                 .listTitle = WithIconName("Properties to ")};
-  kinds[kKindControlPanel] = {.title = Fixed("Systemcontrols"),
+  kinds[kKindControlPanel] = {.drawContent = DrawControlPanelPage,
+                              .title = Fixed("Systemcontrols"),
                               .minimisedTitle = Fixed("Systemcontrols"),
-                              .listTitle = Fixed("Systemcontrol")};
+                              .listTitle = Fixed("Systemcontrol"),
+                              .onOpen = CreatePanelControls,
+                              .handler = ControlPanel};
   kinds[kKindDesktopMenu] = {.title = Fixed("Desktopmenue"),
                              .minimisedTitle = Fixed("Desktopmenue"),
                              .listTitle = Fixed("Desktopmenue")};

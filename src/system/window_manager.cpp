@@ -5,7 +5,6 @@
 #include "screen/text.h"
 #include "screen/widgets.h"
 #include "screen/window_content.h"
-#include "screen/window_frame.h"
 #include "screen/windows.h"
 
 namespace verox {
@@ -44,11 +43,6 @@ void PressButtonAt(Shell& shell, int manager, int buttonX) {
   PressButton(shell, t.x[manager] + buttonX, t.y[manager] + kButtonY, kButtonWidth, kButtonHeight);
 }
 
-void Redraw(Shell& shell, int manager) {
-  DrawWindowContent(shell);
-  DrawWindowFrame(shell, manager);
-}
-
 void DrawButton(Shell& shell, int manager, int buttonX, std::string_view label) {
   const WindowTable& t = shell.state.windows;
   const int x = t.x[manager] + buttonX;
@@ -82,7 +76,7 @@ void FollowWindowCount(Shell& shell, int manager) {
   if (height == old) return;
   st.windows.height[manager] = static_cast<int16_t>(height);
   if (height > old) {
-    Redraw(shell, manager);
+    RedrawCurrentWindow(shell);
   } else {
     DrawBackground(shell);
   }
@@ -98,7 +92,7 @@ void ChooseRow(Shell& shell, int manager) {
       continue;
     }
     st.windows.refA[manager] = static_cast<float>(w);
-    Redraw(shell, manager);
+    RedrawCurrentWindow(shell);
     return;
   }
 }
@@ -108,7 +102,7 @@ void CloseChosen(Shell& shell, int manager) {
   const int chosen = ChosenWindow(st, manager);
   st.windows.refA[manager] = 0;
   if (chosen == 0) {
-    Redraw(shell, manager);
+    RedrawCurrentWindow(shell);
     return;
   }
   PressButtonAt(shell, manager, kCloseX);

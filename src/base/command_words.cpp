@@ -1,4 +1,4 @@
-#include "desktop/command_words.h"
+#include "base/command_words.h"
 
 namespace verox {
 

@@ -1,8 +1,8 @@
 #pragma once
-// Texts of icons that go into a command line of the command interpreter. A target or a
-// folder must not carry what the interpreter reads as part of the line itself (a pipe, a
-// redirection, a quote, a control character), so that it can never change what the
-// command does; DOS names hold none of them.
+// Texts that go into a command line of the command interpreter: icon targets, folders,
+// files chosen in a dialog. Such a text must not carry what the interpreter reads as part
+// of the line itself (a pipe, a redirection, a quote, a control character), so that it can
+// never change what the command does; DOS names hold none of them.
 
 #include <string_view>
 
