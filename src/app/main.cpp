@@ -64,6 +64,10 @@ int RunShellProgram(const Options& options) {
     machine.fs().MapDrive(letter, folder);
   }
   Shell shell(machine);
+  // An account made in the control panel gets the starting profile of the installation.
+  shell.services.provideUserFolder = [](Shell& s, int user) {
+    ProvideUserFolder(s.machine.fs().root(), user);
+  };
   WindowProbe probe(shell);
   std::optional<InputScript> script;
   if (options.input) script = InputScript::Load(*options.input);

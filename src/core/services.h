@@ -44,6 +44,11 @@ struct Services {
   std::function<int(Shell&, int folderIcon)> createIcon = [](Shell&, int) -> int { NoIconFiles(); };
   std::function<void(Shell&)> reloadIcons = [](Shell&) { NoIconFiles(); };
 
+  // Lays down the starting profile of user n (the installation's, with that user's own
+  // folder in its paths) when the user's folder is missing, for an account just created.
+  // The program fills it; until then a new account's folder is left to the installation.
+  std::function<void(Shell&, int user)> provideUserFolder = [](Shell&, int) {};
+
  private:
   [[noreturn]] static void NoIconFiles() { throw std::logic_error("no icon files"); }
 };

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "companions/companions.h"
+#include "install/user_profile.h"
 #include "platform/dos_fs.h"
 #include "settings/account_keys.h"
 #include "settings/login_exchange.h"
@@ -88,10 +89,9 @@ void InstallFirstAccount(const fs::path& root, const Account& first) {
 
 void ProvideUserFolder(const fs::path& root, int slot) {
   const DosFs dos(root);
-  const fs::path defaults = dos.HostPath(std::string(kUserFolders) + "U0");
   const fs::path folder = dos.HostPath(std::string(kUserFolders) + "U" + std::to_string(slot));
-  if (fs::exists(folder) || !fs::is_directory(defaults)) return;
-  fs::copy(defaults, folder, fs::copy_options::recursive);
+  if (fs::exists(folder)) return;
+  InstallUserProfile(folder, slot);
 }
 
 }  // namespace verox

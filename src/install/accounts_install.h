@@ -11,15 +11,16 @@
 
 namespace verox {
 
-// Part of InstallImage, after the default user's folder U0 is laid down.
+// Part of InstallImage, after the user folders U0 and U1 are laid down.
 void InstallAccountsAndCompanions(const std::filesystem::path& root);
 
 // Makes `first` the account of slot 1 in place of the guest. Only for a root whose slot 1
 // does not exist yet (std::runtime_error otherwise); InstallImage lays down the rest.
 void InstallFirstAccount(const std::filesystem::path& root, const Account& first);
 
-// Gives account `slot` a user folder U<slot>, a copy of the default user's, when it has
-// none, so that the user's profile can be loaded after the login.
+// Gives account `slot` a user folder U<slot> with the starting profile of a new user when
+// it has none, so that the user's profile can be loaded after the login. A folder that
+// exists is the user's and stays as it is.
 void ProvideUserFolder(const std::filesystem::path& root, int slot);
 
 }  // namespace verox

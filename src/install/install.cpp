@@ -130,7 +130,7 @@ void InstallImage(const fs::path& root) {
   for (const IsfFont& font : IsfFonts()) WriteFile(daten / "FONTS" / font.fileName, font.bytes);
   InstallThemes(daten);
   for (int user : {0, 1}) InstallUserProfile(daten / "USER" / ("U" + std::to_string(user)), user);
-  // Accounts come after the profiles: a new account's folder is a copy of U0's.
+  // The accounts that exist get their folders (the guest U1 has its own already).
   InstallAccountsAndCompanions(root);
 }
 

@@ -39,10 +39,14 @@ void ChangePassword(Shell& shell) {
 
 void CreateAccount(Shell& shell) {
   if (shell.state.userId != 0) return;
-  const std::string message =
+  const AccountCreation created =
       CreateAccount(shell.machine.fs(), FieldText(shell, 1), FieldText(shell, 2));
-  if (message == kUserCreated) EmptyFields(shell, {1, 2});
-  if (!message.empty()) ShowPanelMessage(shell, message);
+  if (created.slot != 0) {
+    EmptyFields(shell, {1, 2});
+    // The new user can log in at once: the starting profile is there.
+    shell.services.provideUserFolder(shell, created.slot);
+  }
+  if (!created.message.empty()) ShowPanelMessage(shell, created.message);
 }
 
 }  // namespace verox

@@ -12,8 +12,9 @@ namespace verox {
 // shows no message; its three fields are emptied.
 void ChangePassword(Shell& shell);
 
-// Fields 1 and 2: the user name and the password; emptied when the user was created. For
-// user 0 only: any other user creates nothing.
+// Fields 1 and 2: the user name and the password; emptied when the user was created,
+// who then gets the starting profile (services.provideUserFolder). For user 0 only: any
+// other user creates nothing.
 void CreateAccount(Shell& shell);
 
 }  // namespace verox

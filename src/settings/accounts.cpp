@@ -28,14 +28,15 @@ std::string ChangePassword(const DosFs& fs, int userId, std::string_view oldPass
   return {};
 }
 
-std::string CreateAccount(const DosFs& fs, std::string_view name, std::string_view password) {
-  if (name.empty()) return std::string(kInvalidUserName);
+AccountCreation CreateAccount(const DosFs& fs, std::string_view name, std::string_view password) {
+  if (name.empty()) return {std::string(kInvalidUserName)};
   for (const auto& [text, tooLong] :
        {std::pair{name, kUserNameTooLong}, {password, kPasswordTooLong}}) {
-    if (std::string problem = LoginTextProblem(text, tooLong); !problem.empty()) return problem;
+    if (std::string problem = LoginTextProblem(text, tooLong); !problem.empty()) return {problem};
   }
   const Account account{std::string(name), std::string(password)};
-  return AddAccount(fs, ReadAccountKeys(fs), account) != 0 ? std::string(kUserCreated) : "";
+  const int slot = AddAccount(fs, ReadAccountKeys(fs), account);
+  return {slot != 0 ? std::string(kUserCreated) : std::string(), slot};
 }
 
 int AddAccount(const DosFs& fs, const AccountKeys& keys, const Account& account) {

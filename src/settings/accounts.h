@@ -33,10 +33,15 @@ std::string LoginTextProblem(std::string_view text, std::string_view tooLong);
 std::string ChangePassword(const DosFs& fs, int userId, std::string_view oldPassword,
                            std::string_view newPassword, std::string_view repeated);
 
-// A new account in the first free slot. On kUserCreated the page empties its fields;
-// with all ten slots taken nothing is written and nothing shown. Names of existing
-// accounts are not looked at. A name or password the login cannot take is refused.
-std::string CreateAccount(const DosFs& fs, std::string_view name, std::string_view password);
+// A new account in the first free slot: the message and the slot (0 when none was
+// written). On kUserCreated the page empties its fields; with all ten slots taken nothing
+// is written and nothing shown. Names of existing accounts are not looked at. A name or
+// password the login cannot take is refused.
+struct AccountCreation {
+  std::string message;
+  int slot = 0;
+};
+AccountCreation CreateAccount(const DosFs& fs, std::string_view name, std::string_view password);
 
 // The account written into the first free slot; that slot, or 0 when none is free.
 int AddAccount(const DosFs& fs, const AccountKeys& keys, const Account& account);

@@ -56,6 +56,28 @@ TEST(AccountsInstall, AReinstallKeepsAccountsAndKeys) {
   EXPECT_TRUE(dos.Exists("C:\\VEROX\\DATEN\\USER\\U4"));
 }
 
+TEST(AccountsInstall, ANewAccountsFolderIsTheStartingProfileWithItsOwnPaths) {
+  const testing::TempRoot root(true);
+  const DosFs dos(root.path());
+  ProvideUserFolder(root.path(), 5);
+  const std::string folder = "C:\\VEROX\\DATEN\\USER\\U5\\";
+  for (const char* file : {"config.gcf", "dims.num", "quick.dat", "menue.men", "autorun.run",
+                           "cursor.cur", "MyFiles\\LIESMICH.TXT"}) {
+    EXPECT_TRUE(dos.Exists(folder + file)) << file;
+  }
+  // What names the user's own files names U5's, not another user's.
+  EXPECT_NE(dos.ReadAll(folder + "menue.men").find("U5\\MyFiles"), std::string::npos);
+  EXPECT_EQ(dos.ReadAll(folder + "menue.men").find("U0"), std::string::npos);
+  const std::string liesmich = dos.ReadAll(folder + "icon6.pos");
+  EXPECT_NE(liesmich.find("U5\\MyFiles\\LIESMICH.TXT"), std::string::npos) << liesmich;
+  // A folder that is there is the user's: nothing in it changes.
+  dos.WriteAll(folder + "config.gcf", "mine");
+  dos.Delete(folder + "quick.dat");
+  ProvideUserFolder(root.path(), 5);
+  EXPECT_EQ(dos.ReadAll(folder + "config.gcf"), "mine");
+  EXPECT_FALSE(dos.Exists(folder + "quick.dat"));
+}
+
 TEST(AccountsInstall, TheFirstAccountTakesTheGuestsPlaceOnANewRootOnly) {
   const testing::TempRoot root;
   InstallFirstAccount(root.path(), {"bob", "pw"});

@@ -48,17 +48,19 @@ TEST_F(Accounts, ARecordIsTheLengthsAndTheScrambledTexts) {
 
 TEST_F(Accounts, CreateAccountWritesIntoTheFirstFreeSlot) {
   WriteAccount(fs, kKeys, 2, {"anna", "a1"});
-  EXPECT_EQ(CreateAccount(fs, "Grete", "geheim"), kUserCreated);
+  const AccountCreation created = CreateAccount(fs, "Grete", "geheim");
+  EXPECT_EQ(created.message, kUserCreated);
+  EXPECT_EQ(created.slot, 3);
   EXPECT_EQ(RecordFile(3), kGreteRecord);
   EXPECT_TRUE(IsFreeSlot(fs, 4));
 }
 
 TEST_F(Accounts, CreateAccountWithoutANameOrAFreeSlotWritesNothing) {
-  EXPECT_EQ(CreateAccount(fs, "", "pw"), kInvalidUserName);
+  EXPECT_EQ(CreateAccount(fs, "", "pw").message, kInvalidUserName);
   EXPECT_TRUE(IsFreeSlot(fs, 2));
   for (int slot = 2; slot <= kAccountSlots; ++slot) WriteAccount(fs, kKeys, slot, {"u", ""});
   const std::string first = RecordFile(1);
-  EXPECT_EQ(CreateAccount(fs, "late", "pw"), "");
+  EXPECT_EQ(CreateAccount(fs, "late", "pw").message, "");
   EXPECT_EQ(RecordFile(1), first);
 }
 
@@ -80,6 +82,35 @@ TEST_F(Accounts, ChangePasswordChecksTheNewPasswordsFirst) {
         << c.oldPassword;
     EXPECT_EQ(ReadAccount(fs, kKeys, 1)->password, c.stored);
   }
+}
+
+TEST_F(Accounts, WhatTheLoginCannotTakeIsRefusedBeforeAnythingIsWritten) {
+  WriteAccount(fs, kKeys, 1, {"gast", "old"});
+  const std::string before = RecordFile(1);
+  const std::string longest(255, 'p');
+  const std::string tooLong(300, 'p');
+  const struct {
+    std::string name, password;
+    std::string_view message;
+  } creations[] = {
+      {"anna", tooLong, kPasswordTooLong},
+      {std::string(256, 'n'), "pw", kUserNameTooLong},
+      {"an\x7Fna", "pw", kUntypableCharacter},
+      {"anna", "p\tw", kUntypableCharacter},
+  };
+  for (const auto& c : creations) {
+    const AccountCreation created = CreateAccount(fs, c.name, c.password);
+    EXPECT_EQ(created.message, c.message) << c.name.size() << " " << c.password.size();
+    EXPECT_EQ(created.slot, 0);
+    EXPECT_TRUE(IsFreeSlot(fs, 2));
+  }
+  EXPECT_EQ(ChangePassword(fs, 1, "old", tooLong, tooLong), kPasswordTooLong);
+  EXPECT_EQ(ChangePassword(fs, 1, "old", "a\x7F", "a\x7F"), kUntypableCharacter);
+  EXPECT_EQ(RecordFile(1), before);
+  // The longest the login types is taken, umlauts of code page 437 too.
+  EXPECT_EQ(ChangePassword(fs, 1, "old", longest, longest), "");
+  EXPECT_EQ(ReadAccount(fs, kKeys, 1)->password, longest);
+  EXPECT_EQ(CreateAccount(fs, "J\x81rgen", longest).slot, 2);
 }
 
 TEST_F(Accounts, AShorterPasswordLeavesTheOldBytesAfterTheRecord) {
