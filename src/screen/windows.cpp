@@ -78,6 +78,21 @@ void ActivateWindow(Shell& shell, int window) {
   DrawWindowFrame(shell, window);
 }
 
+void ChangeWindowKind(Shell& shell, int window, int kind) {
+  SharedState& st = shell.state;
+  if (st.focusControl != 0 && st.controls[st.focusControl].window == window) st.focusControl = 0;
+  RemoveControlsOfWindow(st, window);
+  st.windows.kind[window] = static_cast<int16_t>(kind);
+  if (const auto& onOpen = WindowKindOf(shell, window).onOpen) onOpen(shell, window);
+  RedrawCurrentWindow(shell);
+}
+
+void ShowMessageWindow(Shell& shell, int x, int y, int width, int height,
+                       const std::string& content) {
+  OpenWindow(shell, kKindMessage, x, y, width, height, 0, 0, content, "");
+  if (const auto& handler = WindowKindOf(shell, shell.state.currentWindow).handler) handler(shell);
+}
+
 void CloseWindow(Shell& shell, int window) {
   SharedState& st = shell.state;
   float& cascade = st.sys(sysCloseRequest);

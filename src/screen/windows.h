@@ -21,6 +21,16 @@ void OpenWindow(Shell& shell, int kind, int x, int y, int width, int height, flo
 // window's frame inactive, then w's content and active frame.
 void ActivateWindow(Shell& shell, int window);
 
+// Window w becomes a window of another kind in its place: it keeps its slot, its place
+// and its values, gets the input fields of the new kind in place of its own, and is drawn
+// again (as the current window).
+void ChangeWindowKind(Shell& shell, int window, int kind);
+
+// A message window (kind 7) with an empty title at (x, y) of width x height showing
+// `content`; its kind's handler runs once at once.
+void ShowMessageWindow(Shell& shell, int x, int y, int width, int height,
+                       const std::string& content);
+
 // Empties slot w and redraws the desktop (unless inside a cascade of closes, system
 // value 9). Closing a script window closes every window of its task; closing a folder
 // window clears the selection of an icon inside it.

@@ -1,8 +1,7 @@
 #include "settings/control_panel.h"
 
-#include "screen/text_box.h"
-#include "screen/widgets.h"
 #include "screen/window_content.h"
+#include "screen/window_controls.h"
 #include "settings/panel_pages.h"
 
 namespace verox {
@@ -15,19 +14,6 @@ const PanelPage* const kPages[] = {
     &kThemesPage,  &kPasswordPage,    &kAccountPage,  &kCursorPage,
     &kOptionsPage, &kScreensaverPage, &kSoftwarePage,
 };
-
-void DrawPanelControls(Shell& shell, int window) {
-  const SharedState& st = shell.state;
-  for (int c = 1; c <= kControlSlots; ++c) {
-    const ControlRecord& control = st.controls[c];
-    if (control.order == 0 || control.window != window) continue;
-    if (control.kind == kControlTextBox) DrawTextBox(shell, c);
-    if (control.kind == kControlButton) {
-      DrawButtonFace(shell, st.windows.x[window] + control.x, st.windows.y[window] + control.y,
-                     control.width, control.height);
-    }
-  }
-}
 
 // The path is taken out of the content before the page acts on it, so that a failing
 // action is not tried again at every step.
@@ -87,7 +73,7 @@ void DrawControlPanelPage(Shell& shell, int window) {
   if (page != kPanelMainPage) DrawPageFrame(shell, place, page);
   const PanelPage* entry = FindPanelPage(page);
   if (entry != nullptr && entry->draw != nullptr) entry->draw(shell, place);
-  DrawPanelControls(shell, window);
+  DrawWindowControls(shell, window);
 }
 
 void CreatePanelControls(Shell& shell, int window) {

@@ -88,8 +88,7 @@ void OpenFileSelection(Shell& shell, int panel, const std::string& title,
 }
 
 void ShowPanelMessage(Shell& shell, std::string_view message) {
-  OpenWindow(shell, kKindMessage, 160, 160, 200, 100, 0, 0, std::string(message), "");
-  if (const auto& handler = WindowKindOf(shell, shell.state.currentWindow).handler) handler(shell);
+  ShowMessageWindow(shell, 160, 160, 200, 100, std::string(message));
 }
 
 PanelDrawing::PanelDrawing(Shell& shell) : shell_(shell) {

@@ -1,7 +1,6 @@
 #include "base/number_text.h"
 #include "platform/machine.h"
 #include "screen/windows.h"
-#include "shell/dispatch.h"
 #include "shell/per_cycle_events.h"
 
 namespace verox {
@@ -14,8 +13,7 @@ constexpr float kStackFreePercent = 100;
 }  // namespace
 
 void ShowMessage(Shell& shell, const std::string& content) {
-  OpenWindow(shell, kKindMessage, 160, 160, 300, 160, 0, 0, content, "");
-  Dispatch(shell);
+  ShowMessageWindow(shell, 160, 160, 300, 160, content);
 }
 
 std::string InformationText(const Shell& shell) {

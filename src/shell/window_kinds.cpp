@@ -56,11 +56,11 @@ void FillWindowKinds(Shell& shell) {
   kinds[kKindIconProperties] = {.title = WithIconName("Properties (", ")"),
                                 .minimisedTitle = WithStoredIconName("Properties (", ")"),
                                 .listTitle = WithIconName("Properties to ")};
-  kinds[kKindControlPanel] = {.drawContent = DrawControlPanelPage,
+  kinds[kKindControlPanel] = {.onOpen = CreatePanelControls,
+                              .drawContent = DrawControlPanelPage,
                               .title = Fixed("Systemcontrols"),
                               .minimisedTitle = Fixed("Systemcontrols"),
                               .listTitle = Fixed("Systemcontrol"),
-                              .onOpen = CreatePanelControls,
                               .handler = ControlPanel};
   kinds[kKindDesktopMenu] = {.title = Fixed("Desktopmenue"),
                              .minimisedTitle = Fixed("Desktopmenue"),

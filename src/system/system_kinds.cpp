@@ -1,5 +1,7 @@
 #include "system/system_kinds.h"
 
+#include "system/icon_picture.h"
+#include "system/icon_properties.h"
 #include "system/message_window.h"
 #include "system/run_dos_window.h"
 #include "system/system_menu.h"
@@ -14,6 +16,12 @@ void FillSystemWindowKinds(Shell& shell) {
   kinds[kKindSystemMenu].drawContent = DrawSystemMenu;
   kinds[kKindSystemMenu].handler = SystemMenu;
   kinds[kKindDosWindow].handler = RunDosWindow;
+  kinds[kKindIconProperties].onOpen = CreateIconPropertiesControls;
+  kinds[kKindIconProperties].drawContent = DrawIconPropertiesContent;
+  kinds[kKindIconProperties].handler = IconProperties;
+  kinds[kKindIconPicture].onOpen = CreateIconPictureControls;
+  kinds[kKindIconPicture].drawContent = DrawIconPictureContent;
+  kinds[kKindIconPicture].handler = IconPictureSelection;
   kinds[kKindWindowManager].drawContent = DrawWindowManagerContent;
   kinds[kKindWindowManager].handler = WindowManager;
 }
