@@ -102,6 +102,26 @@ TEST_F(WindowManagerTest, AChosenRowIsDrawnInColour4AndCloseWindowClosesIt) {
   EXPECT_EQ(RowPixels(manager, 3, kDefaultTextColour), 0);
 }
 
+TEST_F(WindowManagerTest, ARowIsHitFromItsBottomTo15PixelsAboveIt) {
+  const int manager = OpenWithTwoWindows();
+  const WindowTable& t = st().windows;
+  const int top = t.y[manager] + t.height[manager];
+  const int x = t.x[manager] + 100;
+  const auto clickAt = [&](int y) {
+    Play("click left " + std::to_string(x) + " " + std::to_string(y));
+    return Nearest(t.refA[manager]);
+  };
+  EXPECT_EQ(clickAt(top - 40), folder) << "row 1 from top - 40";
+  EXPECT_EQ(clickAt(top - 60), message) << "row 2 from top - 60";
+  EXPECT_EQ(clickAt(top - 25), folder) << "to top - 25";
+  EXPECT_EQ(clickAt(top - 22), folder) << "between the rows: no change";
+  EXPECT_EQ(clickAt(top - 45), message) << "row 2 up to top - 45";
+  EXPECT_EQ(clickAt(top - 44), message) << "between the rows";
+  // Left of x + 10 no row is hit.
+  Play("click left " + std::to_string(t.x[manager] + 9) + " " + std::to_string(top - 30));
+  EXPECT_EQ(Nearest(t.refA[manager]), message);
+}
+
 TEST_F(WindowManagerTest, WithNothingChosenTheCloseButtonsPlaceDoesNothing) {
   const int manager = OpenWithTwoWindows();
   Play(ButtonClick(manager, 10));
