@@ -1,16 +1,14 @@
 // Opening the control panel's main page and showing the preview of each of its four
-// categories, as the pointer passes over them, given as a ratio to the floor measured in
-// the same run: one DrawBackground from the background cache ("vs_cached_background").
+// categories as the pointer passes over them, against one DrawBackground from the
+// background cache (counter x_cached_background).
 
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
-#include <chrono>
 #include <filesystem>
 #include <memory>
 
-#include "install/install.h"
+#include "floor.h"
+#include "installed_shell.h"
 #include "platform/machine.h"
 #include "screen/background.h"
 #include "screen/windows.h"
@@ -20,18 +18,11 @@
 namespace verox {
 namespace {
 
-namespace fs = std::filesystem;
-using Steady = std::chrono::steady_clock;
-
-// The desktop of user 0 (no login) on an installation of its own, with a wallpaper.
+// The desktop of user 0 (no login) on an installation of its own, with a wallpaper whose
+// cache is built.
 struct Desktop {
-  Desktop()
-      : root(fs::temp_directory_path() / ("verox_panel_bench_" + std::to_string(::getpid()))) {
-    fs::remove_all(root);
-    fs::create_directories(root);
-    InstallImage(root);
-    const DosFs dos(root);
-    dos.WriteAll("C:\\VEROX\\DATEN\\SYSTEM\\user.sys", "1 0\r\n");
+  Desktop() : root(bench::InstalledRoot()) {
+    DosFs(root).WriteAll("C:\\VEROX\\DATEN\\SYSTEM\\user.sys", "1 0\r\n");
     machine = std::make_unique<Machine>(root, Clock::Virtual());
     shell = std::make_unique<Shell>(*machine);
     StartShell(*shell);
@@ -39,21 +30,18 @@ struct Desktop {
     st.sys(sysWallpaper) = 1;
     st.systemStrings[strWallpaper] = "C:\\VEROX\\DATEN\\ICONS\\WALLPAPE\\WELLEN.PG2";
     st.sys(sysBackgroundCacheValid) = 0;
-    DrawBackground(*shell);  // builds the cache
+    DrawBackground(*shell);
   }
   ~Desktop() {
     shell.reset();
     machine.reset();
-    fs::remove_all(root);
+    std::error_code ec;
+    std::filesystem::remove_all(root, ec);
   }
-  fs::path root;
+  std::filesystem::path root;
   std::unique_ptr<Machine> machine;
   std::unique_ptr<Shell> shell;
 };
-
-double Seconds(Steady::duration d) {
-  return std::chrono::duration<double>(d).count();
-}
 
 // The panel opens, the pointer rests on each category once (one handler step each), and
 // the panel goes again without a redraw of the desktop (a close inside a cascade).
@@ -74,21 +62,11 @@ void OpenPanelWithPreviews(Shell& shell) {
 void ControlPanelMainPage(benchmark::State& state) {
   Desktop desktop;
   Shell& shell = *desktop.shell;
-  const auto start = Steady::now();
-  for (auto _ : state) {
-    OpenPanelWithPreviews(shell);
-    benchmark::DoNotOptimize(desktop.machine->video().memory().data());
-  }
-  const double open = Seconds(Steady::now() - start) / static_cast<double>(state.iterations());
-
-  constexpr int kRedraws = 200;
-  const auto redrawStart = Steady::now();
-  for (int k = 0; k < kRedraws; ++k) DrawBackground(shell);
-  const double redraw = Seconds(Steady::now() - redrawStart) / kRedraws;
-
-  state.counters["vs_cached_background"] = open / redraw;
+  bench::AgainstFloor(
+      state, [&] { OpenPanelWithPreviews(shell); }, [&] { DrawBackground(shell); },
+      "x_cached_background");
 }
-BENCHMARK(ControlPanelMainPage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ControlPanelMainPage)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace verox
