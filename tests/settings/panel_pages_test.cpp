@@ -11,6 +11,7 @@
 #include "screen/windows.h"
 #include "settings/control_panel.h"
 #include "settings/panel_fixture.h"
+#include "system/error_texts.h"
 
 namespace verox {
 namespace {
@@ -156,7 +157,7 @@ TEST_F(PanelPages, CursorAPathThatWouldChangeTheCommandIsRefused) {
   OpenPanel(31);
   const std::string before = machine.fs().ReadAll(st().userFolder + "cursor.cur");
   Return("C:\\VEROX\\DATEN\\ICONS\\CURSORS\\3D.PG2 >C:\\VEROX\\DATEN\\SYSTEM\\USER1.US");
-  EXPECT_NE(Message().find("Run-time error 64"), std::string::npos) << Message();
+  EXPECT_EQ(Message(), ErrorWindowContent(kErrBadFileName));
   EXPECT_EQ(machine.fs().ReadAll(st().userFolder + "cursor.cur"), before);
 }
 
@@ -195,7 +196,7 @@ TEST_F(PanelPages, ScreensaverTheSwitchAndTheProgram) {
   EXPECT_EQ(st().systemStrings[strScreensaverCommand], "C:\\VEROX\\PROGRAMS\\SAVER.EXE");
   Return("C:\\VEROX\\PROGRAMS\\SAVER.EXE|DEL");
   EXPECT_EQ(st().systemStrings[strScreensaverCommand], "C:\\VEROX\\PROGRAMS\\SAVER.EXE");
-  EXPECT_NE(Message().find("Run-time error 64"), std::string::npos);
+  EXPECT_EQ(Message(), ErrorWindowContent(kErrBadFileName));
   CloseWindow(shell, WindowOfKind(kKindMessage));
   ActivateWindow(shell, panel);
   Click(280, 155);

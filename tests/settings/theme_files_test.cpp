@@ -12,6 +12,7 @@
 #include "screen/windows.h"
 #include "settings/control_panel.h"
 #include "settings/panel_fixture.h"
+#include "system/error_texts.h"
 
 namespace verox {
 namespace {
@@ -119,7 +120,7 @@ TEST_F(ThemesPage, AMissingThemeFileIsAFileError) {
   OpenPanel(14);
   const std::string config = ConfigBytes();
   Return("C:\\VEROX\\DATEN\\GONE.DFS");
-  EXPECT_NE(Message().find("Run-time error 53"), std::string::npos) << Message();
+  EXPECT_EQ(Message(), ErrorWindowContent(kErrFileNotFound));
   EXPECT_EQ(ConfigBytes(), config);
 }
 
@@ -137,7 +138,7 @@ TEST_F(ThemesPage, TheListShowsTwelveNamesAndAMissingListOnlyFailsAClickOnIt) {
   OpenPanelPage(shell, panel, 14);  // drawn without names
   EXPECT_EQ(Message(), "");
   ClickCell(0);
-  EXPECT_NE(Message().find("Run-time error 53"), std::string::npos) << Message();
+  EXPECT_EQ(Message(), ErrorWindowContent(kErrFileNotFound));
 }
 
 }  // namespace
