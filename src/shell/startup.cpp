@@ -1,5 +1,6 @@
 #include "shell/startup.h"
 
+#include "desktop/build_listing.h"
 #include "desktop/desktop_kinds.h"
 #include "platform/machine.h"
 #include "screen/cursor.h"
@@ -79,6 +80,8 @@ void StartShell(Shell& shell, const StartOptions& options) {
   st.currentTty = 1;
   ErrorTrap trap;
   for (int n = 1; n <= 4; ++n) trap.Run(shell, [&] { shell.services.saveScene(shell, -n); });
+  // The drive list of the file manager and the scripts' last drive: the drives mapped now.
+  trap.Run(shell, [&] { WriteLastDrive(shell); });
   int restoreFlag = 0;
   trap.Run(shell, [&] { restoreFlag = TakeRestoreFlag(shell); });
   LogIn(shell, trap, restoreFlag, Start::Program, options);
