@@ -24,6 +24,7 @@ struct DosFile::State {
   dos_fs::OpenedHostFile reading;  // ReadBinary: bytes are read when they are asked for
   bool changed = false;
   std::optional<ItemReader> reader;
+  dos_fs::FreeSpace freeSpace = nullptr;  // of a drive with a limit
 };
 
 DosFile::DosFile(std::unique_ptr<State> state) : state_(std::move(state)) {}
@@ -143,9 +144,9 @@ void DosFile::Close() {
   const bool appendInPlace =
       state->mode == OpenMode::Append && state->durability == Durability::InPlace;
   if (state->durability == Durability::Atomic) {
-    dos_fs::ReplaceAtomically(state->path, state->data);
+    dos_fs::ReplaceAtomically(state->path, state->data, state->freeSpace);
   } else {
-    dos_fs::RewriteInPlace(state->path, state->data, appendInPlace);
+    dos_fs::RewriteInPlace(state->path, state->data, appendInPlace, state->freeSpace);
   }
 }
 
@@ -155,6 +156,9 @@ DosFile DosFs::Open(std::string_view dosPath, OpenMode mode) const {
   state->path = Resolve(parsed).host;
   state->mode = mode;
   state->durability = dos_fs::DurabilityOf(parsed);
+  if (const auto limit = freeSpace_.find(parsed.drive); limit != freeSpace_.end()) {
+    state->freeSpace = &limit->second;
+  }
   if (mode == OpenMode::Input) {
     state->data = dos_fs::ReadHostFile(state->path).bytes;
     state->reader.emplace(state->data);

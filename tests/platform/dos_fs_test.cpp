@@ -400,3 +400,46 @@ TEST(DosFile, ARewriteInPlaceCutsTheFileToItsNewLength) {
 
 }  // namespace
 }  // namespace verox
+
+namespace verox {
+namespace {
+
+// The stand-in of a full disk: drive C with a few bytes free.
+TEST(DosFs, AFullDiskKeepsAUsersOldFileAndCutsAScratchFileShort) {
+  TempRoot root;
+  root.Write("C/CONFIG.GCF", "the old configuration\r\n");
+  root.Write("C/VEROX/DATEN/TEMP/SCRATCH.TMP", "0123456789");  // a scratch file
+  DosFs dos(root.path());
+  dos.SetFreeSpace('c', 8);
+  EXPECT_EQ(ErrorNumberOf([&] { dos.WriteAll("C:\\CONFIG.GCF", "a new configuration\r\n"); }), 61);
+  EXPECT_EQ(root.Read("C/CONFIG.GCF"), "the old configuration\r\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(root.C()), fs::directory_iterator()), 2)
+      << "the part written went with its temporary file (CONFIG.GCF and VEROX are there)";
+  dos.SetFreeSpace('C', 4);
+  EXPECT_EQ(ErrorNumberOf([&] { dos.WriteAll("C:\\VEROX\\DATEN\\TEMP\\SCRATCH.TMP", "abcdefgh"); }),
+            61);
+  EXPECT_EQ(root.Read("C/VEROX/DATEN/TEMP/SCRATCH.TMP"), "abcd456789");
+  // Writes that fit use the space up; another drive is not limited.
+  dos.SetFreeSpace('C', 10);
+  dos.WriteAll("C:\\A.TXT", "12345");
+  EXPECT_EQ(ErrorNumberOf([&] { dos.WriteAll("C:\\B.TXT", "123456"); }), 61);
+  EXPECT_FALSE(dos.Exists("C:\\B.TXT"));
+  fs::create_directories(root.path() / "D");
+  dos.WriteAll("D:\\BIG.TXT", std::string(1000, 'x'));
+  EXPECT_EQ(root.Read("D/BIG.TXT").size(), 1000u);
+}
+
+TEST(DosFs, AFolderWithoutItsWriteBitTakesNoFileWhoeverTheHostUserIs) {
+  TempRoot root;
+  root.Write("C/LOCKED/OLD.TXT", "old");
+  fs::permissions(root.C("LOCKED"), fs::perms::owner_read | fs::perms::owner_exec);
+  const DosFs dos(root.path());
+  EXPECT_EQ(ErrorNumberOf([&] { dos.WriteAll("C:\\LOCKED\\NEW.TXT", "new"); }), 70);
+  EXPECT_EQ(ErrorNumberOf([&] { dos.WriteAll("C:\\LOCKED\\OLD.TXT", "new"); }), 70);
+  EXPECT_EQ(dos.ReadAll("C:\\LOCKED\\OLD.TXT"), "old");
+  EXPECT_FALSE(dos.Exists("C:\\LOCKED\\NEW.TXT"));
+  fs::permissions(root.C("LOCKED"), fs::perms::owner_all);
+}
+
+}  // namespace
+}  // namespace verox
