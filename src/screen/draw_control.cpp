@@ -106,9 +106,11 @@ void DrawCell(Shell& shell, int c, int entry, const ListContents& contents) {
   const std::string& name = contents.entries[static_cast<std::size_t>(entry - 1)];
   const auto fits = static_cast<std::size_t>(std::max(0, (cell.width - 4) / kGlyphWidth));
   const bool chosen = ChosenEntry(shell.state.controls[c]) == entry;
-  DrawTextAt(shell, cell.x - 4, cell.y + 1, name.substr(0, fits),
-             chosen ? kChosenLetters : kFlatColour,
-             entry <= contents.folders ? kFolderBackground : kFileBackground);
+  const bool folder = entry <= contents.folders;
+  // Letters that contrast with their background: the theme's text colour 251 may be white.
+  const int letters = chosen ? kChosenLetters : folder ? kBoxColour : LetterColour(shell);
+  DrawTextAt(shell, cell.x - 4, cell.y + 1, name.substr(0, fits), letters,
+             folder ? kFolderBackground : kFileBackground);
 }
 
 void DrawList(Shell& shell, int c) {

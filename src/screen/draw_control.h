@@ -6,8 +6,8 @@
 //   2 push button  a button face of the control's size
 //   3 selector     a box with an arrow button of 20 pixels at each end; the chosen entry
 //                  (its value, from 1) 20 pixels from the left edge
-//   4, 5, 6 lists  see screen/list_layout.h: folders on colour 4, files on 251, the
-//                  chosen entry in yellow (14), the others in letters of the box colour;
+//   4, 5, 6 lists  see screen/list_layout.h: folders in white on colour 4, files on 251
+//                  in the letter colour of text boxes, the chosen entry in yellow (14);
 //                  a listing cut at 199 entries ends in a cell "+51 more" (dark grey)
 //   7 check box    a box of colour 7, sunken with a check mark when its value is not 0,
 //                  raised otherwise

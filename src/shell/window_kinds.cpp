@@ -5,6 +5,7 @@
 #include "base/rounding.h"
 #include "desktop/desktop_kinds.h"
 #include "script/script.h"
+#include "settings/colour_chooser.h"
 #include "shell/dispatch.h"
 #include "shell/input_dialog.h"
 #include "system/system_kinds.h"
@@ -68,7 +69,9 @@ void FillWindowKinds(Shell& shell) {
   kinds[kKindFolder] = {.title = WithIconName("Folder:"),
                         .minimisedTitle = WithStoredIconName("Folder:")};
   kinds[kKindSystemMenu] = {.minimisedTitle = Fixed("Systemmenue")};
-  kinds[kKindColourSelection] = {.title = Fixed("Select color...")};
+  kinds[kKindColourSelection] = {.drawContent = DrawColourChooser,
+                                 .title = Fixed("Select color..."),
+                                 .handler = ColourChooser};
   kinds[kKindDosWindow] = {
       .title = [](const Shell& shell, int w) { return FileNameOf(ContentOf(shell, w)); },
       .minimisedTitle = [](const Shell& shell, int w) { return "DOS:" + ContentOf(shell, w); }};
