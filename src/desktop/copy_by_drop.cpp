@@ -1,6 +1,7 @@
 #include "desktop/copy_by_drop.h"
 
 #include "desktop/command_words.h"
+#include "desktop/list_control.h"
 #include "platform/machine.h"
 
 namespace verox {
@@ -18,7 +19,8 @@ void CopyIconFileInto(Shell& shell, int icon, int window) {
   const std::string file = target.substr(0, target.find(' '));  // without its arguments
   std::string folder = shell.state.windows.content[window];
   if (folder.size() > 3 && folder.back() == '\\') folder.pop_back();  // a drive root keeps it
-  if (file.empty() || folder.empty() || HasCommandCharacters(file, kOneWord) ||
+  // A file manager showing the drives ("\") shows no folder to copy into.
+  if (file.empty() || folder.empty() || folder == "\\" || HasCommandCharacters(file, kOneWord) ||
       HasCommandCharacters(folder, kOneWord)) {
     throw RuntimeError(kErrBadFileName, "no file to copy or no folder to copy into");
   }
@@ -31,6 +33,13 @@ void CopyIconFileInto(Shell& shell, int icon, int window) {
     std::string message = fs.Exists(kCopyOutputFile) ? fs.ReadAll(kCopyOutputFile) : "";
     message = message.substr(0, message.find_first_of("\r\n"));
     throw RuntimeError(kErrPermissionDenied, message);
+  }
+  // The copy is among the folder's entries now.
+  for (int c = 1; c <= kControlSlots; ++c) {
+    const ControlRecord& control = shell.state.controls[c];
+    if (control.order != 0 && control.window == window && control.kind == kControlFoldersAndFiles) {
+      ListFolder(shell, c);
+    }
   }
 }
 

@@ -41,7 +41,7 @@ int EntryAt(const SharedState& st, int control, int x, int y) {
   const ListLayout layout = LayoutOf(list);
   const Box box = BoxOf(st, list);
   const int left = box.x + kListScrollButton;
-  const int top = box.top - kListTopMargin;
+  const int top = box.top - kListTopMargin - 1;  // the top line of the first row
   if (x < left || x >= box.right - kListScrollButton || y > top) return 0;
   const int column = (x - left) / kListCellWidth;
   const int row = (top - y) / kListCellHeight;
