@@ -3,7 +3,6 @@
 #include "platform/machine.h"
 #include "screen/background.h"
 #include "screen/windows.h"
-#include "settings/themes.h"
 #include "settings/user_settings.h"
 
 namespace verox {
@@ -11,6 +10,7 @@ namespace {
 
 constexpr const char* kWallpaperFolder = "C:\\VEROX\\DATEN\\ICONS\\WALLPAPE";
 constexpr const char* kPreferredWallpaper = "WELLEN.PG2";
+constexpr const char* kThemeList = "C:\\VEROX\\DATEN\\schemen.dat";
 
 int FirstFolderIcon(const SharedState& st) {
   for (int i = 1; i <= st.iconCount; ++i) {
@@ -23,9 +23,11 @@ int FirstFolderIcon(const SharedState& st) {
 
 void UseTheme(Shell& shell, int frameStyle) {
   const DosFs& fs = shell.machine.fs();
-  for (const std::string& name : ThemeNames(shell)) {
+  DosFile list = fs.Open(kThemeList, OpenMode::Input);
+  while (!list.AtEnd()) {
+    const std::string name = list.ReadLine();
     ConfigFile theme = ConfigFromState(shell.state);
-    ReadConfigFile(fs.ReadAll(ThemeFilePath(name)), theme);
+    ReadConfigFile(fs.ReadAll("C:\\VEROX\\DATEN\\" + name.substr(0, 8) + ".DFS"), theme);
     if (theme.frameStyle != frameStyle) continue;
     theme.wallpaper = shell.state.systemStrings[strWallpaper];  // the look, not the picture
     theme.wallpaperOn = shell.state.sys(sysWallpaper);

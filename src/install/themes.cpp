@@ -44,4 +44,8 @@ const ConfigFile& DefaultUserConfig() {
   return AllThemes()[0].config;
 }
 
+std::string ThemeFileName(std::string_view themeName) {
+  return std::string(themeName.substr(0, 8)) + ".DFS";
+}
+
 }  // namespace verox

@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "settings/config_file.h"
-#include "settings/themes.h"
 
 namespace verox {
 
@@ -21,5 +20,8 @@ std::span<const Theme> Themes();
 
 // The configuration a new user starts with: the Plex theme.
 const ConfigFile& DefaultUserConfig();
+
+// "<first 8 characters of the name>.DFS", as the control panel names a theme file.
+std::string ThemeFileName(std::string_view themeName);
 
 }  // namespace verox
