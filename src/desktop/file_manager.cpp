@@ -155,7 +155,8 @@ void FileManagerHandler(Shell& shell) {
       DrawTextBox(shell, box);
     }
   }
-  if (st.clickState[1] == 1) ClickShortcut(shell, w, list);
+  // The button held for a drag across the window is no click.
+  if (st.clickState[1] == 1 && st.dragState == 0) ClickShortcut(shell, w, list);
 }
 
 }  // namespace verox

@@ -113,5 +113,19 @@ TEST_F(DesktopScripts, ADamagedMenuFileStillGivesTheIconMenu) {
   EXPECT_EQ(root.Read(file), damaged);
 }
 
+TEST_F(DesktopScripts, NMakesANewLinkAndDeleteRemovesIt) {
+  Play("desktop_new_and_delete");
+  EXPECT_EQ(root.Read(std::string(kGuestFolder) + "icon7.pos"), "") << "an emptied file";
+  EXPECT_EQ(Icon(6).label, "Liesmich");
+}
+
+TEST_F(DesktopScripts, TheLastDriveIsTheLastOneMapped) {
+  const testing::TempRoot documents;
+  const testing::ScriptOutcome run =
+      testing::PlayInputScript(root, "files_drive_list", "--drive D=" + documents.path().string());
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(root.Read("C/VEROX/DATEN/SYSTEM/LDRIVE"), "D\r\n");
+}
+
 }  // namespace
 }  // namespace verox

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "desktop/build_listing.h"
 #include "desktop/desktop_fixture.h"
 #include "desktop/file_manager.h"
@@ -19,10 +21,10 @@ namespace {
 
 class FileManagerTest : public testing::DesktopTest {
  protected:
-  // Opens the asker (a folder window under it, of an icon that holds nothing)
-  // and the file manager.
+  // Opens the asker (a folder window below it, off the icons, of an icon that holds
+  // nothing) and the file manager.
   void Open(const std::string& title = "") {
-    asker = OpenWindowAt(kKindFolder, 20, 20, 5);
+    asker = OpenWindowAt(kKindFolder, 330, 20, 5, 200, 70);
     OpenWindow(shell, kKindFileManager, 100, 100, 435, 300, static_cast<float>(asker), 0, "",
                title);
     manager = static_cast<int>(st().sys(sysLastWindow));
@@ -215,6 +217,57 @@ TEST_F(FileManagerTest, ADamagedListingIsReportedAndListedAgain) {
   EXPECT_EQ(Shown(), "C:\\VEROX") << "nothing was opened";
   EXPECT_EQ(Listed().folders, 3);
   EXPECT_FALSE(Listed().damaged);
+}
+
+// "Liesmich" (icon 6 at 50, 200) dragged with the mouse across the shortcut column (which
+// takes the button held for a drag for no click) onto the list.
+constexpr const char* kDragLiesmich =
+    "move 60 210\npress left\ncycles 2\nmove 65 210\ncycles 1\nmove 150 230\ncycles 1\n"
+    "move 300 250\ncycles 2\nrelease left\ncycles 3\n";
+
+TEST_F(FileManagerTest, AnIconDroppedOnItIsCopiedIntoTheFolderItShows) {
+  const std::string icon = IconFileBytes(6);
+  Open("C:\\VEROX\\DATEN\\TEMP");
+  Play(kDragLiesmich);
+  EXPECT_EQ(root.Read("C/VEROX/DATEN/TEMP/LIESMICH.TXT"),
+            root.Read("C/VEROX/DATEN/USER/U0/MyFiles/LIESMICH.TXT"));
+  const std::vector<std::string> entries = Listed().entries;
+  EXPECT_NE(std::find(entries.begin(), entries.end(), "LIESMICH.TXT"), entries.end())
+      << "the folder is listed again";
+  EXPECT_EQ(IconFileBytes(6), icon);
+  EXPECT_EQ(st().icons[6].x, 50) << "the icon stays where it was";
+  EXPECT_EQ(WindowOfKind(kKindFileManager), manager);
+}
+
+TEST_F(FileManagerTest, ADropOntoAFolderThatTakesNoFileCopiesNothingAndLosesNothing) {
+  root.Write("C/LOCKED/OLD.TXT", "old");
+  std::filesystem::permissions(
+      root.C("LOCKED"), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  const std::string icon = IconFileBytes(6);
+  Open("C:\\LOCKED");
+  Play(kDragLiesmich);
+  std::filesystem::permissions(root.C("LOCKED"), std::filesystem::perms::owner_all);
+  EXPECT_FALSE(machine.fs().Exists("C:\\LOCKED\\LIESMICH.TXT"));
+  EXPECT_EQ(root.Read("C/LOCKED/OLD.TXT"), "old");
+  EXPECT_EQ(IconFileBytes(6), icon);
+  EXPECT_EQ(st().dragState, 0);
+  EXPECT_EQ(st().sys(sysDragging), 0);
+  EXPECT_EQ(WindowOfKind(kKindFileManager), manager);
+}
+
+TEST_F(FileManagerTest, APastedIconIsCopiedThroughTheCheckedCopy) {
+  Open("C:\\VEROX\\DATEN\\TEMP");
+  st().clipboard = "Icon:6";
+  Play("move 300 250\ncycles 1\nkey Ctrl+P\ncycles 3\n");
+  EXPECT_EQ(root.Read("C/VEROX/DATEN/TEMP/LIESMICH.TXT"),
+            root.Read("C/VEROX/DATEN/USER/U0/MyFiles/LIESMICH.TXT"));
+  const std::vector<std::string> entries = Listed().entries;
+  EXPECT_NE(std::find(entries.begin(), entries.end(), "LIESMICH.TXT"), entries.end());
+  // A target that would add to the command line is refused, and nothing runs.
+  st().iconTarget[6] = "C:\\VEROX\\REGIS.SYS>C:\\VEROX\\DATEN\\TEMP\\HACKED";
+  Play("key Ctrl+P\ncycles 3\n");
+  EXPECT_FALSE(machine.fs().Exists("C:\\VEROX\\DATEN\\TEMP\\HACKED"));
+  EXPECT_NE(WindowOfKind(kKindMessage), 0) << "its error is shown";
 }
 
 }  // namespace
