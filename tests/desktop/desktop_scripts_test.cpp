@@ -119,6 +119,17 @@ TEST_F(DesktopScripts, NMakesANewLinkAndDeleteRemovesIt) {
   EXPECT_EQ(Icon(6).label, "Liesmich");
 }
 
+TEST_F(DesktopScripts, AConfigurationOfGarbageIsReportedAndKept) {
+  const std::string file = std::string(kGuestFolder) + "config.gcf";
+  const std::string garbage(
+      "\xfa"
+      "vb8\b\xa5\xeb]T\xa5Z0\xf5\x81\n8\xff\r\xeb`\xd2\xa9\x80",
+      23);
+  root.Write(file, garbage);
+  Play("files_garbage_config");
+  EXPECT_EQ(root.Read(file), garbage);
+}
+
 TEST_F(DesktopScripts, TheLastDriveIsTheLastOneMapped) {
   const testing::TempRoot documents;
   const testing::ScriptOutcome run =
