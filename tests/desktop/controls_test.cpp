@@ -101,10 +101,7 @@ TEST_F(ControlsTest, NothingIsClickedWhileSomethingIsDragged) {
   st().dragState = 1;
   st().dragIcon = 6;
   st().currentWindow = w;
-  st().mouseX = 115;
-  st().mouseY = 165;
-  st().clickState[1] = 1;
-  Play("press left\ncycles 2\n", 0);
+  Play("move 115 165\ncycles 1\npress left\ncycles 2\nrelease left\ncycles 2\n", 0);
   EXPECT_EQ(Control(check).value, 0);
 }
 

@@ -88,6 +88,8 @@ TEST_F(FileManagerTest, BrowsesFromTheDrivesAndHandsThePathToTheWindowThatAsked)
   Play(ClickShortcut(1));
   EXPECT_EQ(Shown(), "\\");
   EXPECT_EQ(Listed().entries, (std::vector<std::string>{"C:", "D:"}));
+  // A folder's name on dark red: the top line of its first letter's cell.
+  EXPECT_EQ(Pixel(209, 333), 4);
   Play(ClickCell(0, 0));
   EXPECT_EQ(Shown(), "C:");
   EXPECT_EQ(PathBox(), "C:");
@@ -107,6 +109,7 @@ TEST_F(FileManagerTest, BrowsesFromTheDrivesAndHandsThePathToTheWindowThatAsked)
   EXPECT_EQ(Value(), 3028);
   EXPECT_EQ(PathBox(), "C:\\VEROX\\DATEN\\N31.TXT");
   EXPECT_EQ(Pixel(230, 322), 14) << "the chosen entry in yellow";
+  EXPECT_EQ(Pixel(209, 313), 251) << "a file's name on the text colour";
   EXPECT_EQ(testing::CompareWithGolden(Screen(), "file_manager"), "");
   Play(kFolderUp);
   EXPECT_EQ(Shown(), "C:\\VEROX");

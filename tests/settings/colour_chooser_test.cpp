@@ -69,6 +69,11 @@ TEST_F(ColourChooserTest, TheChosenShadeBecomesTheColourOfItsKey) {
   EXPECT_EQ(st().windows.refA[w], 30);
   const Rgb6 base = ChoiceColour(shell, 30);
   EXPECT_EQ(Dac(230), base) << "the shade bar's entry for shade 15";
+  // Two lines a shade, from y 260: 261 is still shade 1, 320 is 31.
+  Play("click left 370 261\ncycles 2\n");
+  EXPECT_EQ(st().windows.refB[w], 216);
+  Play("click left 370 320\ncycles 2\n");
+  EXPECT_EQ(st().windows.refB[w], 246);
   Play(ClickShade(7));
   EXPECT_EQ(st().windows.refB[w], 222);
   EXPECT_EQ(Pixel(240, 250), 222) << "the preview";
