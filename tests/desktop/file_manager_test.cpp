@@ -114,8 +114,11 @@ TEST_F(FileManagerTest, BrowsesFromTheDrivesAndHandsThePathToTheWindowThatAsked)
   Play(kFolderUp);
   EXPECT_EQ(Shown(), "C:\\VEROX");
   EXPECT_EQ(Value(), 0);
-  // DATEN, PROGRAMS, SCRIPTS, LOGIN.EXE, MAUS.DAT, PG2CUR.EXE, REGIS.SYS, VESA.DAT
-  Play(ClickCell(0, 7));
+  // DATEN, PROGRAMS, SCRIPTS, then the files of C:\VEROX, VESA.DAT last of them.
+  const std::vector<std::string> entries = Listed().entries;
+  ASSERT_EQ(entries.back(), "VESA.DAT");
+  ASSERT_LE(entries.size(), 9u) << "all in the first column";
+  Play(ClickCell(0, static_cast<int>(entries.size()) - 1));
   EXPECT_EQ(PathBox(), "C:\\VEROX\\VESA.DAT");
   Play(kOk);
   EXPECT_EQ(st().windows.content[asker], "C:\\VEROX\\VESA.DAT");
@@ -256,6 +259,7 @@ TEST_F(FileManagerTest, ADropOntoAFolderThatTakesNoFileCopiesNothingAndLosesNoth
   EXPECT_EQ(st().dragState, 0);
   EXPECT_EQ(st().sys(sysDragging), 0);
   EXPECT_EQ(WindowOfKind(kKindFileManager), manager);
+  EXPECT_NE(WindowOfKind(kKindMessage), 0) << "the refused copy is shown";
 }
 
 TEST_F(FileManagerTest, APastedIconIsCopiedThroughTheCheckedCopy) {
