@@ -77,6 +77,20 @@ TEST_F(FileManagerTest, OpensInMyFilesWithItsControls) {
   }
 }
 
+TEST_F(FileManagerTest, ATitleThatNamesAFolderIsWhereItStarts) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"C:\\VEROX\\SCRIPTS\\", "C:\\VEROX\\SCRIPTS"},  // as a program's [DIR] reply asks
+      {"PG2", "c:\\verox\\daten\\user\\u0\\MyFiles"},  // the file type a dialog wants
+      {"C:\\NOWHERE", "c:\\verox\\daten\\user\\u0\\MyFiles"},
+      {"C:\\A|B", "c:\\verox\\daten\\user\\u0\\MyFiles"}};
+  for (const auto& [title, folder] : cases) {
+    Open(title);
+    EXPECT_EQ(Shown(), folder) << title;
+    CloseWindow(shell, manager);
+    CloseWindow(shell, asker);
+  }
+}
+
 // Drives, C:, VEROX, DATEN (with 40 more files), scrolled to its end, a file chosen; One
 // Folder up, another file chosen, OK: the asker has the path.
 TEST_F(FileManagerTest, BrowsesFromTheDrivesAndHandsThePathToTheWindowThatAsked) {
