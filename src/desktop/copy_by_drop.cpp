@@ -1,6 +1,7 @@
 #include "desktop/copy_by_drop.h"
 
 #include "desktop/command_words.h"
+#include "desktop/file_manager.h"
 #include "desktop/list_control.h"
 #include "platform/machine.h"
 
@@ -35,11 +36,8 @@ void CopyIconFileInto(Shell& shell, int icon, int window) {
     throw RuntimeError(kErrPermissionDenied, message);
   }
   // The copy is among the folder's entries now.
-  for (int c = 1; c <= kControlSlots; ++c) {
-    const ControlRecord& control = shell.state.controls[c];
-    if (control.order != 0 && control.window == window && control.kind == kControlFoldersAndFiles) {
-      ListFolder(shell, c);
-    }
+  if (const int list = FindControl(shell.state, window, kFileManagerList); list != 0) {
+    ListFolder(shell, list);
   }
 }
 

@@ -17,8 +17,6 @@
 namespace verox {
 namespace {
 
-enum Order : int16_t { kOk = 1, kList = 2, kPathBox = 3, kFolderUp = 4 };
-
 constexpr int kPanelLeft = 10;
 constexpr int kPanelBottom = 45;
 constexpr int kPanelRight = 85;
@@ -105,10 +103,12 @@ std::string FolderAbove(const std::string& folder) {
 void SetUpFileManager(Shell& shell, int w) {
   SharedState& st = shell.state;
   const auto window = static_cast<int16_t>(w);
-  AddControl(st, {kControlButton, 220, 12, 25, 15, window, kOk, 0});
-  const int list = AddControl(st, {kControlFoldersAndFiles, 90, 45, 335, 201, window, kList, 0});
-  const int box = AddControl(st, {kControlTextBox, 10, 10, 200, 20, window, kPathBox, 0});
-  AddControl(st, {kControlButton, 90, 250, 15, 15, window, kFolderUp, 0});
+  AddControl(st, {kControlButton, 220, 12, 25, 15, window, kFileManagerOk, 0});
+  const int list =
+      AddControl(st, {kControlFoldersAndFiles, 90, 45, 335, 201, window, kFileManagerList, 0});
+  const int box =
+      AddControl(st, {kControlTextBox, 10, 10, 200, 20, window, kFileManagerPathBox, 0});
+  AddControl(st, {kControlButton, 90, 250, 15, 15, window, kFileManagerFolderUp, 0});
   const std::string folder = StartingFolder(shell, w);
   if (box != 0) st.controlText[box] = folder;
   if (list == 0) return;  // the ten controls of all windows are taken
@@ -133,10 +133,10 @@ void DrawFileManagerContent(Shell& shell, int w) {
 void FileManagerHandler(Shell& shell) {
   SharedState& st = shell.state;
   const int w = st.currentWindow;
-  const int ok = FindControl(st, w, kOk);
-  const int list = FindControl(st, w, kList);
-  const int box = FindControl(st, w, kPathBox);
-  const int up = FindControl(st, w, kFolderUp);
+  const int ok = FindControl(st, w, kFileManagerOk);
+  const int list = FindControl(st, w, kFileManagerList);
+  const int box = FindControl(st, w, kFileManagerPathBox);
+  const int up = FindControl(st, w, kFileManagerFolderUp);
   if (list == 0) return;
   if (ok != 0 && st.controls[ok].value == 1) {
     Ok(shell, w, ok, list);

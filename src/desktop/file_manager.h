@@ -19,6 +19,14 @@
 
 namespace verox {
 
+// The orders of its controls.
+enum FileManagerControl : int16_t {
+  kFileManagerOk = 1,
+  kFileManagerList = 2,
+  kFileManagerPathBox = 3,
+  kFileManagerFolderUp = 4,
+};
+
 // The folder each row of the shortcut column shows, row 0 ("Home") to 7 ("Fonts").
 std::string ShortcutFolder(const Shell& shell, int row);
 

@@ -2,6 +2,7 @@
 
 #include "base/runtime_error.h"
 #include "desktop/build_listing.h"
+#include "desktop/file_manager.h"
 #include "platform/machine.h"
 #include "screen/draw_control.h"
 #include "screen/list_file.h"
@@ -12,17 +13,10 @@
 namespace verox {
 namespace {
 
-constexpr int kTextBoxOrder = 3;
-
 int FileManagerTextBox(const Shell& shell, int control) {
   const int w = shell.state.controls[control].window;
   if (shell.state.windows.kind[w] != kKindFileManager) return 0;
-  return FindControl(shell.state, w, kTextBoxOrder);
-}
-
-// The cells a list fills: its entries and the note of the entries left out.
-int CellCount(const ListContents& contents) {
-  return static_cast<int>(contents.entries.size()) + (contents.leftOut > 0 ? 1 : 0);
+  return FindControl(shell.state, w, kFileManagerPathBox);
 }
 
 void Scroll(Shell& shell, int c, int columns) {

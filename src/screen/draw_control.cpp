@@ -125,9 +125,7 @@ void DrawList(Shell& shell, int c) {
   const ListContents contents = ReadListContents(shell.machine.fs(), c, list.kind);
   const ListLayout layout = LayoutOf(list);
   const int first = layout.rows * ScrolledColumns(list) + 1;
-  // After the entries, a note of those that were left out.
-  const int cells = static_cast<int>(contents.entries.size()) + (contents.leftOut > 0 ? 1 : 0);
-  const int last = std::min(first + layout.rows * layout.columns - 1, cells);
+  const int last = std::min(first + layout.rows * layout.columns - 1, CellCount(contents));
   for (int entry = first; entry <= last; ++entry) DrawCell(shell, c, entry, contents);
 }
 

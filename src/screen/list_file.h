@@ -46,4 +46,9 @@ struct ListContents {
 };
 ListContents ReadListContents(const DosFs& fs, int control, int kind);
 
+// The cells such a list fills: its entries, then the note of those left out.
+inline int CellCount(const ListContents& contents) {
+  return static_cast<int>(contents.entries.size()) + (contents.leftOut > 0 ? 1 : 0);
+}
+
 }  // namespace verox
