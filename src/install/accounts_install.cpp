@@ -83,6 +83,7 @@ void InstallFirstAccount(const fs::path& root, const Account& first) {
                              " has accounts already; add one with: verox account add NAME --root " +
                              root.string());
   }
+  if (ReadsAsFreeSlot(first, keys)) throw std::runtime_error(std::string(kNameReadsAsFreeSlot));
   CreateOwnerOnly(dos, AccountFile(1), AccountRecord(first, keys));
 }
 
