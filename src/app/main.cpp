@@ -39,13 +39,24 @@ class WindowProbe : public ShellProbe {
   const Shell& shell_;
 };
 
+// Installs into `root`, saying on the standard error which files it repaired.
+void Install(const std::filesystem::path& root) {
+  for (const std::string& file : InstallImage(root)) {
+    std::cerr << "verox: repaired " << file << ", which was empty (a write that failed)\n";
+  }
+}
+
 std::filesystem::path PrepareRoot(const Options& options) {
   const std::filesystem::path root = options.root ? *options.root : DefaultRoot();
   if (!IsInstalled(root)) {
     if (options.root && !std::filesystem::exists(*options.root)) {
       throw std::runtime_error("root folder " + root.string() + " does not exist");
     }
-    InstallImage(root);
+    if (std::filesystem::exists(root / "C" / "VEROX")) {
+      std::cerr << "verox: the installation in " << root.string()
+                << " lacks files it needs to start; installing them (the users' files stay)\n";
+    }
+    Install(root);
   }
   return root;
 }
@@ -108,7 +119,7 @@ int Main(const std::vector<std::string>& args) {
         InstallFirstAccount(options.installDir,
                             ReadNewAccount(*options.installUser, options.installPasswordFile));
       }
-      InstallImage(options.installDir);
+      Install(options.installDir);
       std::cout << "installed into " << options.installDir.string() << '\n';
       return 0;
     case Options::Command::Run:

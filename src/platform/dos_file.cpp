@@ -11,6 +11,7 @@
 #include "base/item_reader.h"
 #include "base/runtime_error.h"
 #include "platform/dos_fs_internal.h"
+#include "platform/host_file.h"
 
 namespace verox {
 namespace fs = std::filesystem;
@@ -143,7 +144,7 @@ void DosFile::Close() {
   const bool appendInPlace =
       state->mode == OpenMode::Append && state->durability == Durability::InPlace;
   if (state->durability == Durability::Atomic) {
-    dos_fs::ReplaceAtomically(state->path, state->data);
+    ReplaceHostFile(state->path, state->data);
   } else {
     dos_fs::RewriteInPlace(state->path, state->data, appendInPlace);
   }

@@ -134,9 +134,6 @@ struct HostFile {
 };
 // The whole file, read into a buffer of the file's size (errors as OpenHostFile).
 HostFile ReadHostFile(const std::filesystem::path& path);
-// A temporary file beside it, written, synced and renamed over it (the old file's rights
-// kept): a crash leaves the old file or the new one, never a part.
-void ReplaceAtomically(const std::filesystem::path& path, std::string_view bytes);
 // Written in place, or only the bytes appended.
 void RewriteInPlace(const std::filesystem::path& path, std::string_view bytes, bool append);
 

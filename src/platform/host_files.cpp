@@ -1,5 +1,5 @@
-// Host files read and written whole for the DOS drives, and host errors as run-time
-// errors.
+// Host files read and written whole for the DOS drives and the installation, and host
+// errors as run-time errors.
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,6 +10,7 @@
 
 #include "base/runtime_error.h"
 #include "platform/dos_fs_internal.h"
+#include "platform/host_file.h"
 
 namespace verox::dos_fs {
 namespace fs = std::filesystem;
@@ -136,34 +137,6 @@ HostFile ReadHostFile(const fs::path& path) {
   return file;
 }
 
-void ReplaceAtomically(const fs::path& path, std::string_view bytes) {
-  struct stat old {};
-  const bool existed = ::stat(path.c_str(), &old) == 0;
-  if (existed && S_ISDIR(old.st_mode)) throw RuntimeError(kErrBadFileName, "a folder, not a file");
-  if (existed && !(old.st_mode & S_IWUSR)) {
-    throw RuntimeError(kErrPermissionDenied, path.filename().string());
-  }
-  static thread_local std::mt19937_64 random{std::random_device{}()};
-  const fs::path temporary =
-      path.parent_path() / (".~" + path.filename().string() + "." + std::to_string(random()));
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
-                        existed ? (old.st_mode & 07777) : 0644);
-  if (fd < 0) ThrowHostError(errno, path);
-  if (existed) ::fchmod(fd, old.st_mode & 07777);  // keep the owner-only rights of account files
-  int error = WriteWholeFd(fd, bytes);
-  if (error == 0 && ::fsync(fd) != 0) error = errno;
-  if (::close(fd) != 0 && error == 0) error = errno;
-  if (error != 0) {
-    ::unlink(temporary.c_str());
-    ThrowHostError(error, path);
-  }
-  if (::rename(temporary.c_str(), path.c_str()) != 0) {
-    const int error = errno;
-    ::unlink(temporary.c_str());
-    ThrowHostError(error, path);
-  }
-}
-
 void RewriteInPlace(const fs::path& path, std::string_view bytes, bool append) {
   const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (append ? O_APPEND : 0);
   const int fd = ::open(path.c_str(), flags, 0644);
@@ -182,3 +155,40 @@ void RewriteInPlace(const fs::path& path, std::string_view bytes, bool append) {
 }
 
 }  // namespace verox::dos_fs
+
+namespace verox {
+namespace fs = std::filesystem;
+
+void ReplaceHostFile(const fs::path& path, std::string_view bytes, NewFileRights rights,
+                     FileSync sync) {
+  struct stat old {};
+  const bool existed = ::stat(path.c_str(), &old) == 0;
+  if (existed && S_ISDIR(old.st_mode)) throw RuntimeError(kErrBadFileName, "a folder, not a file");
+  // Like DOS, a file without its write bit (the read-only attribute) is not replaced.
+  if (existed && !(old.st_mode & S_IWUSR)) {
+    throw RuntimeError(kErrPermissionDenied, path.filename().string());
+  }
+  static thread_local std::mt19937_64 random{std::random_device{}()};
+  const fs::path temporary =
+      path.parent_path() / (".~" + path.filename().string() + "." + std::to_string(random()));
+  const mode_t mode = existed                              ? (old.st_mode & 07777)
+                      : rights == NewFileRights::OwnerOnly ? 0600
+                                                           : 0644;
+  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+  if (fd < 0) dos_fs::ThrowHostError(errno, path);
+  if (existed) ::fchmod(fd, mode);  // keep the owner-only rights of account files
+  int error = dos_fs::WriteWholeFd(fd, bytes);
+  if (error == 0 && sync == FileSync::BeforeRename && ::fsync(fd) != 0) error = errno;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error != 0) {
+    ::unlink(temporary.c_str());
+    dos_fs::ThrowHostError(error, path);
+  }
+  if (::rename(temporary.c_str(), path.c_str()) != 0) {
+    const int error = errno;
+    ::unlink(temporary.c_str());
+    dos_fs::ThrowHostError(error, path);
+  }
+}
+
+}  // namespace verox

@@ -104,5 +104,25 @@ TEST(AccountTool, AMissingPasswordIsAnErrorAndAnEmptyFirstLineAnEmptyPassword) {
   EXPECT_EQ(Verox(root, "--headless --root " + dir + " --input " + dir + "/login.txt").status, 0);
 }
 
+TEST(AccountTool, AnEmptyKeyFileLeftByAFullDiskIsRepairedByInstallAndByTheStart) {
+  const testing::TempRoot root(true);
+  const std::string dir = root.path().string();
+  root.Write("C/VEROX/DATEN/SYSTEM/KEYS.SYS", "");
+  const ToolRun install = Verox(root, "install " + dir);
+  EXPECT_EQ(install.status, 0);
+  EXPECT_NE(install.err.find("repaired C:\\VEROX\\DATEN\\SYSTEM\\KEYS.SYS"), std::string::npos)
+      << install.err;
+  EXPECT_EQ(Verox(root, "account list --root " + dir).status, 0);
+
+  root.Write("C/VEROX/DATEN/SYSTEM/KEYS.SYS", "");
+  root.Write("C/VEROX/DATEN/SYSTEM/user4.us", "");
+  std::ofstream(root.path() / "login.txt")
+      << "type gast\nkey Enter\nkey Enter\ncycles 3\nexpect-file C:\\VEROX\\REGIS.SYS 1\n";
+  const ToolRun start = Verox(root, "--headless --root " + dir + " --input " + dir + "/login.txt");
+  EXPECT_EQ(start.status, 0) << start.err;
+  EXPECT_NE(start.err.find("KEYS.SYS"), std::string::npos) << start.err;
+  EXPECT_NE(start.err.find("USER4.US"), std::string::npos) << start.err;
+}
+
 }  // namespace
 }  // namespace verox
