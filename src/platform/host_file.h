@@ -20,4 +20,8 @@ void ReplaceHostFile(const std::filesystem::path& path, std::string_view bytes,
                      NewFileRights rights = NewFileRights::Shared,
                      FileSync sync = FileSync::BeforeRename);
 
+// Whether a host name is that of such a temporary file (".~NAME." and a number); one
+// that outlives its write was left by a write that was killed half-way.
+bool IsReplacementTemporary(std::string_view hostName);
+
 }  // namespace verox

@@ -159,6 +159,20 @@ void RewriteInPlace(const fs::path& path, std::string_view bytes, bool append) {
 namespace verox {
 namespace fs = std::filesystem;
 
+namespace {
+
+constexpr std::string_view kTemporaryPrefix = ".~";
+
+}  // namespace
+
+bool IsReplacementTemporary(std::string_view hostName) {
+  if (!hostName.starts_with(kTemporaryPrefix)) return false;
+  const std::size_t dot = hostName.rfind('.');
+  const std::string_view number = hostName.substr(dot + 1);
+  return dot > kTemporaryPrefix.size() && !number.empty() && number.size() <= 20 &&
+         number.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
 void ReplaceHostFile(const fs::path& path, std::string_view bytes, NewFileRights rights,
                      FileSync sync) {
   struct stat old {};
@@ -170,7 +184,8 @@ void ReplaceHostFile(const fs::path& path, std::string_view bytes, NewFileRights
   }
   static thread_local std::mt19937_64 random{std::random_device{}()};
   const fs::path temporary =
-      path.parent_path() / (".~" + path.filename().string() + "." + std::to_string(random()));
+      path.parent_path() /
+      (std::string(kTemporaryPrefix) + path.filename().string() + "." + std::to_string(random()));
   const mode_t mode = existed                              ? (old.st_mode & 07777)
                       : rights == NewFileRights::OwnerOnly ? 0600
                                                            : 0644;

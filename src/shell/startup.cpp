@@ -12,6 +12,7 @@
 #include "shell/profile.h"
 #include "shell/script_services.h"
 #include "shell/shell_services.h"
+#include "shell/stale_scratch_files.h"
 #include "shell/window_kinds.h"
 
 namespace verox {
@@ -73,6 +74,7 @@ void PrepareShell(Shell& shell) {
 
 void StartShell(Shell& shell, const StartOptions& options) {
   SharedState& st = shell.state;
+  RemoveStaleScratchFiles(shell);
   PrepareShell(shell);
   st.mouseX = 320;
   st.mouseY = 240;
