@@ -18,7 +18,6 @@ namespace {
 constexpr std::string_view kSystemFolder = "C:\\VEROX\\DATEN\\SYSTEM";
 // Bytes 1 and 3 equal: the login program runs at start-up.
 constexpr std::string_view kLoginOn = "1 1\r\n";
-constexpr std::string_view kGuest = "gast";
 constexpr std::string_view kUserFolders = "C:\\VEROX\\DATEN\\USER\\";
 
 // The machine's view of the root, with the folder of the system files.
@@ -57,7 +56,8 @@ std::vector<std::string> InstallAccountsAndCompanions(const fs::path& root) {
   std::vector<std::string> repaired;
   const AccountKeys keys = Keys(dos, repaired);
   CreateOwnerOnly(dos, kLoginSwitchFile, kLoginOn, repaired);
-  CreateOwnerOnly(dos, AccountFile(1), AccountRecord({std::string(kGuest), {}}, keys), repaired);
+  CreateOwnerOnly(dos, AccountFile(1), AccountRecord({std::string(kGuestName), {}}, keys),
+                  repaired);
   for (int slot = 2; slot <= kAccountSlots; ++slot)
     CreateOwnerOnly(dos, AccountFile(slot), kFreeSlot, repaired);
   for (int slot = 1; slot <= kAccountSlots; ++slot) {

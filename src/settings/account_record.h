@@ -23,6 +23,8 @@ class DosFs;
 
 inline constexpr int kAccountSlots = 10;
 inline constexpr std::string_view kFreeSlot = "leer";
+// The guest account a new installation has in slot 1, with an empty password.
+inline constexpr std::string_view kGuestName = "gast";
 // What a length byte holds.
 inline constexpr std::size_t kMaxAccountText = 255;
 

@@ -156,8 +156,27 @@ TEST(HeadlessRun, AFailedExpectationGivesANonZeroExit) {
       RunVerox({"--headless", "--root", root.path(), "--input", root.path() / "fail.txt"});
   EXPECT_EQ(failed.status, 1);
   EXPECT_NE(failed.err.find("line 2"), std::string::npos) << failed.err;
-  EXPECT_NE(RunVerox({"--headless", "--root", root.path() / "missing"}).status, 0);
   EXPECT_EQ(RunVerox({"--version"}).status, 0);
+}
+
+TEST(HeadlessRun, CtrlVAtTheLoginEndsTheShell) {
+  testing::TempRoot root(true);
+  std::ofstream(root.path() / "quit.txt")
+      << "key Ctrl+V\ncycles 20\nexpect-file C:\\VEROX\\REGIS.SYS 1\n";
+  EXPECT_EQ(
+      RunVerox({"--headless", "--root", root.path(), "--input", root.path() / "quit.txt"}).status,
+      0);
+  EXPECT_EQ(root.Read("C/VEROX/regis.sys"), "-1\r\n");
+}
+
+TEST(HeadlessRun, ARootThatIsMissingIsMadeWhenItsParentExists) {
+  testing::TempRoot root;
+  const auto made = root.path() / "new root";
+  EXPECT_EQ(RunVerox({"--headless", "--cycles", "3", "--root", made}).status, 0);
+  EXPECT_TRUE(std::filesystem::is_regular_file(made / "C" / "VEROX" / "LOGIN.EXE"));
+  const auto deeper = root.path() / "no" / "such";
+  EXPECT_NE(RunVerox({"--headless", "--cycles", "3", "--root", deeper}).status, 0);
+  EXPECT_FALSE(std::filesystem::exists(root.path() / "no"));
 }
 
 }  // namespace
