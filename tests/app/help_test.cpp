@@ -2,22 +2,20 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "support/verox_run.h"
 
 namespace verox {
 namespace {
 
 std::vector<std::string> HelpLines() {
-  FILE* out = ::popen((std::string(VEROX_BINARY) + " --help").c_str(), "r");
-  std::string text;
-  char buffer[4096];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, out)) > 0;) text.append(buffer, n);
-  EXPECT_EQ(::pclose(out), 0);
+  const testing::VeroxRun help = testing::RunVerox({"--help"});
+  EXPECT_EQ(help.status, 0);
   std::vector<std::string> lines;
-  std::istringstream in(text);
+  std::istringstream in(help.out);
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   return lines;
 }
