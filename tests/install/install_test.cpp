@@ -105,6 +105,19 @@ TEST(Install, AgainKeepsTheUsersFilesAndRenewsTheSystemFiles) {
             "Plex\r\nNightfall Blue\r\nVEROX-DC\r\nSimple\r\nMacOS-X\r\n");
 }
 
+TEST(Install, AnyEmptyFileTheStartNeedsMakesTheInstallationIncomplete) {
+  for (const char* file :
+       {"DATEN/SYSTEM/KEYS.SYS", "DATEN/SYSTEM/user.sys", "DATEN/SYSTEM/user7.us",
+        "DATEN/SYSTEM/SAVEREC.SYS", "DATEN/SYSTEM/SCHRIFT.ISF", "maus.dat"}) {
+    TempRoot root{true};
+    root.Write("C/VEROX/" + std::string(file), "");
+    EXPECT_FALSE(IsInstalled(root.path())) << file;
+    InstallImage(root.path());
+    EXPECT_TRUE(IsInstalled(root.path())) << file;
+    EXPECT_NE(Installed(root, file), "") << file;
+  }
+}
+
 // A write that failed half-way in an earlier release left owner-only files empty, and a
 // new install kept them: every start then failed.
 TEST(Install, RepairsEmptySystemFilesAndSaysWhichButLeavesTheUsersOwn) {
