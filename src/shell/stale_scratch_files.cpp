@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 
+#include "base/runtime_error.h"
 #include "platform/host_file.h"
 #include "platform/machine.h"
 
@@ -18,7 +19,12 @@ constexpr std::chrono::minutes kStaleAfter{5};
 
 void RemoveStaleScratchFiles(Shell& shell) {
   std::error_code ec;
-  const fs::path drive = shell.machine.fs().DriveFolder('C');
+  fs::path drive;
+  try {
+    drive = shell.machine.fs().DriveFolder('C');
+  } catch (const RuntimeError&) {
+    return;  // no drive C:, nothing of ours to clear; the start reports the missing drive
+  }
   const auto staleBefore = fs::file_time_type::clock::now() - kStaleAfter;
   for (fs::recursive_directory_iterator
            it(drive, fs::directory_options::skip_permission_denied, ec),
