@@ -36,8 +36,9 @@ TEST(Help, ListsEveryCommandInTheUsageBlockBeforeTheOptions) {
         << line;
     commands += "\n" + line;
   }
-  for (const char* tool : {"verox install ", "verox account ", "verox pg2 to-png ",
-                           "verox pg2 from-png ", "verox bmp to-pg2 ", "verox --demo"}) {
+  for (const char* tool :
+       {"verox install ", "verox account ", "verox pg2 to-png ", "verox pg2 from-png ",
+        "verox bmp to-pg2 ", "verox script ", "verox --demo"}) {
     EXPECT_NE(commands.find(tool), std::string::npos) << tool;
   }
   ASSERT_LT(i + 1, lines.size());
