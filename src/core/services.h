@@ -26,6 +26,8 @@ struct Services {
   // compatibility screen).
   std::function<void(Shell&, const std::string& target, char mode)> runProgram =
       [](Shell&, const std::string&, char) { throw std::logic_error("no program launcher"); };
+  // Ends the task of a slot (the slot is free again); nothing for a free slot.
+  std::function<void(Shell&, int slot)> endTask = [](Shell&, int) {};
   // Clears the files of task slots 1 to 20, once at program start.
   std::function<void(Shell&)> resetTaskFiles = [](Shell&) {};
   // Scenes: SaveScene(n) writes terminal n's file (n >= 1), the saved desktop (0) or the
@@ -39,9 +41,7 @@ struct Services {
   // and reading every icon file again.
   std::function<void(Shell&, int icon)> saveIcon = [](Shell&, int) { NoIconFiles(); };
   std::function<void(Shell&, int icon)> deleteIcon = [](Shell&, int) { NoIconFiles(); };
-  std::function<int(Shell&, int folderIcon)> createIcon = [](Shell&, int) -> int {
-    NoIconFiles();
-  };
+  std::function<int(Shell&, int folderIcon)> createIcon = [](Shell&, int) -> int { NoIconFiles(); };
   std::function<void(Shell&)> reloadIcons = [](Shell&) { NoIconFiles(); };
 
  private:

@@ -13,6 +13,12 @@ void ClearWindowsAndControls(SharedState& state) {
   for (int c = 1; c <= kControlSlots; ++c) state.controls[c] = {};
   state.selectedIcon = 0;
   state.hotIcon = 0;
+  // Nothing of a desktop before (another terminal's, at a login there) stays open or held.
+  state.openFolder = 0;
+  state.focusControl = 0;
+  state.dragState = 0;
+  state.dragWindow = 0;
+  state.dragIcon = 0;
 }
 
 int AddControl(SharedState& state, const ControlRecord& record) {

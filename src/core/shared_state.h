@@ -150,6 +150,9 @@ enum ControlKind : int16_t {
   kControlCheckBox = 7,
 };
 
+// The value of a text box that shows "*" for each character of its text (a password).
+inline constexpr int16_t kTextBoxMasked = 1;
+
 struct ControlRecord {
   int16_t kind = 0;
   int16_t x = 0;  // lower-left corner relative to the owning window
@@ -279,7 +282,8 @@ struct SharedState {
   float sys(int slot) const { return systemValues[slot]; }
 };
 
-// Slots 1-16 free, all controls empty, no icon selected or under the mouse.
+// Slots 1-16 free, all controls empty, no icon selected or under the mouse, no folder
+// open, no text box focused, nothing dragged.
 void ClearWindowsAndControls(SharedState& state);
 
 // Stores the record in the first free control slot and empties its text; nothing when

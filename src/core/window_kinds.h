@@ -16,6 +16,9 @@ namespace verox {
 struct Shell;
 
 struct WindowKindEntry {
+  // Right after window w's slot is filled by OpenWindow, before it is drawn: the input
+  // fields and buttons the kind brings.
+  std::function<void(Shell&, int window)> onOpen = {};
   // The content of window w, drawn over the window colour that the screen laid down.
   std::function<void(Shell&, int window)> drawContent = {};
   // The title the frame writes over window w (only the Plex frame writes one).

@@ -26,6 +26,8 @@ class HeadlessFrontend : public Host {
   explicit HeadlessFrontend(Options options) : options_(std::move(options)) {}
 
   void Pump(Machine& machine) override;
+  // The input script; without one the run's cycles end the waits.
+  bool HasUser() const override { return true; }
 
  private:
   [[noreturn]] void Finish(Machine& machine);

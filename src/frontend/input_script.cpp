@@ -6,6 +6,7 @@
 #include <iostream>
 #include <limits>
 #include <optional>
+#include <span>
 #include <sstream>
 #include <stdexcept>
 
@@ -76,6 +77,21 @@ void RequireNumbers(const InputCommand& c, std::size_t first, std::initializer_l
   if (c.args.size() > i) ParseError(c.line, c.verb + " has too many arguments");
 }
 
+std::optional<VideoMode> ScreenModeOf(const std::string& word) {
+  if (word == "text") return VideoMode::Text80x25;
+  if (word == "vga16") return VideoMode::Vga640x480x16;
+  if (word == "desktop") return VideoMode::Vesa640x480x256;
+  return std::nullopt;
+}
+
+// The characters of text screen row `row` (1-25).
+std::string TextRow(const TextScreen& screen, int row) {
+  std::string line;
+  for (int column = 1; column <= TextScreen::kColumns; ++column)
+    line += static_cast<char>(screen.Cell(row, column).character);
+  return line;
+}
+
 bool IsButton(const std::string& word) {
   return word == "left" || word == "right";
 }
@@ -86,7 +102,7 @@ InputCommand ParseLine(int lineNumber, const std::string& line) {
   const auto space = line.find_first_of(" \t");
   c.verb = line.substr(0, space);
   const std::string rest = space == std::string::npos ? "" : Trim(line.substr(space));
-  if (c.verb == "type" || c.verb == "screenshot") {
+  if (c.verb == "type" || c.verb == "screenshot" || c.verb == "expect-text") {
     if (rest.empty()) ParseError(lineNumber, c.verb + " needs an argument");
     c.args = {rest};
   } else if (c.verb == "expect-file") {
@@ -119,7 +135,11 @@ InputCommand ParseLine(int lineNumber, const std::string& line) {
     if (n == 2) RequireNumbers(c, 0, {kPointerX, kPointerY});
   } else if (c.verb == "key") {
     if (n != 1 || !IsKeyName(c.args[0])) ParseError(lineNumber, "unknown key");
-  } else if (c.verb != "type" && c.verb != "screenshot" && c.verb != "expect-file") {
+  } else if (c.verb == "expect-mode") {
+    if (n != 1 || !ScreenModeOf(c.args[0]))
+      ParseError(lineNumber, "expect-mode needs text, vga16 or desktop");
+  } else if (c.verb != "type" && c.verb != "screenshot" && c.verb != "expect-file" &&
+             c.verb != "expect-text") {
     ParseError(lineNumber, "unknown command '" + c.verb + "'");
   }
   return c;
@@ -254,12 +274,15 @@ void InputScript::Execute(const InputCommand& c, Machine& machine, const ShellPr
       Fail(c, e.what());
     }
   } else if (c.verb == "expect-pixel") {
-    if (machine.video().mode() != VideoMode::Vesa640x480x256)
-      Fail(c, "the screen is not in the desktop mode");
+    const VideoMode mode = machine.video().mode();
+    if (mode != VideoMode::Vesa640x480x256 && mode != VideoMode::Vga640x480x16)
+      Fail(c, "the screen is not in the desktop mode or the 16-colour mode");
     const int x = arg(0);
     const int y = arg(1);
-    const int actual =
-        machine.video().memory()[static_cast<size_t>(Video::kHeight - y) * Video::kWidth + x - 1];
+    const auto pixels = mode == VideoMode::Vesa640x480x256
+                            ? std::span<const uint8_t>(machine.video().memory())
+                            : std::span<const uint8_t>(machine.video().sixteenColour());
+    const int actual = pixels[static_cast<size_t>(Video::kHeight - y) * Video::kWidth + x - 1];
     if (actual != arg(2)) {
       Fail(c, "pixel " + std::to_string(x) + "," + std::to_string(y) + " is colour " +
                   std::to_string(actual) + ", expected " + c.args[2]);
@@ -276,6 +299,16 @@ void InputScript::Execute(const InputCommand& c, Machine& machine, const ShellPr
     if (actual != expected) {
       Fail(c, c.args[0] + " holds \"" + Cp437ToUtf8(actual) + "\", expected \"" + c.args[1] + "\"");
     }
+  } else if (c.verb == "expect-mode") {
+    if (machine.video().mode() != *ScreenModeOf(c.args[0]))
+      Fail(c, "the screen is not in the " + c.args[0] + " mode");
+  } else if (c.verb == "expect-text") {
+    if (machine.video().mode() != VideoMode::Text80x25) Fail(c, "the screen is not in text mode");
+    const std::string wanted = Utf8ToCp437(c.args[0]);
+    bool found = false;
+    for (int row = 1; row <= TextScreen::kRows && !found; ++row)
+      found = TextRow(machine.video().text(), row).find(wanted) != std::string::npos;
+    if (!found) Fail(c, "the text screen does not show \"" + c.args[0] + "\"");
   } else if (c.verb == "wait-seconds") {
     const float now = machine.clock().Timer();
     wait_ = Wait{now, now + static_cast<float>(std::max(0, arg(0)))};

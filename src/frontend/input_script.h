@@ -14,7 +14,10 @@
 //                             Shift+Tab, Ctrl+A-Ctrl+Z, Alt+A-Alt+Z, or one character
 //   type TEXT                 the characters of TEXT (UTF-8), one per cycle
 //   screenshot FILE.png       the visible screen as PNG (relative to the script's folder)
-//   expect-pixel X Y COLOUR   the screen pixel has this palette index (0-255)
+//   expect-pixel X Y COLOUR   the screen pixel has this palette index (0-255; desktop or
+//                             16-colour screen)
+//   expect-mode MODE          the screen is in this mode: text, vga16 or desktop
+//   expect-text TEXT          the text screen shows TEXT (UTF-8) within one of its rows
 //   expect-file DOS-PATH TEXT the file holds TEXT (blanks and line ends around it ignored)
 //   wait-seconds N            let cycles pass until the shell's timer is N seconds on
 //   expect-window KIND        a window of this kind is open (shown or minimised)

@@ -88,6 +88,19 @@ void InstallScripts(const fs::path& scripts) {
   }
 }
 
+// The example programs: host programs (shell scripts) that the DOS windows run, one in
+// text mode, one that answers the compatibility screen through the DOS window file.
+void InstallPrograms(const fs::path& programs) {
+  constexpr std::string_view kFolder = "programs/";
+  for (const EmbeddedFile& file : EmbeddedData()) {
+    if (!file.path.starts_with(kFolder)) continue;
+    const fs::path program = programs / std::string(file.path.substr(kFolder.size()));
+    WriteFile(program, file.bytes);
+    fs::permissions(program, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                 fs::perms::others_read | fs::perms::others_exec);
+  }
+}
+
 }  // namespace
 
 bool IsInstalled(const fs::path& root) {
@@ -128,6 +141,9 @@ std::vector<std::string> InstallImage(const fs::path& root) {
   InstallSystemFiles(daten / "SYSTEM", repaired);
   InstallPictures(verox);
   InstallScripts(verox / "SCRIPTS");
+  InstallPrograms(verox / "PROGRAMS");
+  // The DOS window file holds "1010" between runs.
+  WriteFile(verox / "DOS.POS", "1010\r\n");
   for (const IsfFont& font : IsfFonts()) WriteFile(daten / "FONTS" / font.fileName, font.bytes);
   InstallThemes(daten);
   for (int user : {0, 1}) InstallUserProfile(daten / "USER" / ("U" + std::to_string(user)), user);

@@ -211,9 +211,16 @@ int Comspec::RunHostProgram(const std::filesystem::path& program,
   HostCommand command{program, {}, {}, program.parent_path()};
   for (const std::string& arg : args) command.args.push_back(Cp437ToUtf8(arg));
   command.environment.push_back("VEROX_ROOT=" + std::filesystem::absolute(fs.root()).string());
-  command.environment.push_back("VEROX_DOS_WINDOW=" + fs.HostPath("C:\\VEROX\\DOS.POS").string());
-  return RunHostCommand(
-      command, [&](std::string_view text) { output.WriteUtf8(text); }, [&] { machine_.Pump(); });
+  command.environment.push_back("VEROX_DOS_POS=" + fs.HostPath("C:\\VEROX\\DOS.POS").string());
+  bool stopped = false;
+  const int status = RunHostCommand(
+      command, [&](std::string_view text) { output.WriteUtf8(text); },
+      [&] {
+        stopped = !machine_.ProgramCycle();
+        return !stopped;
+      });
+  if (stopped) Say("^C\r\n" + DosMessage("Programm abgebrochen (Strg+C)"));
+  return status;
 }
 
 int Comspec::RunDosProgram(const std::string& dosPath, const std::vector<std::string>& args,
@@ -225,6 +232,7 @@ int Comspec::RunDosProgram(const std::string& dosPath, const std::vector<std::st
     return 1;
   }
   output.Write(run->output);
+  if (run->stopped) Say("^C\r\n" + DosMessage("Programm abgebrochen (Strg+C)"));
   return run->status;
 }
 
@@ -245,7 +253,7 @@ int Comspec::OpenWebLink(const std::string& shortcutFile, CommandOutput& output)
   }
   return RunHostCommand(
       {*opener, {address}, {}, {}}, [&](std::string_view text) { output.WriteUtf8(text); },
-      [&] { machine_.Pump(); });
+      [&] { return machine_.ProgramCycle(); });
 }
 
 }  // namespace verox

@@ -9,10 +9,12 @@
 //                              host executable inside a DOS drive (a file with an
 //                              execute bit holding an ELF program or a "#!" script:
 //                              exec with argv, in the program's own folder, with
-//                              VEROX_ROOT and VEROX_DOS_WINDOW in its environment;
-//                              its output appears on the text screen). .EXE, .COM and
-//                              .BAT files run in DOSBox when it is installed; otherwise
-//                              the text screen says that they cannot run here
+//                              VEROX_ROOT and VEROX_DOS_POS (the host path of the DOS
+//                              window file) in its environment; its output appears
+//                              on the text screen). .EXE, .COM and .BAT files run in
+//                              DOSBox when it is installed; otherwise the text screen
+//                              says that they cannot run here. Ctrl+C stops a program
+//                              that hangs; the machine runs on meanwhile
 //   start /max rundll32.exe shdocvw.dll,OpenURL FILE.URL
 //                              opens the http(s) address of the .URL file with the
 //                              host's opener (xdg-open) when there is one

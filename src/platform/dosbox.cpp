@@ -75,7 +75,11 @@ std::optional<DosRun> RunInDosbox(Machine& machine, std::string_view dosProgram,
   DosRun run;
   // DOSBox's own log is nothing for the user.
   run.status = RunHostCommand(
-      command, [](std::string_view) {}, [&] { machine.Pump(); });
+      command, [](std::string_view) {},
+      [&] {
+        run.stopped = !machine.ProgramCycle();
+        return !run.stopped;
+      });
   if (fs.Exists(output.path())) run.output = fs.ReadAll(output.path());
   return run;
 }

@@ -15,8 +15,9 @@ namespace verox {
 class Machine;
 
 struct DosRun {
-  int status = 0;      // DOSBox's own exit status
-  std::string output;  // code page 437, as the program wrote it
+  int status = 0;        // DOSBox's own exit status
+  std::string output;    // code page 437, as the program wrote it
+  bool stopped = false;  // by Ctrl+C
 };
 
 // Nothing when DOSBox is not installed. The machine is pumped while the program runs.

@@ -23,8 +23,9 @@ struct ScratchFiles {
 constexpr ScratchFiles kScratchFiles[] = {
     // task copies, state files, graphics lists, driver parameters, copy and decode results
     {{"VEROX", "DATEN", "TEMP"}, "*.*"},
-    // the login result and the restore flag
+    // the login result, the DOS window file (rewritten at every run) and the restore flag
     {{"VEROX"}, "REGIS.SYS"},
+    {{"VEROX"}, "DOS.POS"},
     {{"VEROX", "DATEN", "SYSTEM"}, "SAVEREC.SYS"},
     // the scenes of the four terminals, emptied at every start (the saved desktop,
     // SAFERECV.DAT, is the user's)

@@ -21,6 +21,9 @@ class Host {
   // Once per machine cycle: deliver input to the devices, show the screen when it is
   // due. May end the program (throws ProgramEnd).
   virtual void Pump(Machine&) {}
+  // Whether someone gives input (a person, an input script). A wait for a key that no
+  // one can give goes on at once, as if the key had come.
+  virtual bool HasUser() const { return false; }
   // Whether the host shows a window (DOS programs then get a window of their own).
   virtual bool HasWindow() const { return false; }
   // The host pointer follows a pointer placement by the program.

@@ -76,6 +76,15 @@ class Child {
     while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
     }
   }
+  // Ends the program now; its exit status.
+  int Kill() {
+    ::kill(pid_, SIGKILL);
+    int status = 0;
+    while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+    }
+    pid_ = 0;
+    return ExitStatus(status);
+  }
   // The exit status once the program has ended.
   std::optional<int> Ended() {
     int status = 0;
@@ -93,7 +102,7 @@ class Child {
 }  // namespace
 
 int RunHostCommand(const HostCommand& command, const std::function<void(std::string_view)>& output,
-                   const std::function<void()>& idle) {
+                   const std::function<bool()>& idle) {
   // Everything the child needs is made before fork: after it only exec-safe calls.
   std::vector<std::string> argv{command.program.string()};
   argv.insert(argv.end(), command.args.begin(), command.args.end());
@@ -139,7 +148,7 @@ int RunHostCommand(const HostCommand& command, const std::function<void(std::str
     const auto now = std::chrono::steady_clock::now();
     if (now - lastIdle >= std::chrono::milliseconds(kPollInterval_ms)) {
       lastIdle = now;
-      idle();
+      if (!idle()) return child.Kill();
     }
   }
 }

@@ -19,11 +19,12 @@ struct HostCommand {
 };
 
 // Runs the command to its end. Output arrives at `output` in the pieces the pipe gives;
-// `idle` is called at least every few milliseconds while the program runs. When either
-// throws, the program is killed and waited for before the exception goes on. Returns
-// the exit status (128 + signal number for a killed program, 127 when exec failed).
+// `idle` is called at least every few milliseconds while the program runs and returns
+// false to stop it (the program is killed). When either throws, the program is killed
+// and waited for before the exception goes on. Returns the exit status (128 + signal
+// number for a killed program, 127 when exec failed).
 int RunHostCommand(const HostCommand& command, const std::function<void(std::string_view)>& output,
-                   const std::function<void()>& idle);
+                   const std::function<bool()>& idle);
 
 // The executable file `name` in one of the folders of PATH (empty entries, the current
 // folder, are not searched).

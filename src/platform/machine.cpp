@@ -34,6 +34,13 @@ uint8_t Machine::In(uint16_t port) {
   return video_.dac().In(port);
 }
 
+bool Machine::ProgramCycle() {
+  Pump();
+  bool stop = false;
+  while (keyboard_.KeyWaiting()) stop = keyboard_.ReadKey() == "\x03" || stop;
+  return !stop;
+}
+
 void Machine::Pump() {
   ++cycles_;
   clock_.Tick();

@@ -33,6 +33,10 @@ class Machine {
   // One machine cycle: the clock moves on and the host delivers input and shows the
   // screen. Everything that waits (the main loop, a wait for a button) calls it.
   void Pump();
+  // A machine cycle while a program runs: the front end's turn, and the keys typed
+  // meanwhile, which the program does not get. False once one of them was Ctrl+C: the
+  // program is to be stopped.
+  bool ProgramCycle();
 
   void SetHost(Host* host) { host_ = host; }
   Host& host() { return host_ ? *host_ : nullHost_; }

@@ -17,17 +17,9 @@ void Service(Shell& shell, int16_t ax, int16_t bx = 0, int16_t cx = 0, int16_t d
   shell.machine.video().SetMode(VideoMode::Text80x25);
   text.SetColour(15, 0);
   text.Clear(0x0F);
-  const char* lines[] = {
-      "Die Maus wurde nicht gefunden.",
-      "Es sind folgende Gr\x81nde m\x94glich:",
-      "1. Eine Maus die im DOS-Modus nicht funktioniert",
-      "2. Ein zu ihrer Maus inkompatibler Maustreiber.",
-      "3. Ihr Maustreiber ist nicht geladen.",
-      "",
-      "Eine Maus ist zum starten von VEROX QX n\x94tig. Beheben Sie den Fehler und",
-      "starten Sie VEROX QX erneut.",
-  };
-  for (const char* line : lines) text.Print(std::string(line) + "\r\n");
+  for (const std::string_view line : kMouseMissingLines) text.Print(std::string(line) + "\r\n");
+  text.Print("\r\n");
+  for (const std::string_view line : kMouseClosingLines) text.Print(std::string(line) + "\r\n");
   throw ProgramEnd{1, "no mouse driver answered"};
 }
 

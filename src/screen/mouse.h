@@ -2,11 +2,28 @@
 // The mouse through the driver: start-up, polling, placement, limits and the waits for a
 // button release. Driver coordinates: column 0-639, row counted from the top.
 
+#include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "core/shell.h"
 
 namespace verox {
+
+// Why no mouse answers, and the closing message that goes with it (code page 437): the
+// start-up shows them when no driver answers, the system error dialog when the driver
+// is lost later.
+inline constexpr std::array<std::string_view, 5> kMouseMissingLines = {
+    "Die Maus wurde nicht gefunden.",
+    "Es sind folgende Gr\x81nde m\x94glich:",
+    "1. Eine Maus die im DOS-Modus nicht funktioniert",
+    "2. Ein zu ihrer Maus inkompatibler Maustreiber.",
+    "3. Ihr Maustreiber ist nicht geladen.",
+};
+inline constexpr std::array<std::string_view, 2> kMouseClosingLines = {
+    "Eine Maus ist zum starten von VEROX QX n\x94tig. Beheben Sie den Fehler und",
+    "starten Sie VEROX QX erneut.",
+};
 
 // Loads the mouse routine, resets the driver (ends the program when none answers),
 // shows the cursor and sets the normal limits.

@@ -61,6 +61,7 @@ void OpenWindow(Shell& shell, int kind, int x, int y, int width, int height, flo
     t.content[i] = content;
     t.title[i] = title;
     t.shown[i] = kOpen;
+    if (const auto& onOpen = WindowKindOf(shell, i).onOpen) onOpen(shell, i);
   }
   for (int s : {1, 2, 3}) st.systemStrings[s].clear();
   for (int v : {1, 3, 4, 5, 6}) st.sys(v) = 0;  // 4-6: no picture request is pending

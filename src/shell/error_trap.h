@@ -1,14 +1,11 @@
 #pragma once
-// The error trap of the shell's own steps. A run-time error raised in a step ends that
-// step only: the trap reports it and the shell goes on with the next step. The shell
-// core's trap shows nothing for error 70 and honours the task abort request (system value
-// 0): the current window's slot is freed, the current task's program emptied and the
-// cycle restarted.
-//
-// The report is a message window on the desktop. While the desktop is not up yet
-// (system value 50 is 1: start-up, a new login) the reports wait and come up once it is.
+// The error traps. A run-time error raised in a step ends that step only: the trap shows
+// the system error dialog (system/system_error.h) and the shell goes on with the next
+// step. Each module has its trap; the shell core's adds two rules: it shows nothing for
+// error 70, and after the dialog it honours the task abort request (system value 0): the
+// current window's slot is freed, the current task's program emptied and the cycle
+// restarted.
 
-#include <string>
 #include <vector>
 
 #include "base/runtime_error.h"
@@ -16,11 +13,12 @@
 
 namespace verox {
 
-// The message window content that reports a run-time error.
-std::string ErrorReportText(const RuntimeError& error);
+enum class TrapModule { Core, Other };
 
 class ErrorTrap {
  public:
+  explicit ErrorTrap(TrapModule module = TrapModule::Core) : module_(module) {}
+
   // Runs one step. False when it failed.
   template <class Step>
   bool Run(Shell& shell, Step&& step) {
@@ -28,27 +26,21 @@ class ErrorTrap {
       step();
       return true;
     } catch (const RuntimeError& error) {
-      Report(shell, error);
+      Report(shell, error.number());
       return false;
     }
   }
 
-  // Shows the reports held back while the desktop was not up.
-  void ShowHeldReports(Shell& shell);
-  // The numbers of the errors held back, in their order.
-  std::vector<int> HeldErrors() const;
+  // Whether a failed step of this trap's module serves the abort request at once.
+  bool HonoursAbort() const { return module_ == TrapModule::Core; }
+  // The numbers of the errors this trap caught, in their order (70 in the core too).
+  const std::vector<int>& Caught() const { return caught_; }
 
  private:
-  struct Held {
-    int number;
-    std::string text;
-  };
-  void Report(Shell& shell, const RuntimeError& error);
-  std::vector<Held> held_;
+  void Report(Shell& shell, int number);
+  TrapModule module_;
+  std::vector<int> caught_;
 };
-
-// Opens the message window that reports an error.
-void ShowErrorReport(Shell& shell, const std::string& text);
 
 // The abort of the current task (system value 0 is 1): its window's slot freed, its
 // program emptied, the request cleared. True when there was a request.

@@ -53,7 +53,6 @@ void PrepareHeadlessShell(Shell& shell) {
   trap.Run(shell, [&] { StartDisplay(shell); });
   shell.state.sys(sysErrorTextMode) = 0;
   trap.Run(shell, [&] { ResetTaskFiles(shell); });
-  trap.ShowHeldReports(shell);
 }
 
 std::string MessageText(const Shell& shell, int window) {

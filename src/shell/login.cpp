@@ -1,5 +1,6 @@
 #include "shell/login.h"
 
+#include <optional>
 #include <span>
 
 #include "base/number_text.h"
@@ -55,6 +56,15 @@ void CheckLoginProgram(Shell& shell) {
   }
 }
 
+// The user of the saved desktop, when its first line can be read.
+std::optional<int> SavedSceneUser(const DosFs& fs) {
+  try {
+    return Nearest(FirstNumber(fs, kSavedSceneFile));
+  } catch (const RuntimeError&) {
+    return std::nullopt;
+  }
+}
+
 bool LoginSwitchOn(const DosFs& fs) {
   std::string head = fs.Open(kLoginSwitchFile, OpenMode::ReadBinary).Get(1, 5);
   head.resize(5, '\0');  // a short file reads as zero bytes
@@ -91,7 +101,7 @@ void Login(Shell& shell, int restoreFlag) {
       throw ProgramEnd{1, "the login program failed (exit status " + std::to_string(status) + ")"};
     }
   }
-  if (restoreFlag == 1 && Nearest(FirstNumber(fs, kSavedDesktopFile)) != st.userId) {
+  if (restoreFlag == 1 && SavedSceneUser(fs).value_or(st.userId) != st.userId) {
     // The saved desktop is offered again at the next start.
     fs.WriteAll(kRestoreFlagFile, "1\r\n");
     EndWithLines(shell, kOtherUserLines, 0);

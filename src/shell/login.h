@@ -7,11 +7,10 @@
 #include <string_view>
 
 #include "core/shell.h"
+#include "system/scene_file.h"
 
 namespace verox {
 
-inline constexpr std::string_view kRestoreFlagFile = "C:\\VEROX\\DATEN\\SYSTEM\\SAVEREC.SYS";
-inline constexpr std::string_view kSavedDesktopFile = "C:\\VEROX\\DATEN\\SYSTEM\\SAFERECV.DAT";
 // SHA-256 of the login program that the installation lays down.
 inline constexpr std::string_view kLoginProgramDigest =
     "35f680dc94f7f1b34beca753cd2f760bebbb8e5cfc281705e537c4eb7ba0a959";
@@ -22,7 +21,8 @@ int TakeRestoreFlag(Shell& shell);
 
 // Sets `userId`. Ends the program (ProgramEnd) when the login program was altered, when
 // the login was cancelled, and when the saved desktop to be restored (restoreFlag 1)
-// belongs to another user; then SAVEREC.SYS is set back to "1".
+// belongs to another user; then SAVEREC.SYS is set back to "1". A saved desktop that
+// cannot be read is left to its restore, which reports it.
 void Login(Shell& shell, int restoreFlag);
 
 }  // namespace verox

@@ -28,13 +28,13 @@ constexpr CycleStep kSteps[] = {
     {"hidden icons", ForgetHiddenSelection},
     {"cursor", DrawCursor},
     {"key", ReadKey},
-    {"desktop", Desktop},
+    {"desktop", Desktop, TrapModule::Other},
     {"drop detection", DetectDrop},
     {"drag start", StartDrag},
     {"typing", TypeIntoTextBox},
-    {"drag and drop", Drag},
+    {"drag and drop", Drag, TrapModule::Other},
     {"per-cycle events", RunPerCycleEvents},
-    {"dispatch", DispatchStep},
+    {"dispatch", DispatchStep, TrapModule::Other},
 };
 
 }  // namespace
@@ -49,12 +49,14 @@ void RestartLoop(Shell& shell) {
 }
 
 void RunCycle(Shell& shell) {
-  ErrorTrap trap;
+  ErrorTrap core(TrapModule::Core);
+  ErrorTrap other(TrapModule::Other);
   for (const CycleStep& step : kSteps) {
+    ErrorTrap& trap = step.module == TrapModule::Core ? core : other;
     StepEnd end = StepEnd::Next;
     const bool done = trap.Run(shell, [&] { end = step.run(shell); });
-    // After a failed step an abort request is served at once.
-    if (end == StepEnd::Restart || (!done && AbortCurrentTask(shell))) {
+    // After a failed step of the core an abort request is served at once.
+    if (end == StepEnd::Restart || (!done && trap.HonoursAbort() && AbortCurrentTask(shell))) {
       RestartLoop(shell);
       break;
     }

@@ -13,6 +13,7 @@
 #include <span>
 
 #include "core/shell.h"
+#include "shell/error_trap.h"
 
 namespace verox {
 
@@ -21,6 +22,9 @@ enum class StepEnd { Next, Restart };
 struct CycleStep {
   const char* name;
   StepEnd (*run)(Shell&);
+  // The module whose trap catches the step's errors: the desktop, the drag and drop and
+  // the window handlers are not the shell core's.
+  TrapModule module = TrapModule::Core;
 };
 
 // The fifteen steps in their order.

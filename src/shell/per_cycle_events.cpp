@@ -6,13 +6,25 @@
 namespace verox {
 
 StepEnd RunPerCycleEvents(Shell& shell) {
-  static constexpr void (*kEvents[])(Shell&) = {
-      UpdateClock, StepScriptTasks,      HandleShortcuts, HandleTitleBarButtons,
-      FollowFocus, HandleTopRightCorner, RunScreenSaver,
+  struct Event {
+    void (*run)(Shell&);
+    TrapModule module;
   };
-  ErrorTrap trap;
-  for (const auto event : kEvents) {
-    if (!trap.Run(shell, [&] { event(shell); }) && AbortCurrentTask(shell)) return StepEnd::Restart;
+  // The script tasks' errors are the interpreter's.
+  static constexpr Event kEvents[] = {
+      {UpdateClock, TrapModule::Core},     {StepScriptTasks, TrapModule::Other},
+      {HandleShortcuts, TrapModule::Core}, {HandleTitleBarButtons, TrapModule::Core},
+      {FollowFocus, TrapModule::Core},     {HandleTopRightCorner, TrapModule::Core},
+      {RunScreenSaver, TrapModule::Core},
+  };
+  ErrorTrap core(TrapModule::Core);
+  ErrorTrap other(TrapModule::Other);
+  for (const Event& event : kEvents) {
+    ErrorTrap& trap = event.module == TrapModule::Core ? core : other;
+    if (!trap.Run(shell, [&] { event.run(shell); }) && trap.HonoursAbort() &&
+        AbortCurrentTask(shell)) {
+      return StepEnd::Restart;
+    }
   }
   return StepEnd::Next;
 }

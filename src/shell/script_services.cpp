@@ -8,6 +8,7 @@ void FillScriptServices(Shell& shell) {
   shell.services.launchTask = LaunchTask;
   shell.services.stepTasks = RunScheduler;
   shell.services.resetTaskFiles = ResetTaskFiles;
+  shell.services.endTask = [](Shell& s, int slot) { SetTaskState(s, slot, 0); };
 }
 
 }  // namespace verox

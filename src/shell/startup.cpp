@@ -11,8 +11,8 @@
 #include "shell/main_loop.h"
 #include "shell/profile.h"
 #include "shell/script_services.h"
-#include "shell/shell_services.h"
 #include "shell/stale_scratch_files.h"
+#include "shell/system_services.h"
 #include "shell/window_kinds.h"
 
 namespace verox {
@@ -21,7 +21,7 @@ namespace {
 enum class Start { Program, AfterLogOff };
 
 // The desktop comes up: the shell's cursor, the display, the desktop current, errors
-// shown on the desktop from now on (the ones held back come up first).
+// shown on the desktop from now on.
 void EnterDesktop(Shell& shell, ErrorTrap& trap) {
   SharedState& st = shell.state;
   st.sys(sysCursorMode) = kCursorShown;
@@ -29,7 +29,6 @@ void EnterDesktop(Shell& shell, ErrorTrap& trap) {
   trap.Run(shell, [&] { StartDisplay(shell); });
   st.currentWindow = 0;
   st.sys(sysErrorTextMode) = 0;
-  trap.ShowHeldReports(shell);
 }
 
 // A login that cannot be carried out ends the program: the shell never goes on with the
@@ -51,9 +50,10 @@ void LogIn(Shell& shell, ErrorTrap& trap, int restoreFlag, Start start,
   LoadProfile(shell, trap);
   if (options.profileLoaded) options.profileLoaded(shell);
   if (start == Start::Program) StartMouse(shell);
-  if (restoreFlag == 1) {
-    trap.Run(shell, [&] { shell.services.loadScene(shell, 0); });
-  } else {
+  // A saved desktop that cannot be read is reported and the user starts on a clean one.
+  const bool restored =
+      restoreFlag == 1 && trap.Run(shell, [&] { shell.services.loadScene(shell, 0); });
+  if (!restored) {
     if (start == Start::Program) {
       // The task files and the driver table, DRIVER.TMP.
       trap.Run(shell, [&] { shell.services.resetTaskFiles(shell); });
@@ -67,7 +67,7 @@ void LogIn(Shell& shell, ErrorTrap& trap, int restoreFlag, Start start,
 
 void PrepareShell(Shell& shell) {
   FillWindowKinds(shell);
-  FillShellServices(shell);
+  FillSystemServices(shell);
   FillIconServices(shell);
   FillScriptServices(shell);
 }

@@ -1,10 +1,24 @@
+#include <optional>
+
 #include "shell/per_cycle_events.h"
+#include "system/scene_file.h"
 
 namespace verox {
 namespace {
 
-bool NoUser(const SharedState& st) {
-  return st.userId == -1 && st.userFolder == "anmeld";
+// Terminal n's scene, or nobody there when its file cannot be read: the file is made
+// empty again, so that a login takes the terminal anew, and the error is returned to be
+// reported once the switch is done.
+std::optional<RuntimeError> LoadTerminal(Shell& shell, int n) {
+  try {
+    shell.services.loadScene(shell, n);
+    return std::nullopt;
+  } catch (const RuntimeError& error) {
+    shell.services.saveScene(shell, -n);
+    shell.state.userId = -1;
+    shell.state.userFolder = "anmeld";
+    return error;
+  }
 }
 
 }  // namespace
@@ -13,8 +27,8 @@ void SwitchTerminal(Shell& shell, int n) {
   SharedState& st = shell.state;
   if (n == st.currentTty) return;
   shell.services.saveScene(shell, st.currentTty);
-  shell.services.loadScene(shell, n);
-  if (NoUser(st)) {
+  const std::optional<RuntimeError> damaged = LoadTerminal(shell, n);
+  if (IsEmptyScene(st)) {
     // Terminal n has no user yet: the main loop logs in there.
     st.currentTty = static_cast<int16_t>(n);
     st.sys(sysLogOff) = 1;
@@ -24,9 +38,14 @@ void SwitchTerminal(Shell& shell, int n) {
   } else if (st.currentTty < 0) {
     st.currentTty = static_cast<int16_t>(-st.currentTty);
     shell.services.loadScene(shell, st.currentTty);
-    if (NoUser(st)) st.sys(sysLogOff) = 1;
+    if (IsEmptyScene(st)) st.sys(sysLogOff) = 1;
   } else {
     st.currentTty = static_cast<int16_t>(n);
+  }
+  if (damaged) {
+    // The desktop is left for the login: the report waits for a key in the text box.
+    st.sys(sysErrorTextMode) = 1;
+    throw *damaged;
   }
 }
 

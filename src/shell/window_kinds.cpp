@@ -6,7 +6,8 @@
 #include "desktop/desktop_kinds.h"
 #include "script/script.h"
 #include "shell/dispatch.h"
-#include "system/message_window.h"
+#include "shell/input_dialog.h"
+#include "system/system_kinds.h"
 
 namespace verox {
 namespace {
@@ -61,10 +62,7 @@ void FillWindowKinds(Shell& shell) {
   kinds[kKindScriptWindow] = {
       .title = [](const Shell& shell, int w) { return FileNameOf(ScriptOf(shell, w)); },
       .minimisedTitle = [](const Shell& shell, int w) { return "Script:" + ScriptOf(shell, w); }};
-  kinds[kKindMessage] = {.drawContent = DrawMessageContent,
-                         .title = Fixed("Message"),
-                         .minimisedTitle = Fixed("PopUp-Window"),
-                         .handler = MessageWindowHandler};
+  kinds[kKindMessage] = {.title = Fixed("Message"), .minimisedTitle = Fixed("PopUp-Window")};
   kinds[kKindIconMenu] = {.title = Fixed("Iconmenue"),
                           .minimisedTitle = WithStoredIconName("Iconmenue (", ")")};
   kinds[kKindFolder] = {.title = WithIconName("Folder:"),
@@ -78,7 +76,10 @@ void FillWindowKinds(Shell& shell) {
                                .minimisedTitle = Fixed("Window-Manager")};
   kinds[kKindScriptManager] = {.title = Fixed("Script-Manager"),
                                .minimisedTitle = Fixed("Script-Manager")};
-  kinds[kKindInputDialog] = {.title = Fixed("Execute..."), .handler = InputDialogHandler};
+  kinds[kKindInputDialog] = {.onOpen = AddInputDialogControls,
+                             .drawContent = DrawInputDialog,
+                             .title = Fixed("Execute..."),
+                             .handler = InputDialogHandler};
   kinds[kKindIconPicture] = {.title = WithIconName("Properties (", ")"),
                              .minimisedTitle = WithStoredIconName("Iconselection to ")};
   kinds[kKindDigitalClock] = {.title = Fixed("Digitalclock"),
@@ -87,6 +88,8 @@ void FillWindowKinds(Shell& shell) {
   FillDesktopKinds(shell);
   // The script's kinds: script windows, the closing of their messages, the Script-Manager.
   FillScriptWindowKinds(shell);
+  // Message windows, the system menu and DOS windows.
+  FillSystemWindowKinds(shell);
 }
 
 }  // namespace verox

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "platform/host_process.h"
@@ -146,7 +147,7 @@ TEST_F(ComspecTest, RunsAHostExecutableOfTheDriveWithoutAHostShell) {
               "#!/bin/sh\n"
               "printf 'Gr\xC3\xBC\xC3\x9F"
               "e %s|%s\\n' \"$1\" \"$2\"\n"
-              "printf '%s\\n%s\\n%s\\n' \"$VEROX_ROOT\" \"$VEROX_DOS_WINDOW\" \"$PWD\" > ENV.TXT\n"
+              "printf '%s\\n%s\\n%s\\n' \"$VEROX_ROOT\" \"$VEROX_DOS_POS\" \"$PWD\" > ENV.TXT\n"
               "exit 3\n");
   MakeExecutable(root_.C("PROGS/HELLO.SH"));
   EXPECT_EQ(Run("C:\\PROGS\\HELLO.SH \"a;touch PWNED\" zwei"), 3);
@@ -215,6 +216,30 @@ TEST_F(ComspecTest, SaysWhenThereIsNoWebPageOpener) {
   const ScopedPath emptyPath(root_.path() / "nothing");
   EXPECT_EQ(Run("start /max rundll32.exe shdocvw.dll,OpenURL C:\\QP.URL"), 1);
   EXPECT_NE(Screen().find("xdg-open"), std::string::npos);
+}
+
+// Someone who presses Ctrl+C after the machine has turned a few times, and counts the turns.
+class CtrlCLater : public Host {
+ public:
+  void Pump(Machine& machine) override {
+    if (++turns == 20) machine.keyboard().PushCharacter(3);
+    if (turns == 10) machine.keyboard().PushCharacter('x');  // the program does not get it
+  }
+  int turns = 0;
+};
+
+TEST_F(ComspecTest, CtrlCStopsAProgramThatHangsWhileTheMachineRunsOn) {
+  root_.Write("C/HANG", "#!/bin/sh\necho waiting\nexec sleep 100\n");
+  MakeExecutable(root_.C("HANG"));
+  CtrlCLater user;
+  machine_.SetHost(&user);
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(Run("C:\\HANG"), 128 + 9);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+  EXPECT_GE(user.turns, 20) << "the front end had its turns while the program ran";
+  EXPECT_EQ(Screen(), "waiting\n^C\nProgramm abgebrochen (Strg+C)");
+  EXPECT_FALSE(machine_.keyboard().KeyWaiting()) << "the keys typed meanwhile are gone";
+  machine_.SetHost(nullptr);
 }
 
 // A .COM program that prints "HELLO FROM DOS" and ends.

@@ -15,9 +15,12 @@ class UserSettings : public testing::ShellTest {
  protected:
   UserSettings() {
     shell.state.userId = 1;
+    // A failure would show the error box, which waits for a key.
+    machine.keyboard().PushCharacter('\r');
     ErrorTrap trap;
     LoadProfile(shell, trap);
-    EXPECT_TRUE(trap.HeldErrors().empty());
+    EXPECT_TRUE(trap.Caught().empty());
+    machine.keyboard().Clear();
   }
   SharedState& st() { return shell.state; }
 };
@@ -94,9 +97,10 @@ TEST_F(UserSettings, AMissingConfigurationIsError53AndKeepsWhatWasThere) {
 TEST_F(UserSettings, AnIconCountOutsideSixteenBitsIsAnOverflow) {
   for (const char* count : {"1E9", "-3"}) {
     root.Write("C/VEROX/DATEN/USER/U1/dims.num", count);
+    machine.keyboard().PushCharacter('\r');  // goes on from the error box
     ErrorTrap trap;
     LoadProfile(shell, trap);
-    EXPECT_EQ(trap.HeldErrors(), std::vector<int>{6}) << count;
+    EXPECT_EQ(trap.Caught(), std::vector<int>{6}) << count;
     EXPECT_EQ(st().iconCount, 0) << count;  // the profile goes on without icons
     EXPECT_EQ(st().icons.size(), 11u) << count;
   }

@@ -12,6 +12,7 @@
 #include "shell/per_cycle_events.h"
 #include "shell/startup.h"
 #include "support/shell_fixture.h"
+#include "system/error_texts.h"
 
 namespace verox {
 namespace {
@@ -143,8 +144,14 @@ TEST_F(CycleSteps, AnInputDialogAnswersOnceItsButtonIsPressed) {
   const int asker = st().currentWindow;
   OpenWindow(shell, kKindInputDialog, 250, 10, 200, 80, static_cast<float>(asker), 0, "", "");
   const int dialog = st().currentWindow;
-  const int box = Control(dialog, 1, kControlTextBox);
-  const int button = Control(dialog, 2, kControlButton);
+  // The dialog brings its text box, which has the focus, and its button.
+  const int box = FindControl(st(), dialog, 1);
+  const int button = FindControl(st(), dialog, 2);
+  ASSERT_NE(box, 0);
+  ASSERT_NE(button, 0);
+  EXPECT_EQ(st().controls[box].kind, kControlTextBox);
+  EXPECT_EQ(st().controls[button].kind, kControlButton);
+  EXPECT_EQ(st().focusControl, box);
   st().controlText[box] = std::string(300, 'x');
   Dispatch(shell);
   EXPECT_EQ(st().windows.kind[dialog], kKindInputDialog);
@@ -190,7 +197,7 @@ TEST_F(CycleSteps, TheTrapReportsAnErrorAndHonoursTheAbortRequest) {
   EXPECT_FALSE(trap.Run(shell, [] { throw RuntimeError(kErrFileNotFound, "C:\\X.GSL"); }));
   const int report = st().currentWindow;
   EXPECT_EQ(st().windows.title[report], "Fehler");
-  EXPECT_EQ(st().windows.content[report], "<=><w>SYSTEMFEHLER;<=>Run-time error 53;;C:\\X.GSL");
+  EXPECT_EQ(st().windows.content[report], ErrorWindowContent(53));
   st().tasks.taskFile[4] = "print 1";
   st().currentTask = 4;
   st().sys(sysAbortTask) = 1;
@@ -201,16 +208,16 @@ TEST_F(CycleSteps, TheTrapReportsAnErrorAndHonoursTheAbortRequest) {
   EXPECT_FALSE(AbortCurrentTask(shell));
 }
 
-TEST_F(CycleSteps, ErrorsBeforeTheDesktopIsUpWaitForIt) {
+TEST_F(CycleSteps, ErrorsBeforeTheDesktopIsUpShowTheBoxAndWaitForAKey) {
   ErrorTrap trap;
   st().sys(sysErrorTextMode) = 1;
+  st().sys(sysPlexColour) = 1;  // a theme whose palette the display can load again
+  machine.keyboard().PushCharacter('\r');
   trap.Run(shell, [] { throw RuntimeError(kErrReadPastEnd); });
-  EXPECT_EQ(trap.HeldErrors(), std::vector<int>{62});
-  EXPECT_EQ(st().currentWindow, 0);
-  st().sys(sysErrorTextMode) = 0;
-  trap.ShowHeldReports(shell);
-  EXPECT_EQ(st().windows.kind[st().currentWindow], kKindMessage);
-  EXPECT_TRUE(trap.HeldErrors().empty());
+  EXPECT_EQ(trap.Caught(), std::vector<int>{62});
+  EXPECT_EQ(st().currentWindow, 0);  // no window
+  EXPECT_FALSE(machine.keyboard().KeyWaiting());
+  EXPECT_EQ(machine.video().mode(), VideoMode::Vesa640x480x256);
 }
 
 TEST_F(CycleSteps, AutorunStartsEveryItemOfItsLinesAndCommas) {

@@ -49,6 +49,7 @@ class SdlFrontend : public Host {
 
   void Pump(Machine& machine) override;
   bool HasWindow() const override { return true; }
+  bool HasUser() const override { return true; }
   void PointerPlaced(Machine& machine) override;
   void StayAwake() override;
 

@@ -1,0 +1,44 @@
+#include "shell/input_dialog.h"
+
+#include "screen/text.h"
+#include "screen/text_box.h"
+#include "screen/widgets.h"
+
+namespace verox {
+namespace {
+
+constexpr ControlRecord kTextBox{
+    .kind = kControlTextBox, .x = 48, .y = 8, .width = 360, .height = 18};
+constexpr ControlRecord kConfirm{
+    .kind = kControlButton, .x = 418, .y = 6, .width = 50, .height = 22};
+
+}  // namespace
+
+void AddInputDialogControls(Shell& shell, int w) {
+  SharedState& st = shell.state;
+  ControlRecord box = kTextBox;
+  box.window = static_cast<int16_t>(w);
+  box.order = 1;
+  ControlRecord button = kConfirm;
+  button.window = static_cast<int16_t>(w);
+  button.order = 2;
+  const int boxSlot = AddControl(st, box);
+  AddControl(st, button);
+  // Typing goes into the box at once.
+  if (boxSlot != 0) st.focusControl = static_cast<int16_t>(boxSlot);
+}
+
+void DrawInputDialog(Shell& shell, int w) {
+  SharedState& st = shell.state;
+  const int x = st.windows.x[w];
+  const int y = st.windows.y[w];
+  DrawTextAt(shell, x + 2, y + 10, st.windows.content[w], 0, kNoColour);
+  if (const int box = FindControl(st, w, 1); box != 0) DrawTextBox(shell, box);
+  if (const int button = FindControl(st, w, 2); button != 0) {
+    const ControlRecord& b = st.controls[button];
+    DrawButtonFace(shell, x + b.x, y + b.y, b.width, b.height);
+    DrawTextAt(shell, x + b.x + (b.width - 16) / 2 - 8, y + b.y + 3, "OK", 0, kNoColour);
+  }
+}
+
+}  // namespace verox

@@ -1,0 +1,16 @@
+#pragma once
+// The input dialog (kind 15): its content (the prompt) at the left, a text box (control
+// order 1) that has the focus from the start, and the confirm button (order 2) at the
+// right. Its handler (dispatch.h) hands the text to the window that asked.
+
+#include "core/shell.h"
+
+namespace verox {
+
+// The text box and the button of dialog w, when it opens.
+void AddInputDialogControls(Shell& shell, int window);
+
+// The prompt, the text box and the button.
+void DrawInputDialog(Shell& shell, int window);
+
+}  // namespace verox

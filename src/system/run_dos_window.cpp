@@ -1,0 +1,79 @@
+#include "system/run_dos_window.h"
+
+#include "platform/machine.h"
+#include "screen/cursor.h"
+#include "screen/palette.h"
+#include "screen/windows.h"
+#include "system/compatibility_screen.h"
+#include "system/dos_window_file.h"
+
+namespace verox {
+namespace {
+
+// What the program wrote stays on the text screen until a key is pressed (at once when
+// no one is there to press one).
+void WaitForReturnKey(Shell& shell) {
+  Machine& machine = shell.machine;
+  machine.keyboard().Clear();
+  TextScreen& screen = machine.video().text();
+  screen.SetColour(15, 0);
+  screen.Print(std::string("\r\n") + kReturnPrompt);
+  screen.SetColour(7, 0);
+  while (machine.host().HasUser() && !machine.keyboard().KeyWaiting()) machine.Pump();
+  machine.keyboard().Clear();
+}
+
+void RunInTextMode(Shell& shell, int w) {
+  SharedState& st = shell.state;
+  shell.machine.video().SetMode(VideoMode::Text80x25);
+  shell.machine.comspec().Run(st.windows.content[w]);
+  WaitForReturnKey(shell);
+  st.hotIcon = 0;
+  StartDisplay(shell);
+  CloseWindow(shell, w);
+  st.currentWindow = 0;
+}
+
+}  // namespace
+
+char StartMode(const Shell& shell, int w) {
+  const SharedState& st = shell.state;
+  const std::string& command = st.windows.content[w];
+  if (command.starts_with("/")) return 'T';
+  for (int i = 1; i <= st.iconCount; ++i) {
+    if (st.iconTarget[i] != command) continue;
+    const std::string& flags = st.icons[i].flags.str();
+    return flags.empty() ? 'G' : flags[0];
+  }
+  return 'G';
+}
+
+void RunDosWindow(Shell& shell) {
+  SharedState& st = shell.state;
+  const int w = st.currentWindow;
+  if (w == 0 || st.windows.kind[w] != kKindDosWindow || st.windows.shown[w] != kOpen) return;
+  HideCursor(shell);
+  try {
+    WriteGeometryRecord(shell, w);
+    const char mode = StartMode(shell, w);
+    if (st.windows.content[w].starts_with("/")) st.windows.content[w].erase(0, 1);
+    if (mode == 'T') {
+      RunInTextMode(shell, w);
+    } else {
+      RunCompatibilityScreen(shell, w);
+    }
+  } catch (...) {
+    // Between runs the file holds "1010", whatever became of this one.
+    WriteDosWindowIdle(shell);
+    throw;
+  }
+  ShowCursor(shell);
+  if (const int current = st.currentWindow; current != 0 && st.windows.refA[current] == 0) {
+    st.windows.refA[current] = 1;
+    st.windows.refB[current] = 0;
+  }
+  WriteDosWindowIdle(shell);
+  st.currentWindow = 0;
+}
+
+}  // namespace verox

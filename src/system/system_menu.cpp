@@ -1,0 +1,163 @@
+#include "system/system_menu.h"
+
+#include "platform/machine.h"
+#include "screen/cursor.h"
+#include "screen/primitives.h"
+#include "screen/text.h"
+#include "screen/widgets.h"
+#include "screen/window_frame.h"
+#include "screen/windows.h"
+#include "system/quit_dialog.h"
+
+namespace verox {
+namespace {
+
+constexpr int kMenuColour = 7;
+constexpr int kWhite = 15;
+constexpr int kBlack = 0;
+constexpr int kButtonX = 515, kButtonWidth = 25, kButtonHeight = 15;
+constexpr int kLabelX = 540;
+constexpr int kQuickX = 350;
+constexpr int kEntryY[] = {445, 415, 385, 355, 325};
+constexpr const char* kLabels[] = {"Controls", "Log Off", "VEROX-Page", "Execute", "Quit"};
+enum Entry { kControls, kLogOff, kWebPage, kExecute, kQuit };
+
+constexpr int kShownCommandLength = 15;
+constexpr const char* kWebPageMissing =
+    "<=>VEROX-Page;;The web page cannot be opened:;no web browser opener (xdg-open);"
+    "or no web address in QP.URL.";
+
+// A text for quick.dat: quoted when a comma would split it (the item rules).
+std::string QuickItem(const std::string& command) {
+  return command.find(',') != std::string::npos && command.find('"') == std::string::npos
+             ? "\"" + command + "\""
+             : command;
+}
+
+bool Hit(const SharedState& st, int x, int y) {
+  return st.mouseX >= x && st.mouseX <= x + kButtonWidth && st.mouseY >= y &&
+         st.mouseY <= y + kButtonHeight;
+}
+
+void Press(Shell& shell, int x, int y) {
+  PressButton(shell, x, y, kButtonWidth, kButtonHeight);
+}
+
+void OpenControlPanel(Shell& shell, int menu) {
+  SharedState& st = shell.state;
+  CloseWindow(shell, menu);
+  for (int w = 1; w <= kWindowSlots; ++w) {
+    if (st.windows.kind[w] == kKindControlPanel) return;
+  }
+  OpenWindow(shell, kKindControlPanel, 100, 100, 400, 300, 0, 0, "", "");
+}
+
+// Every task whose state names this terminal (its second digit) ends; then the log-off.
+void LogOff(Shell& shell) {
+  SharedState& st = shell.state;
+  for (int slot = 1; slot <= kTaskSlots; ++slot) {
+    const std::string& state = st.tasks.taskState[slot];
+    if (state.size() >= 2 && state[1] - '0' == st.currentTty) shell.services.endTask(shell, slot);
+  }
+  st.sys(sysLogOff) = 1;
+}
+
+void OpenWebPage(Shell& shell) {
+  const int status = shell.machine.comspec().Run(kWebPageCommand);
+  ShowCursor(shell);
+  if (status != 0) {
+    OpenWindow(shell, kKindMessage, 160, 160, 300, 160, 0, 0, kWebPageMissing, "");
+  }
+}
+
+void StartQuick(Shell& shell, int menu, int slot) {
+  const std::string command = shell.state.systemStrings[slot];
+  CloseWindow(shell, menu);
+  if (!command.empty()) shell.services.launchTask(shell, command);
+}
+
+}  // namespace
+
+void RunMenuCommand(Shell& shell, const std::string& command) {
+  SharedState& st = shell.state;
+  if (command == "funny cursor") {
+    shell.machine.comspec().Run(kFunnyCursorCommand);
+    LoadCursorImage(shell);
+    st.sys(sysColourCursor) = 1;
+    return;
+  }
+  st.systemStrings[strQuickSecondLast] = st.systemStrings[strQuickLast];
+  st.systemStrings[strQuickLast] = command;
+  shell.machine.fs().WriteAll(
+      st.userFolder + "quick.dat",
+      QuickItem(st.systemStrings[strQuickSecondLast]) + "\r\n" + QuickItem(command) + "\r\n");
+  shell.services.launchTask(shell, command);
+}
+
+void SystemMenu(Shell& shell) {
+  SharedState& st = shell.state;
+  const int menu = st.currentWindow;
+  if (!st.windows.content[menu].empty()) {
+    const std::string command = st.windows.content[menu];
+    st.windows.content[menu].clear();
+    RunMenuCommand(shell, command);
+    return;
+  }
+  if (st.clickState[1] != 1) return;
+  for (int entry = kControls; entry <= kQuit; ++entry) {
+    if (!Hit(st, kButtonX, kEntryY[entry])) continue;
+    Press(shell, kButtonX, kEntryY[entry]);
+    switch (entry) {
+      case kControls:
+        OpenControlPanel(shell, menu);
+        break;
+      case kLogOff:
+        LogOff(shell);
+        break;
+      case kWebPage:
+        OpenWebPage(shell);
+        break;
+      case kExecute:
+        OpenWindow(shell, kKindInputDialog, 100, 200, 480, 40, static_cast<float>(menu), 0, "Run",
+                   "");
+        break;
+      default:
+        QuitDialog(shell);
+        break;
+    }
+    return;
+  }
+  if (st.sys(sysQuickstart) == 0) return;
+  if (Hit(st, kQuickX, kEntryY[kWebPage])) {
+    Press(shell, kQuickX, kEntryY[kWebPage]);
+    StartQuick(shell, menu, strQuickLast);
+  } else if (Hit(st, kQuickX, kEntryY[kQuit])) {
+    Press(shell, kQuickX, kEntryY[kQuit]);
+    StartQuick(shell, menu, strQuickSecondLast);
+  }
+}
+
+void DrawSystemMenu(Shell& shell, int w) {
+  SharedState& st = shell.state;
+  const WindowTable& t = st.windows;
+  const int border = BorderWidth(shell);
+  FillRect(shell, t.x[w] + border, t.y[w] + border, t.x[w] + t.width[w] - border,
+           t.y[w] + t.height[w] - TitleBarHeight(shell), kMenuColour);
+  for (int entry = kControls; entry <= kQuit; ++entry) {
+    DrawButtonFace(shell, kButtonX, kEntryY[entry], kButtonWidth, kButtonHeight);
+    DrawTextAt(shell, kLabelX, kEntryY[entry] - 2, kLabels[entry], kWhite, kNoColour);
+  }
+  if (st.sys(sysQuickstart) == 0) return;
+  DrawTextAt(shell, 345, 443, "Quickstart:", kBlack, kNoColour);
+  DrawTextAt(shell, 345, 413, "Last Access:", kBlack, kNoColour);
+  DrawTextAt(shell, 345, 353, "2nd last Access:", kBlack, kNoColour);
+  DrawButtonFace(shell, kQuickX, kEntryY[kWebPage], kButtonWidth, kButtonHeight);
+  DrawButtonFace(shell, kQuickX, kEntryY[kQuit], kButtonWidth, kButtonHeight);
+  ShortenPath(shell, st.systemStrings[strQuickLast], kShownCommandLength);
+  DrawTextAt(shell, 370, 383, std::string(st.textOut), kBlack, kNoColour);
+  ShortenPath(shell, st.systemStrings[strQuickSecondLast], kShownCommandLength);
+  DrawTextAt(shell, 370, 323, std::string(st.textOut), kBlack, kNoColour);
+  DrawBevel(shell, 347, 323, 505, 468, kBevelSunken);
+}
+
+}  // namespace verox
