@@ -11,6 +11,7 @@
 #include "base/item_reader.h"
 #include "base/runtime_error.h"
 #include "platform/dos_fs_internal.h"
+#include "platform/host_file.h"
 
 namespace verox {
 namespace fs = std::filesystem;
@@ -144,7 +145,8 @@ void DosFile::Close() {
   const bool appendInPlace =
       state->mode == OpenMode::Append && state->durability == Durability::InPlace;
   if (state->durability == Durability::Atomic) {
-    dos_fs::ReplaceAtomically(state->path, state->data, state->freeSpace);
+    dos_fs::ReplaceWhole(state->path, state->data, NewFileRights::Shared, FileSync::BeforeRename,
+                         state->freeSpace);
   } else {
     dos_fs::RewriteInPlace(state->path, state->data, appendInPlace, state->freeSpace);
   }

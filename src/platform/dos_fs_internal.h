@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/dos_fs.h"
+#include "platform/host_file.h"
 
 namespace verox::dos_fs {
 
@@ -137,14 +138,13 @@ struct HostFile {
 // The whole file, read into a buffer of the file's size (errors as OpenHostFile).
 HostFile ReadHostFile(const std::filesystem::path& path);
 // Free bytes of a drive that has a limit (DosFs::SetFreeSpace); none stands for no limit.
-// Both writes below write at most that many bytes, take them off, and fail with 61 (the
-// disk is full) when the bytes did not all fit. Both refuse a new file in a folder without
+// The writes below write at most that many bytes, take them off, and fail with 61 (the
+// disk is full) when the bytes did not all fit. They refuse a new file in a folder without
 // its write bit (70).
 using FreeSpace = std::uint64_t*;
-// A temporary file beside it, written, synced and renamed over it (the old file's rights
-// kept): a crash leaves the old file or the new one, never a part.
-void ReplaceAtomically(const std::filesystem::path& path, std::string_view bytes,
-                       FreeSpace freeSpace = nullptr);
+// ReplaceHostFile, within a drive's free space.
+void ReplaceWhole(const std::filesystem::path& path, std::string_view bytes, NewFileRights rights,
+                  FileSync sync, FreeSpace freeSpace);
 // Written in place, or only the bytes appended.
 void RewriteInPlace(const std::filesystem::path& path, std::string_view bytes, bool append,
                     FreeSpace freeSpace = nullptr);

@@ -1,5 +1,5 @@
-// Host files read and written whole for the DOS drives, and host errors as run-time
-// errors.
+// Host files read and written whole for the DOS drives and the installation, and host
+// errors as run-time errors.
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,11 +10,14 @@
 
 #include "base/runtime_error.h"
 #include "platform/dos_fs_internal.h"
+#include "platform/host_file.h"
 
 namespace verox::dos_fs {
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr std::string_view kTemporaryPrefix = ".~";
 
 bool IsReadOnly(const fs::path& path) {
   struct stat st {};
@@ -152,23 +155,28 @@ HostFile ReadHostFile(const fs::path& path) {
   return file;
 }
 
-void ReplaceAtomically(const fs::path& path, std::string_view bytes, FreeSpace freeSpace) {
+void ReplaceWhole(const fs::path& path, std::string_view bytes, NewFileRights rights, FileSync sync,
+                  FreeSpace freeSpace) {
   struct stat old {};
   const bool existed = ::stat(path.c_str(), &old) == 0;
   if (existed && S_ISDIR(old.st_mode)) throw RuntimeError(kErrBadFileName, "a folder, not a file");
+  // Like DOS, a file without its write bit (the read-only attribute) is not replaced.
   if (existed && !(old.st_mode & S_IWUSR)) {
     throw RuntimeError(kErrPermissionDenied, path.filename().string());
   }
   RequireWritableFolder(path);  // the new bytes go into a new file beside it
   static thread_local std::mt19937_64 random{std::random_device{}()};
   const fs::path temporary =
-      path.parent_path() / (".~" + path.filename().string() + "." + std::to_string(random()));
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
-                        existed ? (old.st_mode & 07777) : 0644);
+      path.parent_path() /
+      (std::string(kTemporaryPrefix) + path.filename().string() + "." + std::to_string(random()));
+  const mode_t mode = existed                              ? (old.st_mode & 07777)
+                      : rights == NewFileRights::OwnerOnly ? 0600
+                                                           : 0644;
+  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
   if (fd < 0) ThrowHostError(errno, path);
-  if (existed) ::fchmod(fd, old.st_mode & 07777);  // keep the owner-only rights of account files
+  if (existed) ::fchmod(fd, mode);  // keep the owner-only rights of account files
   int error = WriteWholeFd(fd, bytes, freeSpace);
-  if (error == 0 && ::fsync(fd) != 0) error = errno;
+  if (error == 0 && sync == FileSync::BeforeRename && ::fsync(fd) != 0) error = errno;
   if (::close(fd) != 0 && error == 0) error = errno;
   if (error != 0) {
     ::unlink(temporary.c_str());
@@ -202,3 +210,22 @@ void RewriteInPlace(const fs::path& path, std::string_view bytes, bool append,
 }
 
 }  // namespace verox::dos_fs
+
+namespace verox {
+namespace fs = std::filesystem;
+
+bool IsReplacementTemporary(std::string_view hostName) {
+  using dos_fs::kTemporaryPrefix;
+  if (!hostName.starts_with(kTemporaryPrefix)) return false;
+  const std::size_t dot = hostName.rfind('.');
+  const std::string_view number = hostName.substr(dot + 1);
+  return dot > kTemporaryPrefix.size() && !number.empty() && number.size() <= 20 &&
+         number.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+void ReplaceHostFile(const fs::path& path, std::string_view bytes, NewFileRights rights,
+                     FileSync sync) {
+  dos_fs::ReplaceWhole(path, bytes, rights, sync, nullptr);
+}
+
+}  // namespace verox

@@ -20,7 +20,9 @@ std::string ChangePassword(const DosFs& fs, int userId, std::string_view oldPass
 std::string CreateAccount(const DosFs& fs, std::string_view name, std::string_view password) {
   if (name.empty()) return std::string(kInvalidUserName);
   const Account account{std::string(name), std::string(password)};
-  return AddAccount(fs, ReadAccountKeys(fs), account) != 0 ? std::string(kUserCreated) : "";
+  const AccountKeys keys = ReadAccountKeys(fs);
+  if (ReadsAsFreeSlot(account, keys)) return std::string(kInvalidUserName);
+  return AddAccount(fs, keys, account) != 0 ? std::string(kUserCreated) : "";
 }
 
 int AddAccount(const DosFs& fs, const AccountKeys& keys, const Account& account) {

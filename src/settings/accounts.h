@@ -24,7 +24,7 @@ std::string ChangePassword(const DosFs& fs, int userId, std::string_view oldPass
 
 // A new account in the first free slot. On kUserCreated the page empties its fields;
 // with all ten slots taken nothing is written and nothing shown. Names of existing
-// accounts are not looked at.
+// accounts are not looked at; a name that would read as a free slot is not valid.
 std::string CreateAccount(const DosFs& fs, std::string_view name, std::string_view password);
 
 // The account written into the first free slot; that slot, or 0 when none is free.

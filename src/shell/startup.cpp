@@ -12,6 +12,7 @@
 #include "shell/main_loop.h"
 #include "shell/profile.h"
 #include "shell/script_services.h"
+#include "shell/stale_scratch_files.h"
 #include "shell/system_services.h"
 #include "shell/window_kinds.h"
 
@@ -74,6 +75,7 @@ void PrepareShell(Shell& shell) {
 
 void StartShell(Shell& shell, const StartOptions& options) {
   SharedState& st = shell.state;
+  RemoveStaleScratchFiles(shell);
   PrepareShell(shell);
   st.mouseX = 320;
   st.mouseY = 240;
