@@ -10,10 +10,14 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "companions/companions.h"
 #include "core/shell.h"
 #include "install/install.h"
 #include "platform/machine.h"
+#include "settings/login_exchange.h"
+#include "shell/startup.h"
 
 namespace verox::bench {
 
@@ -40,6 +44,26 @@ struct InstalledShell {
   }
   // A host path below drive C.
   std::filesystem::path C(std::string_view relative) const { return root / "C" / relative; }
+
+  std::filesystem::path root;
+  Machine machine;
+  Shell shell;
+};
+
+// The guest logged in on a fresh installation through the whole start-up (a login program
+// that answers at once), up to the first cycle of the main loop.
+struct LoggedInShell {
+  LoggedInShell() : root(InstalledRoot()), machine(root, Clock::Virtual()), shell(machine) {
+    machine.comspec().Register(kLoginProgram, [](Machine& m, const std::vector<std::string>&) {
+      m.fs().WriteAll(kLoginResultFile, " 1 \r\n");
+      return 0;
+    });
+    StartShell(shell);
+  }
+  ~LoggedInShell() {
+    std::error_code ec;
+    std::filesystem::remove_all(root, ec);
+  }
 
   std::filesystem::path root;
   Machine machine;

@@ -1,107 +1,81 @@
-// The cost of one cycle of the main loop on a desktop where nothing happens: the guest's
-// desktop without windows, and with three folder windows open. Each is given as a ratio
-// to floors measured in the same run: one DrawBackground from the background cache
-// ("vs_cached_background") and one memset of a 640 x 480 frame ("vs_frame_memset").
-// An idle cycle redraws nothing, so it should cost well below half a frame memset.
+// The cost of the main loop on a desktop where nothing happens: the guest's desktop without
+// windows, and with three folder windows open. A batch of 100 idle cycles is measured in the
+// same loop as each floor: one DrawBackground from the background cache
+// ("vs_cached_background") and one memset of a 640 x 480 frame ("vs_frame_memset"), both
+// given per cycle. An idle cycle redraws nothing, so it should cost well below half a frame
+// memset.
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstring>
-#include <filesystem>
-#include <memory>
-#include <vector>
 
-#include "companions/companions.h"
-#include "install/install.h"
-#include "platform/machine.h"
+#include "floor.h"
+#include "installed_shell.h"
 #include "screen/background.h"
 #include "screen/windows.h"
-#include "settings/login_exchange.h"
 #include "shell/main_loop.h"
-#include "shell/startup.h"
 
 namespace verox {
 namespace {
 
-namespace fs = std::filesystem;
-using Steady = std::chrono::steady_clock;
+constexpr int kBatch = 100;
 
-constexpr int kFramePixels = Video::kWidth * Video::kHeight;
-
-// A fresh installation with the guest logged in (a login program that answers at once).
-struct Desktop {
-  explicit Desktop(int folderWindows)
-      : root(fs::temp_directory_path() / ("verox_loop_bench_" + std::to_string(::getpid()))) {
-    fs::remove_all(root);
-    fs::create_directories(root);
-    InstallImage(root);
-    machine = std::make_unique<Machine>(root, Clock::Virtual());
-    machine->comspec().Register(kLoginProgram, [](Machine& m, const std::vector<std::string>&) {
-      m.fs().WriteAll(kLoginResultFile, " 1 \r\n");
-      return 0;
-    });
-    shell = std::make_unique<Shell>(*machine);
-    StartShell(*shell);
-    for (int k = 0; k < folderWindows; ++k) {
-      OpenWindow(*shell, kKindFolder, 150 + 40 * k, 60 + 40 * k, 260, 190, FolderIcon(), 0, "", "");
-    }
-    for (int k = 0; k < 20; ++k) RunCycle(*shell);  // the first cycles settle
+// The guest's desktop with `folderWindows` windows of its first folder icon open, settled.
+void OpenFolders(Shell& shell, int folderWindows) {
+  int folder = 0;
+  for (int i = 1; i <= shell.state.iconCount && folder == 0; ++i) {
+    if (shell.state.iconTarget[i] == kFolderTarget) folder = i;
   }
-  ~Desktop() {
-    shell.reset();
-    machine.reset();
-    fs::remove_all(root);
+  for (int k = 0; k < folderWindows; ++k) {
+    OpenWindow(shell, kKindFolder, 150 + 40 * k, 60 + 40 * k, 260, 190, static_cast<float>(folder),
+               0, "", "");
   }
-  float FolderIcon() const {
-    for (int i = 1; i <= shell->state.iconCount; ++i) {
-      if (shell->state.iconTarget[i] == kFolderTarget) return static_cast<float>(i);
-    }
-    return 0;
-  }
-
-  fs::path root;
-  std::unique_ptr<Machine> machine;
-  std::unique_ptr<Shell> shell;
-};
-
-double Seconds(Steady::duration d) {
-  return std::chrono::duration<double>(d).count();
+  for (int k = 0; k < 20; ++k) RunCycle(shell);
 }
 
-void IdleCycles(benchmark::State& state) {
-  Desktop desktop(static_cast<int>(state.range(0)));
-  Shell& shell = *desktop.shell;
-  const auto start = Steady::now();
-  for (auto _ : state) RunCycle(shell);
-  const double cycle = Seconds(Steady::now() - start) / static_cast<double>(state.iterations());
-  state.SetItemsProcessed(state.iterations());
+void IdleCycles(Shell& shell) {
+  for (int k = 0; k < kBatch; ++k) RunCycle(shell);
+}
 
-  // Floor 1: the background drawn again from its cache files (the wallpaper on).
+void IdleCyclesVsCachedBackground(benchmark::State& state) {
+  bench::LoggedInShell desktop;
+  Shell& shell = desktop.shell;
+  OpenFolders(shell, static_cast<int>(state.range(0)));
+  // The wallpaper on, so that the background comes from its cache files.
   shell.state.sys(sysWallpaper) = 1;
   shell.state.systemStrings[strWallpaper] = "C:\\VEROX\\DATEN\\ICONS\\WALLPAPE\\WELLEN.PG2";
   shell.state.sys(sysBackgroundCacheValid) = 0;
   DrawBackground(shell);  // builds the cache
-  constexpr int kRedraws = 20;
-  const auto redrawStart = Steady::now();
-  for (int k = 0; k < kRedraws; ++k) DrawBackground(shell);
-  const double redraw = Seconds(Steady::now() - redrawStart) / kRedraws;
-
-  // Floor 2: one frame of video memory set.
-  alignas(64) static uint8_t frame[kFramePixels];
-  constexpr int kMemsets = 2000;
-  const auto memsetStart = Steady::now();
-  for (int k = 0; k < kMemsets; ++k) {
-    std::memset(frame, k & 0xFF, sizeof frame);
-    benchmark::ClobberMemory();
-  }
-  const double memsetTime = Seconds(Steady::now() - memsetStart) / kMemsets;
-
-  state.counters["cycles_per_s"] = 1 / cycle;
-  state.counters["vs_cached_background"] = cycle / redraw;
-  state.counters["vs_frame_memset"] = cycle / memsetTime;
+  bench::AgainstFloor(
+      state, [&] { IdleCycles(shell); }, [&] { DrawBackground(shell); }, "vs_cached_background");
+  state.counters["vs_cached_background"] = state.counters["vs_cached_background"] / kBatch;
+  state.SetItemsProcessed(state.iterations() * kBatch);
 }
-BENCHMARK(IdleCycles)->Arg(0)->Arg(3)->ArgNames({"folder_windows"})->Unit(benchmark::kMicrosecond);
+BENCHMARK(IdleCyclesVsCachedBackground)
+    ->Arg(0)
+    ->Arg(3)
+    ->ArgNames({"folder_windows"})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+void IdleCyclesVsFrameMemset(benchmark::State& state) {
+  bench::LoggedInShell desktop;
+  Shell& shell = desktop.shell;
+  OpenFolders(shell, static_cast<int>(state.range(0)));
+  alignas(64) static uint8_t frame[Video::kWidth * Video::kHeight];
+  int fill = 0;
+  bench::AgainstFloor(
+      state, [&] { IdleCycles(shell); }, [&] { std::memset(frame, ++fill & 0xFF, sizeof frame); },
+      "vs_frame_memset");
+  state.counters["vs_frame_memset"] = state.counters["vs_frame_memset"] / kBatch;
+  state.SetItemsProcessed(state.iterations() * kBatch);
+}
+BENCHMARK(IdleCyclesVsFrameMemset)
+    ->Arg(0)
+    ->Arg(3)
+    ->ArgNames({"folder_windows"})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace verox

@@ -55,39 +55,51 @@ Command ParseCommand(const std::vector<std::string>& args) {
   return command;
 }
 
-std::string FirstLine(std::istream& in) {
+// The first line, which may be empty (the guest's empty password); nothing when the
+// input ends, or cannot be read, before it.
+std::optional<std::string> FirstLine(std::istream& in) {
   std::string line;
-  std::getline(in, line);
+  if (!std::getline(in, line)) return std::nullopt;
   if (!line.empty() && line.back() == '\r') line.pop_back();
   return line;
 }
 
-// A line typed on the terminal without showing it.
-std::string AskHidden(const std::string& prompt) {
+// A line typed on the terminal without showing it (nothing after Ctrl+D).
+std::optional<std::string> AskHidden(const std::string& prompt) {
   std::cerr << prompt << std::flush;
   termios saved{};
   ::tcgetattr(STDIN_FILENO, &saved);
   termios quiet = saved;
   quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
   ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet);
-  const std::string line = FirstLine(std::cin);
+  const std::optional<std::string> line = FirstLine(std::cin);
   ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved);
   std::cerr << '\n';
   return line;
 }
 
+// A missing password is an error, never an empty one: only an empty first line is that.
 std::string ReadPassword(const std::string& name,
                          const std::optional<std::filesystem::path>& file) {
   if (file) {
     std::ifstream in(*file, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read the password file " + file->string());
-    return FirstLine(in);
+    const std::optional<std::string> line = in ? FirstLine(in) : std::nullopt;
+    if (!line) {
+      throw std::runtime_error("no password in " + file->string() +
+                               " (it is missing, unreadable, empty or not a file)");
+    }
+    return *line;
   }
-  if (!::isatty(STDIN_FILENO)) return FirstLine(std::cin);
-  const std::string password = AskHidden("Password for " + name + ": ");
+  if (!::isatty(STDIN_FILENO)) {
+    const std::optional<std::string> line = FirstLine(std::cin);
+    if (!line) throw std::runtime_error("no password: the standard input ended before a line");
+    return *line;
+  }
+  const std::optional<std::string> password = AskHidden("Password for " + name + ": ");
+  if (!password) throw std::runtime_error("no password given");
   if (AskHidden("Repeat the password: ") != password)
     throw std::runtime_error("the passwords differ");
-  return password;
+  return *password;
 }
 
 // The text in code page 437; what the login box cannot take is refused.
@@ -126,6 +138,7 @@ void List(const DosFs& dos, const AccountKeys& keys) {
 
 void Add(const Command& command, const DosFs& dos, const AccountKeys& keys) {
   const Account account = ReadNewAccount(command.name, command.passwordFile);
+  if (ReadsAsFreeSlot(account, keys)) throw std::runtime_error(std::string(kNameReadsAsFreeSlot));
   if (const int slot = SlotOf(dos, keys, account.name); slot != 0) {
     throw std::runtime_error("slot " + std::to_string(slot) + " holds an account named " +
                              command.name);

@@ -11,6 +11,7 @@
 #include "app/tools.h"
 #include "base/runtime_error.h"
 #include "companions/companions.h"
+#include "companions/login.h"
 #include "frontend/headless_frontend.h"
 #include "frontend/shell_probe.h"
 #include "frontend/window_module.h"
@@ -39,13 +40,31 @@ class WindowProbe : public ShellProbe {
   const Shell& shell_;
 };
 
+// Installs into `root`, saying on the standard error which files it repaired.
+void Install(const std::filesystem::path& root) {
+  for (const std::string& file : InstallImage(root)) {
+    std::cerr << "verox: repaired " << file << ", which was empty (a write that failed)\n";
+  }
+}
+
 std::filesystem::path PrepareRoot(const Options& options) {
   const std::filesystem::path root = options.root ? *options.root : DefaultRoot();
   if (!IsInstalled(root)) {
-    if (options.root && !std::filesystem::exists(*options.root)) {
-      throw std::runtime_error("root folder " + root.string() + " does not exist");
+    // A root named on the command line is made when its parent folder exists (a typing
+    // error two levels deep should not grow a tree of folders).
+    std::error_code ec;
+    if (options.root && !std::filesystem::exists(root, ec)) {
+      if (!std::filesystem::is_directory(std::filesystem::absolute(root, ec).parent_path(), ec)) {
+        throw std::runtime_error("root folder " + root.string() +
+                                 " cannot be made: its parent folder does not exist");
+      }
+      std::filesystem::create_directory(root);
     }
-    InstallImage(root);
+    if (std::filesystem::exists(root / "C" / "VEROX")) {
+      std::cerr << "verox: the installation in " << root.string()
+                << " lacks files it needs to start; installing them (the users' files stay)\n";
+    }
+    Install(root);
   }
   return root;
 }
@@ -56,6 +75,8 @@ int RunShellProgram(const Options& options) {
                             ? Clock::Virtual(std::chrono::microseconds(options.cycleMicroseconds))
                             : Clock::Real());
   RegisterCompanions(machine.comspec());
+  // The demonstration shows the desktop at once: the guest logs in without being asked.
+  if (options.demo) machine.comspec().Register(kLoginProgram, GuestLoginProgram);
   for (const auto& [letter, folder] : options.drives) {
     if (!std::filesystem::is_directory(folder)) {
       throw std::runtime_error("drive " + std::string(1, letter) + ": folder " + folder.string() +
@@ -101,8 +122,9 @@ int Main(const std::vector<std::string>& args) {
   const Options options = ParseOptions(args);
   switch (options.command) {
     case Options::Command::Help:
-      std::cout << kUsage;
+      std::cout << kUsageCommands;
       for (const Tool& tool : Tools()) std::cout << tool.usage;
+      std::cout << kUsageOptions;
       return 0;
     case Options::Command::Version:
       std::cout << "verox " << VEROX_VERSION << '\n';
@@ -112,7 +134,7 @@ int Main(const std::vector<std::string>& args) {
         InstallFirstAccount(options.installDir,
                             ReadNewAccount(*options.installUser, options.installPasswordFile));
       }
-      InstallImage(options.installDir);
+      Install(options.installDir);
       std::cout << "installed into " << options.installDir.string() << '\n';
       return 0;
     case Options::Command::Run:

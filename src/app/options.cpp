@@ -26,14 +26,21 @@ int ToNumber(const std::string& text, const std::string& option, int min, int ma
 
 }  // namespace
 
-const char* const kUsage =
-    "usage: verox [options]            start the shell in a window\n"
-    "       verox --headless [options] run without a window (input script, screenshot)\n"
-    "       verox install DIR          lay down a fresh installation in DIR\n"
-    "         [--user NAME [--password-file FILE]]  first account NAME in place of gast\n"
+// The commands' lines, the tools' between them and the options (see Usage in tools.cpp):
+// descriptions start in column 41, under a command that is too long for them.
+const char* const kUsageCommands =
+    "usage: verox [options]                  start the shell in a window\n"
+    "       verox --headless [options]       no window: input scripts, screenshots\n"
+    "       verox --demo [--theme N]         the demonstration desktop, the guest logged in\n"
+    "       verox install DIR [--user NAME [--password-file FILE]]\n"
+    "                                        lay down a fresh installation in DIR (the\n"
+    "                                        first account NAME in place of the guest)\n";
+
+const char* const kUsageOptions =
     "\n"
     "options:\n"
-    "  --root DIR          the machine's drives (DIR/C is drive C:); default: the data folder\n"
+    "  --root DIR          the machine's drives (DIR/C is drive C:), made when it is missing;\n"
+    "                      default: the data folder\n"
     "  --drive X=FOLDER    show a host folder as drive X: (e.g. --drive D=~/Documents)\n"
     "  --input FILE        play an input script\n"
     "  --screenshot FILE   write the screen as PNG when a headless run ends\n"
@@ -43,8 +50,10 @@ const char* const kUsage =
     "  --fullscreen        window: start full screen (Alt+Enter toggles)\n"
     "  --theme N           the look of a theme for this run: 5 Plex, 6 VEROX DC, 7 Simple,\n"
     "                      8 MacOS X (1-4: the older frame styles)\n"
-    "  --demo              a wallpaper and a few windows to look at\n"
-    "  --help, --version\n";
+    "  --demo              a wallpaper and a few windows to look at, the guest logged in\n"
+    "  --help, --version\n"
+    "\n"
+    "At the login the guest \"gast\" has an empty password; Ctrl+V ends the shell, there too.\n";
 
 Options ParseOptions(const std::vector<std::string>& args) {
   Options options;

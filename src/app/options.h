@@ -32,7 +32,9 @@ struct Options {
 // Throws std::runtime_error with a one-line reason for a bad command line.
 Options ParseOptions(const std::vector<std::string>& args);
 
-extern const char* const kUsage;
+// The text of verox --help: the commands, then the tools' lines, then the options.
+extern const char* const kUsageCommands;
+extern const char* const kUsageOptions;
 
 // The folder the shell uses when no --root is given: $XDG_DATA_HOME/verox, or
 // ~/.local/share/verox.

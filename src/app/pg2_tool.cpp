@@ -32,9 +32,8 @@ Size ParseSize(const std::string& text) {
   const Size size{number(text.substr(0, x)), number(text.substr(x + 1))};
   if (size.width < 1 || size.height < 1)
     throw std::runtime_error("--size needs sides of 1 or more");
-  if (size.width > 0xFFFF || size.height > 0xFFFF ||
-      int64_t{size.width} * size.height > kPg2MaxPixels) {
-    throw std::runtime_error("--size " + text + " is larger than a PG2 picture can be");
+  if (!Pg2CanHold(size.width, size.height)) {
+    throw std::runtime_error("--size " + text + " is too large: " + std::string(kPg2Limits));
   }
   return size;
 }
@@ -50,6 +49,13 @@ void FromPng(const std::string& in, const std::string& out, std::optional<Size> 
   // libpng's own word for a file of another kind is a bare "Read Error".
   if (!ReadToolInput(in).starts_with("\x89PNG\r\n\x1A\n")) {
     throw std::runtime_error(in + ": not a PNG file");
+  }
+  // Known from the header: without a size to scale to, a picture that no PG2 can hold is
+  // refused before it is decoded.
+  if (const PngSize png = ReadPngSize(in); !size && !Pg2CanHold(png.width, png.height)) {
+    throw std::runtime_error(in + ": " + std::to_string(png.width) + " x " +
+                             std::to_string(png.height) + " pixels, but " +
+                             std::string(kPg2Limits) + " (scale it with --size WxH)");
   }
   Frame frame = ReadPng(in);
   if (size) frame = ScaleFrame(frame, size->width, size->height);

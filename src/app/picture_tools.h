@@ -11,10 +11,10 @@ int Pg2Tool(const std::vector<std::string>& args);
 int BmpTool(const std::vector<std::string>& args);
 
 inline constexpr std::string_view kPg2ToolUsage =
-    "       verox pg2 to-png IN.pg2 OUT.png    a PG2 picture as PNG (transparent: alpha 0)\n"
+    "       verox pg2 to-png IN.pg2 OUT.png  a PG2 picture as PNG (transparent: alpha 0)\n"
     "       verox pg2 from-png IN.png OUT.pg2 [--size WxH] [--dither]\n"
-    "                                          a PNG in the 16 VGA colours, scaled to WxH\n";
+    "                                        a PNG in the 16 VGA colours, scaled to WxH\n";
 inline constexpr std::string_view kBmpToolUsage =
-    "       verox bmp to-pg2 IN.bmp OUT.pg2    a 16-colour BMP as PG2\n";
+    "       verox bmp to-pg2 IN.bmp OUT.pg2  a 16-colour BMP as PG2\n";
 
 }  // namespace verox

@@ -21,9 +21,10 @@ namespace verox {
 
 const char* const kScriptToolUsage =
     "       verox script FILE.gsl [--root DIR] [--cycles N] [--trace]\n"
-    "                                  runs a script headless as user 0 on a fresh\n"
-    "                                  installation (or DIR), prints its messages and its\n"
-    "                                  variables; --trace shows each statement on stderr\n";
+    "                                        runs a script headless as user 0 on a fresh\n"
+    "                                        installation (or DIR), prints its messages\n"
+    "                                        and its variables; --trace shows each\n"
+    "                                        statement on stderr\n";
 
 namespace {
 

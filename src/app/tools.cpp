@@ -10,7 +10,8 @@ const std::vector<Tool>& Tools() {
   static const std::vector<Tool> tools = {
       {"account", AccountTool,
        "       verox account list|add NAME|passwd NAME [--root DIR] [--password-file FILE]\n"
-       "                                  the user accounts (password: FILE or stdin)\n"},
+       "                                        the user accounts (a password is the first\n"
+       "                                        line of FILE or of the standard input)\n"},
       {"pg2", Pg2Tool, kPg2ToolUsage},
       {"bmp", BmpTool, kBmpToolUsage},
       {"script", ScriptTool, kScriptToolUsage},

@@ -15,12 +15,13 @@ namespace {
 
 constexpr char kEnter = 13;
 constexpr char kEsc = 27;
+constexpr char kCtrlV = 22;  // ends the shell everywhere, so also here
 constexpr char kBackspace = 8;
 constexpr int kTriesBeforePause = 3;
 constexpr float kPauseSeconds = 3;
 constexpr float kSecondsPerDay = 86400;
 
-// What was typed into the field up to Enter; nothing for Esc.
+// What was typed into the field up to Enter; nothing for Esc or Ctrl+V.
 std::optional<std::string> ReadField(Machine& machine, LoginField field) {
   TextScreen& screen = machine.video().text();
   std::string typed;
@@ -34,7 +35,7 @@ std::optional<std::string> ReadField(Machine& machine, LoginField field) {
     if (key.size() != 1) continue;  // extended keys do not type
     const char c = key[0];
     if (c == kEnter) return typed;
-    if (c == kEsc) return std::nullopt;
+    if (c == kEsc || c == kCtrlV) return std::nullopt;
     if (c == kBackspace) {
       if (!typed.empty()) typed.pop_back();
     } else if (static_cast<uint8_t>(c) >= 32 && c != 127 && typed.size() < kMaxAccountText) {
@@ -73,6 +74,15 @@ int FindAccount(const DosFs& fs, const AccountKeys& keys, std::string_view name,
     }
   }
   return 0;
+}
+
+int GuestLoginProgram(Machine& machine, const std::vector<std::string>& args) {
+  const AccountKeys keys = ReadAccountKeys(machine.fs());
+  if (const int guest = FindAccount(machine.fs(), keys, kGuestName, ""); guest != 0) {
+    machine.fs().WriteAll(kLoginResultFile, FileNumberText(static_cast<float>(guest)) + "\r\n");
+    return 0;
+  }
+  return LoginProgram(machine, args);
 }
 
 int LoginProgram(Machine& machine, const std::vector<std::string>& args) {

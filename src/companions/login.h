@@ -1,8 +1,9 @@
 #pragma once
 // The login program, C:\VEROX\LOGIN.EXE TTY. It asks for a user name and a password in a
 // box on the text screen and checks them against the ten account files. On success it
-// writes the user's number to the login result file; Esc leaves that file as the shell
-// wrote it (-1: no one logged in). Every third failed try costs three seconds.
+// writes the user's number to the login result file; Esc or Ctrl+V leaves that file as the
+// shell wrote it (-1: no one logged in, and the shell ends). Every third failed try costs
+// three seconds.
 
 #include <string>
 #include <string_view>
@@ -19,5 +20,9 @@ int FindAccount(const DosFs& fs, const AccountKeys& keys, std::string_view name,
                 std::string_view password);
 
 int LoginProgram(Machine& machine, const std::vector<std::string>& args);
+
+// The login program of the demonstration desktop: the guest logs in without being asked
+// while the guest account has an empty password; otherwise it asks as LoginProgram does.
+int GuestLoginProgram(Machine& machine, const std::vector<std::string>& args);
 
 }  // namespace verox

@@ -161,7 +161,9 @@ struct ControlRecord {
   int16_t height = 0;
   int16_t window = 0;
   int16_t order = 0;  // 0 = free slot; else number within the window and tab order
-  int16_t value = 0;
+  // A list's value is 1000 x the columns scrolled away + the chosen entry: a list of 398
+  // entries scrolls 42 columns, beyond what 16 bits hold.
+  int32_t value = 0;
   bool operator==(const ControlRecord&) const = default;
 };
 

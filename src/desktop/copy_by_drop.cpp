@@ -1,6 +1,8 @@
 #include "desktop/copy_by_drop.h"
 
 #include "base/command_words.h"
+#include "desktop/file_manager.h"
+#include "desktop/list_control.h"
 #include "platform/machine.h"
 
 namespace verox {
@@ -18,7 +20,8 @@ void CopyIconFileInto(Shell& shell, int icon, int window) {
   const std::string file = target.substr(0, target.find(' '));  // without its arguments
   std::string folder = shell.state.windows.content[window];
   if (folder.size() > 3 && folder.back() == '\\') folder.pop_back();  // a drive root keeps it
-  if (file.empty() || folder.empty() || HasCommandCharacters(file, kOneWord) ||
+  // A file manager showing the drives ("\") shows no folder to copy into.
+  if (file.empty() || folder.empty() || folder == "\\" || HasCommandCharacters(file, kOneWord) ||
       HasCommandCharacters(folder, kOneWord)) {
     throw RuntimeError(kErrBadFileName, "no file to copy or no folder to copy into");
   }
@@ -31,6 +34,10 @@ void CopyIconFileInto(Shell& shell, int icon, int window) {
     std::string message = fs.Exists(kCopyOutputFile) ? fs.ReadAll(kCopyOutputFile) : "";
     message = message.substr(0, message.find_first_of("\r\n"));
     throw RuntimeError(kErrPermissionDenied, message);
+  }
+  // The copy is among the folder's entries now.
+  if (const int list = FindControl(shell.state, window, kFileManagerList); list != 0) {
+    ListFolder(shell, list);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "desktop/desktop_kinds.h"
 
 #include "desktop/desktop_menu.h"
+#include "desktop/file_manager.h"
 #include "desktop/folder_window.h"
 #include "desktop/icon_menu.h"
 
@@ -13,6 +14,9 @@ void FillDesktopKinds(Shell& shell) {
   kinds[kKindIconMenu].drawContent = DrawIconMenuContent;
   kinds[kKindIconMenu].handler = IconMenuHandler;
   kinds[kKindFolder].drawContent = DrawFolderContent;
+  kinds[kKindFileManager].onOpen = SetUpFileManager;
+  kinds[kKindFileManager].drawContent = DrawFileManagerContent;
+  kinds[kKindFileManager].handler = FileManagerHandler;
 }
 
 }  // namespace verox

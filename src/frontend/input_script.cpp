@@ -2,7 +2,10 @@
 
 #include <charconv>
 #include <fstream>
+#include <initializer_list>
 #include <iostream>
+#include <limits>
+#include <optional>
 #include <span>
 #include <sstream>
 #include <stdexcept>
@@ -42,10 +45,36 @@ std::optional<int> ToInt(const std::string& text) {
   throw std::runtime_error("input script line " + std::to_string(line) + ": " + message);
 }
 
-void RequireInts(const InputCommand& c, std::size_t first, std::size_t count) {
-  for (std::size_t i = first; i < first + count; ++i) {
-    if (i >= c.args.size() || !ToInt(c.args[i])) ParseError(c.line, c.verb + " needs numbers");
+// What a number of a command may be.
+struct Range {
+  const char* what;
+  int min;
+  int max;
+};
+// The pointer reaches the mouse driver's columns 0-639 and, y counted up, lines 1-480;
+// pixels are x 1-640.
+constexpr Range kPointerX{"X", 0, Video::kWidth - 1};
+constexpr Range kPointerY{"Y", 1, Video::kHeight};
+constexpr Range kPixelX{"X", 1, Video::kWidth};
+constexpr Range kPixelY{"Y", 1, Video::kHeight};
+constexpr Range kColour{"COLOUR", 0, 255};
+constexpr Range kCount{"N", 0, std::numeric_limits<int>::max()};
+constexpr Range kCornerX{"X", std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
+constexpr Range kCornerY{"Y", std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
+constexpr Range kKind{"KIND", std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
+
+// The arguments from `first` on are whole numbers within their ranges.
+void RequireNumbers(const InputCommand& c, std::size_t first, std::initializer_list<Range> ranges) {
+  std::size_t i = first;
+  for (const Range& range : ranges) {
+    const std::optional<int> value = i < c.args.size() ? ToInt(c.args[i]) : std::nullopt;
+    if (!value || *value < range.min || *value > range.max) {
+      ParseError(c.line, c.verb + ": " + range.what + " must be a whole number from " +
+                             std::to_string(range.min) + " to " + std::to_string(range.max));
+    }
+    ++i;
   }
+  if (c.args.size() > i) ParseError(c.line, c.verb + " has too many arguments");
 }
 
 std::optional<VideoMode> ScreenModeOf(const std::string& word) {
@@ -84,24 +113,26 @@ InputCommand ParseLine(int lineNumber, const std::string& line) {
     c.args = Words(rest);
   }
   const std::size_t n = c.args.size();
-  if (c.verb == "cycles" || c.verb == "expect-window" || c.verb == "expect-no-window" ||
-      c.verb == "expect-minimised" || c.verb == "wait-seconds") {
-    RequireInts(c, 0, 1);
+  if (c.verb == "cycles" || c.verb == "wait-seconds") {
+    RequireNumbers(c, 0, {kCount});
+  } else if (c.verb == "expect-window" || c.verb == "expect-no-window" ||
+             c.verb == "expect-minimised") {
+    RequireNumbers(c, 0, {kKind});
   } else if (c.verb == "expect-window-at") {
-    RequireInts(c, 0, 3);
+    RequireNumbers(c, 0, {kKind, kCornerX, kCornerY});
   } else if (c.verb == "move") {
-    RequireInts(c, 0, 2);
+    RequireNumbers(c, 0, {kPointerX, kPointerY});
   } else if (c.verb == "expect-pixel") {
-    RequireInts(c, 0, 3);
+    RequireNumbers(c, 0, {kPixelX, kPixelY, kColour});
   } else if (c.verb == "press" || c.verb == "release") {
     if (n != 1 || !IsButton(c.args[0])) ParseError(lineNumber, c.verb + " needs left or right");
   } else if (c.verb == "click") {
     if ((n != 1 && n != 3) || !IsButton(c.args[0]))
       ParseError(lineNumber, "click needs left or right");
-    if (n == 3) RequireInts(c, 1, 2);
+    if (n == 3) RequireNumbers(c, 1, {kPointerX, kPointerY});
   } else if (c.verb == "double-click") {
     if (n != 0 && n != 2) ParseError(lineNumber, "double-click takes X Y or nothing");
-    if (n == 2) RequireInts(c, 0, 2);
+    if (n == 2) RequireNumbers(c, 0, {kPointerX, kPointerY});
   } else if (c.verb == "key") {
     if (n != 1 || !IsKeyName(c.args[0])) ParseError(lineNumber, "unknown key");
   } else if (c.verb == "expect-mode") {
@@ -215,7 +246,7 @@ void InputScript::Execute(const InputCommand& c, Machine& machine, const ShellPr
   };
 
   if (c.verb == "cycles") {
-    pendingCycles_ = std::max(0, arg(0));
+    pendingCycles_ = arg(0);
   } else if (c.verb == "move") {
     machine.mouse().HostMoveTo(arg(0), Video::kHeight - arg(1));
   } else if (c.verb == "press" || c.verb == "release") {
@@ -248,8 +279,6 @@ void InputScript::Execute(const InputCommand& c, Machine& machine, const ShellPr
       Fail(c, "the screen is not in the desktop mode or the 16-colour mode");
     const int x = arg(0);
     const int y = arg(1);
-    if (x < 1 || x > Video::kWidth || y < 1 || y > Video::kHeight)
-      Fail(c, "pixel outside the screen");
     const auto pixels = mode == VideoMode::Vesa640x480x256
                             ? std::span<const uint8_t>(machine.video().memory())
                             : std::span<const uint8_t>(machine.video().sixteenColour());

@@ -1,8 +1,9 @@
 #pragma once
 // Input scripts: the user's mouse and keyboard written down, one command per line, for
-// either front end. "#" starts a comment. Coordinates are the shell's (y up, 1-480).
+// either front end. "#" starts a comment. Coordinates are the shell's, y counted up: the
+// pointer reaches x 0-639 and y 1-480, pixels are x 1-640 and y 1-480.
 //
-//   cycles N                  let N machine cycles pass
+//   cycles N                  let N machine cycles pass (0 or more)
 //   move X Y                  put the pointer at X, Y
 //   press left|right          press a button (release: let it go)
 //   release left|right
@@ -13,8 +14,8 @@
 //                             Shift+Tab, Ctrl+A-Ctrl+Z, Alt+A-Alt+Z, or one character
 //   type TEXT                 the characters of TEXT (UTF-8), one per cycle
 //   screenshot FILE.png       the visible screen as PNG (relative to the script's folder)
-//   expect-pixel X Y COLOUR   the screen pixel has this palette index (desktop or 16-colour
-//                             screen)
+//   expect-pixel X Y COLOUR   the screen pixel has this palette index (0-255; desktop or
+//                             16-colour screen)
 //   expect-mode MODE          the screen is in this mode: text, vga16 or desktop
 //   expect-text TEXT          the text screen shows TEXT (UTF-8) within one of its rows
 //   expect-file DOS-PATH TEXT the file holds TEXT (blanks and line ends around it ignored)
@@ -23,7 +24,9 @@
 //   expect-no-window KIND     no window of this kind is open
 //   expect-window-at KIND X Y a window of this kind is shown with its corner at X, Y
 //   expect-minimised KIND     a window of this kind is minimised
-// A failed expectation ends the run with status 1 and a message naming the line.
+// A line that is not of this form (a number out of its range, too many arguments) is
+// refused when the script is read, with its number. A failed expectation ends the run with
+// status 1 and a message naming the line.
 
 #include <cstdint>
 #include <filesystem>
@@ -44,7 +47,7 @@ struct InputCommand {
 
 class InputScript {
  public:
-  // Throws std::runtime_error with the line number for a command it does not know.
+  // Throws std::runtime_error with the line number for a line that is not a command.
   static InputScript Parse(const std::string& text, std::filesystem::path baseFolder = {});
   static InputScript Load(const std::filesystem::path& file);
 

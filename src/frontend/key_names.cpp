@@ -36,6 +36,7 @@ constexpr NamedKey kNamedKeys[] = {
     {"down", {true, scan::kDown}},
     {"left", {true, scan::kLeft}},
     {"right", {true, scan::kRight}},
+    {"f10", {true, scan::kF10}},
     {"f11", {true, scan::kF11}},
     {"f12", {true, scan::kF12}},
 };
@@ -51,11 +52,9 @@ std::optional<Key> Lookup(std::string_view name) {
   for (const NamedKey& named : kNamedKeys) {
     if (lower == named.name) return named.key;
   }
-  if (lower.size() >= 2 && lower[0] == 'f' && std::isdigit(static_cast<unsigned char>(lower[1]))) {
-    const int n = std::stoi(lower.substr(1));
-    if (n >= 1 && n <= 10 && lower.size() <= 3) {
-      return Key{true, static_cast<uint8_t>(scan::kF1 + n - 1)};
-    }
+  // F1-F9 are one digit ("F01", "F1x" and "F99999999999" name no key).
+  if (lower.size() == 2 && lower[0] == 'f' && lower[1] >= '1' && lower[1] <= '9') {
+    return Key{true, static_cast<uint8_t>(scan::kF1 + (lower[1] - '1'))};
   }
   if (lower.size() == 6 && lower.starts_with("ctrl+") &&
       std::isalpha(static_cast<unsigned char>(lower[5]))) {

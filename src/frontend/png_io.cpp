@@ -19,17 +19,34 @@ void WritePng(const Frame& frame, const std::filesystem::path& file) {
   }
 }
 
-Frame ReadPng(const std::filesystem::path& file) {
+namespace {
+
+// The image with its header read (png_image_free releases it).
+png_image BeginRead(const std::filesystem::path& file) {
   png_image image;
   std::memset(&image, 0, sizeof image);
   image.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_file(&image, file.c_str())) {
     throw std::runtime_error("cannot read " + file.string() + ": " + image.message);
   }
+  return image;
+}
+
+}  // namespace
+
+PngSize ReadPngSize(const std::filesystem::path& file) {
+  png_image image = BeginRead(file);
+  png_image_free(&image);
+  return {image.width, image.height};
+}
+
+Frame ReadPng(const std::filesystem::path& file) {
+  png_image image = BeginRead(file);
   constexpr png_uint_32 kMaxSide = 8192;
   if (image.width > kMaxSide || image.height > kMaxSide) {
     png_image_free(&image);
-    throw std::runtime_error(file.string() + ": picture too large");
+    throw std::runtime_error(file.string() +
+                             ": picture too large (more than 8192 pixels on a side)");
   }
   image.format = PNG_FORMAT_BGRA;
   Frame frame;

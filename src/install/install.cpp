@@ -50,7 +50,9 @@ void InstallThemes(const fs::path& daten) {
   WriteFile(list, text);
 }
 
-void InstallSystemFiles(const fs::path& system) {
+constexpr const char* kRestoreFlag = "DATEN/SYSTEM/SAVEREC.SYS";
+
+void InstallSystemFiles(const fs::path& system, std::vector<std::string>& repaired) {
   WriteFile(system / "FDATA.DAT", DosRoutineBytes());
   WriteFile(system / "Verlauf.pal", HuePalette());
   for (int n = 1; n <= kPlexColours; ++n) {
@@ -66,7 +68,14 @@ void InstallSystemFiles(const fs::path& system) {
   WriteFile(system / "QP.URL",
             DosText(std::string("[InternetShortcut]\nURL=") + kProjectPage + "\n"));
   // The restore flag belongs to a scene the user saved: a new install keeps it.
-  WriteFileIfMissing(system / "SAVEREC.SYS", "0\r\n");
+  if (WriteSystemFileIfMissingOrEmpty(system / "SAVEREC.SYS", "0\r\n", NewFileRights::Shared)) {
+    repaired.push_back("C:\\VEROX\\DATEN\\SYSTEM\\SAVEREC.SYS");
+  }
+}
+
+bool IsEmptyFile(const fs::path& file) {
+  std::error_code ec;
+  return fs::is_regular_file(file, ec) && fs::file_size(file, ec) == 0;
 }
 
 // The sample scripts, in code page 437 with CR LF; a script the user changed is kept.
@@ -96,7 +105,8 @@ void InstallPrograms(const fs::path& programs) {
 
 bool IsInstalled(const fs::path& root) {
   // The files the shell cannot start without; an installation from an older release that
-  // lacks one is completed by installing again, which keeps the users' files.
+  // lacks one, or one whose install failed half-way, is completed by installing again,
+  // which keeps the users' files.
   static constexpr const char* kStartFiles[] = {"maus.dat",
                                                 "VESA.DAT",
                                                 "LOGIN.EXE",
@@ -106,13 +116,19 @@ bool IsInstalled(const fs::path& root) {
                                                 "DATEN/SYSTEM/SCHRIFT.ISF",
                                                 "DATEN/ICONS/fehler.pg2"};
   const fs::path verox = root / "C" / "VEROX";
+  std::error_code ec;
   for (const char* file : kStartFiles) {
-    if (!fs::exists(verox / file)) return false;
+    if (!fs::exists(verox / file, ec) || IsEmptyFile(verox / file)) return false;
   }
-  return true;
+  // An empty account file would let anyone in with an empty name and password.
+  for (int slot = 1; slot <= kAccountSlots; ++slot) {
+    if (IsEmptyFile(verox / "DATEN" / "SYSTEM" / ("user" + std::to_string(slot) + ".us")))
+      return false;
+  }
+  return !IsEmptyFile(verox / kRestoreFlag);
 }
 
-void InstallImage(const fs::path& root) {
+std::vector<std::string> InstallImage(const fs::path& root) {
   const fs::path verox = root / "C" / "VEROX";
   const fs::path daten = verox / "DATEN";
   for (const char* folder : {"DATEN/TEMP", "DATEN/ICONS/SYSTEM", "DATEN/ICONS/CURSORS",
@@ -121,7 +137,8 @@ void InstallImage(const fs::path& root) {
   }
   WriteFile(verox / "maus.dat", MouseRoutineText());
   WriteFile(verox / "VESA.DAT", VideoRoutineText());
-  InstallSystemFiles(daten / "SYSTEM");
+  std::vector<std::string> repaired;
+  InstallSystemFiles(daten / "SYSTEM", repaired);
   InstallPictures(verox);
   InstallScripts(verox / "SCRIPTS");
   InstallPrograms(verox / "PROGRAMS");
@@ -131,7 +148,8 @@ void InstallImage(const fs::path& root) {
   InstallThemes(daten);
   for (int user : {0, 1}) InstallUserProfile(daten / "USER" / ("U" + std::to_string(user)), user);
   // The accounts that exist get their folders (the guest U1 has its own already).
-  InstallAccountsAndCompanions(root);
+  for (std::string& file : InstallAccountsAndCompanions(root)) repaired.push_back(std::move(file));
+  return repaired;
 }
 
 }  // namespace verox

@@ -11,6 +11,7 @@
 #include "base/item_reader.h"
 #include "base/runtime_error.h"
 #include "platform/dos_fs_internal.h"
+#include "platform/host_file.h"
 
 namespace verox {
 namespace fs = std::filesystem;
@@ -24,6 +25,7 @@ struct DosFile::State {
   dos_fs::OpenedHostFile reading;  // ReadBinary: bytes are read when they are asked for
   bool changed = false;
   std::optional<ItemReader> reader;
+  dos_fs::FreeSpace freeSpace = nullptr;  // of a drive with a limit
 };
 
 DosFile::DosFile(std::unique_ptr<State> state) : state_(std::move(state)) {}
@@ -143,9 +145,10 @@ void DosFile::Close() {
   const bool appendInPlace =
       state->mode == OpenMode::Append && state->durability == Durability::InPlace;
   if (state->durability == Durability::Atomic) {
-    dos_fs::ReplaceAtomically(state->path, state->data);
+    dos_fs::ReplaceWhole(state->path, state->data, NewFileRights::Shared, FileSync::BeforeRename,
+                         state->freeSpace);
   } else {
-    dos_fs::RewriteInPlace(state->path, state->data, appendInPlace);
+    dos_fs::RewriteInPlace(state->path, state->data, appendInPlace, state->freeSpace);
   }
 }
 
@@ -155,6 +158,9 @@ DosFile DosFs::Open(std::string_view dosPath, OpenMode mode) const {
   state->path = Resolve(parsed).host;
   state->mode = mode;
   state->durability = dos_fs::DurabilityOf(parsed);
+  if (const auto limit = freeSpace_.find(parsed.drive); limit != freeSpace_.end()) {
+    state->freeSpace = &limit->second;
+  }
   if (mode == OpenMode::Input) {
     state->data = dos_fs::ReadHostFile(state->path).bytes;
     state->reader.emplace(state->data);

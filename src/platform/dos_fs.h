@@ -10,8 +10,14 @@
 //
 // Errors: 53 file or folder not found, 58 rename onto an existing name, 61 disk full,
 // 62 read past the end, 64 bad file name (also: a folder where a file is expected),
-// 70 permission denied (also: a file without its write bit); misuse of a DosFile gives
-// 52 when it is closed, 54 for the wrong mode and 63 for a position below 1.
+// 70 permission denied (also: a file without its write bit, or a file in a folder without
+// its write bit, whoever the host user is); misuse of a DosFile gives 52 when it is
+// closed, 54 for the wrong mode and 63 for a position below 1.
+//
+// A drive can be given a number of free bytes, as a nearly full disk has them: every
+// write uses up what it writes, and a write that needs more than is left writes what fits
+// and fails with 61. A user's file (written whole and renamed) then keeps its old content;
+// a scratch file rewritten in place is left cut short.
 
 #include <cstdint>
 #include <filesystem>
@@ -94,6 +100,8 @@ class DosFs {
   void MapDrive(char letter, std::filesystem::path hostFolder);
   // The drive letters that exist, in order.
   std::vector<char> Drives() const;
+  // From now on drive `letter` has `bytes` free bytes for writes (see above).
+  void SetFreeSpace(char letter, std::uint64_t bytes);
   const std::filesystem::path& root() const { return root_; }
 
   // The host path a DOS path names (64 for a bad or escaping path). The file need not
@@ -137,6 +145,7 @@ class DosFs {
 
   std::filesystem::path root_;
   std::map<char, std::filesystem::path> mapped_;
+  mutable std::map<char, std::uint64_t> freeSpace_;  // of the drives that have a limit
   mutable std::map<std::filesystem::path, std::filesystem::path> canonicalDrives_;
   std::unique_ptr<dos_fs::Caches> caches_;
 };

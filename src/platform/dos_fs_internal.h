@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "platform/dos_fs.h"
+#include "platform/host_file.h"
 
 namespace verox::dos_fs {
 
@@ -101,7 +103,8 @@ std::optional<std::filesystem::path> FindEntry(const std::filesystem::path& dir,
 
 // host_files.cpp: host files read and written whole, their errors as run-time errors.
 [[noreturn]] void ThrowHostError(int error, const std::filesystem::path& path);
-// 70 for a file without its write bit, as DOS refuses a read-only file.
+// 70 for a file without its write bit, as DOS refuses a read-only file, and for a file in
+// a folder without its write bit.
 void RequireWritable(const std::filesystem::path& path);
 // An open host file descriptor, closed with its owner.
 class HostFd {
@@ -134,11 +137,17 @@ struct HostFile {
 };
 // The whole file, read into a buffer of the file's size (errors as OpenHostFile).
 HostFile ReadHostFile(const std::filesystem::path& path);
-// A temporary file beside it, written, synced and renamed over it (the old file's rights
-// kept): a crash leaves the old file or the new one, never a part.
-void ReplaceAtomically(const std::filesystem::path& path, std::string_view bytes);
+// Free bytes of a drive that has a limit (DosFs::SetFreeSpace); none stands for no limit.
+// The writes below write at most that many bytes, take them off, and fail with 61 (the
+// disk is full) when the bytes did not all fit. They refuse a new file in a folder without
+// its write bit (70).
+using FreeSpace = std::uint64_t*;
+// ReplaceHostFile, within a drive's free space.
+void ReplaceWhole(const std::filesystem::path& path, std::string_view bytes, NewFileRights rights,
+                  FileSync sync, FreeSpace freeSpace);
 // Written in place, or only the bytes appended.
-void RewriteInPlace(const std::filesystem::path& path, std::string_view bytes, bool append);
+void RewriteInPlace(const std::filesystem::path& path, std::string_view bytes, bool append,
+                    FreeSpace freeSpace = nullptr);
 
 // durability.cpp: how a file's changes reach the disk.
 Durability DurabilityOf(const ParsedPath& path);

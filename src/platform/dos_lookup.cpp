@@ -1,6 +1,8 @@
 // Host names as DOS sees them: the host entry behind a DOS name, the 8.3 form of a path
 // and the entries of a folder.
 
+#include <dirent.h>
+#include <strings.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -33,19 +35,51 @@ uint16_t PackedDate(const std::tm& t) {
                                t.tm_mday);
 }
 
+bool IsAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// Whether another visible entry of `dir` has the same name but for letter case. Only the
+// names are read (no entry is looked at), most of them compared as plain ASCII.
+bool HasCaseTwin(const fs::path& dir, const std::string& hostName) {
+  DIR* folder = ::opendir(dir.c_str());
+  if (folder == nullptr) return false;
+  const bool ascii = IsAscii(hostName);
+  const std::string cp437 = Utf8ToCp437(hostName);
+  bool found = false;
+  while (const dirent* entry = ::readdir(folder)) {
+    const std::string_view other = entry->d_name;
+    if (other.starts_with('.') || other == hostName) continue;
+    if (ascii && IsAscii(other)) {
+      found = other.size() == hostName.size() && ::strcasecmp(entry->d_name, hostName.c_str()) == 0;
+    } else {
+      found = EqualsIgnoringCase(Utf8ToCp437(other), cp437);
+    }
+    if (found) break;
+  }
+  ::closedir(folder);
+  return found;
+}
+
 }  // namespace
 
-// The name as given, in upper or lower case (how installations and programs write names),
-// or else by a case-insensitive look through the folder, short aliases included.
+// The name in upper case, as given, or in lower case (how installations and programs
+// write names), or else by a case-insensitive look through the folder, short aliases
+// included. Of host names that differ in case alone DOS sees the first in host order under
+// the name itself, the others under aliases: the upper-case form is always that first
+// one, but another found form is taken only when it has no such twin.
 std::optional<fs::path> dos_fs::FindEntry(const fs::path& dir, const std::string& dosName,
                                           fs::file_status& status) {
   const std::string hostName = Cp437ToUtf8(dosName);
   if (hostName.starts_with('.')) return std::nullopt;
   std::error_code ec;
-  for (const std::string& guess :
-       {hostName, Cp437ToUtf8(UpperCase(dosName)), Cp437ToUtf8(AsciiLowerCase(dosName))}) {
+  const std::string upper = Cp437ToUtf8(UpperCase(dosName));
+  for (const std::string& guess : {upper, hostName, Cp437ToUtf8(AsciiLowerCase(dosName))}) {
     status = fs::symlink_status(dir / guess, ec);
-    if (fs::exists(status)) return dir / guess;
+    if (!fs::exists(status)) continue;
+    if (guess == upper || !HasCaseTwin(dir, guess)) return dir / guess;
+    break;
   }
   for (const VisibleName& visible : VisibleNames(dir)) {
     if (EqualsIgnoringCase(visible.hostCp437, dosName) ||

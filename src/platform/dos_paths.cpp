@@ -112,6 +112,10 @@ void DosFs::MapDrive(char letter, fs::path hostFolder) {
       std::move(hostFolder);
 }
 
+void DosFs::SetFreeSpace(char letter, std::uint64_t bytes) {
+  freeSpace_[static_cast<char>(std::toupper(static_cast<unsigned char>(letter)))] = bytes;
+}
+
 std::vector<char> DosFs::Drives() const {
   std::vector<char> drives;
   std::error_code ec;

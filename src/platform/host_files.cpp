@@ -1,5 +1,5 @@
-// Host files read and written whole for the DOS drives, and host errors as run-time
-// errors.
+// Host files read and written whole for the DOS drives and the installation, and host
+// errors as run-time errors.
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,19 +10,37 @@
 
 #include "base/runtime_error.h"
 #include "platform/dos_fs_internal.h"
+#include "platform/host_file.h"
 
 namespace verox::dos_fs {
 namespace fs = std::filesystem;
 
 namespace {
 
+constexpr std::string_view kTemporaryPrefix = ".~";
+
 bool IsReadOnly(const fs::path& path) {
   struct stat st {};
   return ::stat(path.c_str(), &st) == 0 && !(st.st_mode & S_IWUSR);
 }
 
-// Writes all bytes; returns 0 or the errno of the failure.
-int WriteWholeFd(int fd, std::string_view bytes) {
+// A folder without its write bit takes no new file, even from a user whom the host would
+// let through (as it refuses everyone else).
+void RequireWritableFolder(const fs::path& path) {
+  if (IsReadOnly(path.parent_path())) {
+    throw RuntimeError(kErrPermissionDenied, path.parent_path().filename().string());
+  }
+}
+
+// Writes all bytes, or what the drive's free space takes of them; returns 0 or the errno
+// of the failure.
+int WriteWholeFd(int fd, std::string_view bytes, FreeSpace freeSpace) {
+  bool full = false;
+  if (freeSpace != nullptr) {
+    full = bytes.size() > *freeSpace;
+    if (full) bytes = bytes.substr(0, *freeSpace);
+    *freeSpace -= bytes.size();
+  }
   while (!bytes.empty()) {
     const ssize_t n = ::write(fd, bytes.data(), bytes.size());
     if (n < 0) {
@@ -31,7 +49,7 @@ int WriteWholeFd(int fd, std::string_view bytes) {
     }
     bytes.remove_prefix(static_cast<size_t>(n));
   }
-  return 0;
+  return full ? ENOSPC : 0;
 }
 
 }  // namespace
@@ -53,9 +71,10 @@ void ThrowHostError(int error, const fs::path& path) {
 }
 
 // Like DOS, a file without its write bit (the read-only attribute) is not changed, even
-// for a user whom the host would let through.
+// for a user whom the host would let through; nor is one in a folder without its write bit.
 void RequireWritable(const fs::path& path) {
   if (IsReadOnly(path)) throw RuntimeError(kErrPermissionDenied, path.filename().string());
+  RequireWritableFolder(path);
 }
 
 HostStamp StampOf(const struct stat& st) {
@@ -136,22 +155,28 @@ HostFile ReadHostFile(const fs::path& path) {
   return file;
 }
 
-void ReplaceAtomically(const fs::path& path, std::string_view bytes) {
+void ReplaceWhole(const fs::path& path, std::string_view bytes, NewFileRights rights, FileSync sync,
+                  FreeSpace freeSpace) {
   struct stat old {};
   const bool existed = ::stat(path.c_str(), &old) == 0;
   if (existed && S_ISDIR(old.st_mode)) throw RuntimeError(kErrBadFileName, "a folder, not a file");
+  // Like DOS, a file without its write bit (the read-only attribute) is not replaced.
   if (existed && !(old.st_mode & S_IWUSR)) {
     throw RuntimeError(kErrPermissionDenied, path.filename().string());
   }
+  RequireWritableFolder(path);  // the new bytes go into a new file beside it
   static thread_local std::mt19937_64 random{std::random_device{}()};
   const fs::path temporary =
-      path.parent_path() / (".~" + path.filename().string() + "." + std::to_string(random()));
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
-                        existed ? (old.st_mode & 07777) : 0644);
+      path.parent_path() /
+      (std::string(kTemporaryPrefix) + path.filename().string() + "." + std::to_string(random()));
+  const mode_t mode = existed                              ? (old.st_mode & 07777)
+                      : rights == NewFileRights::OwnerOnly ? 0600
+                                                           : 0644;
+  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
   if (fd < 0) ThrowHostError(errno, path);
-  if (existed) ::fchmod(fd, old.st_mode & 07777);  // keep the owner-only rights of account files
-  int error = WriteWholeFd(fd, bytes);
-  if (error == 0 && ::fsync(fd) != 0) error = errno;
+  if (existed) ::fchmod(fd, mode);  // keep the owner-only rights of account files
+  int error = WriteWholeFd(fd, bytes, freeSpace);
+  if (error == 0 && sync == FileSync::BeforeRename && ::fsync(fd) != 0) error = errno;
   if (::close(fd) != 0 && error == 0) error = errno;
   if (error != 0) {
     ::unlink(temporary.c_str());
@@ -164,7 +189,10 @@ void ReplaceAtomically(const fs::path& path, std::string_view bytes) {
   }
 }
 
-void RewriteInPlace(const fs::path& path, std::string_view bytes, bool append) {
+void RewriteInPlace(const fs::path& path, std::string_view bytes, bool append,
+                    FreeSpace freeSpace) {
+  struct stat before {};
+  if (::stat(path.c_str(), &before) != 0) RequireWritableFolder(path);  // a new file
   const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (append ? O_APPEND : 0);
   const int fd = ::open(path.c_str(), flags, 0644);
   if (fd < 0) ThrowHostError(errno, path);
@@ -173,7 +201,7 @@ void RewriteInPlace(const fs::path& path, std::string_view bytes, bool append) {
     ::close(fd);
     throw RuntimeError(kErrPermissionDenied, path.filename().string());
   }
-  int error = WriteWholeFd(fd, bytes);
+  int error = WriteWholeFd(fd, bytes, freeSpace);
   if (error == 0 && !append && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) {
     error = errno;
   }
@@ -182,3 +210,22 @@ void RewriteInPlace(const fs::path& path, std::string_view bytes, bool append) {
 }
 
 }  // namespace verox::dos_fs
+
+namespace verox {
+namespace fs = std::filesystem;
+
+bool IsReplacementTemporary(std::string_view hostName) {
+  using dos_fs::kTemporaryPrefix;
+  if (!hostName.starts_with(kTemporaryPrefix)) return false;
+  const std::size_t dot = hostName.rfind('.');
+  const std::string_view number = hostName.substr(dot + 1);
+  return dot > kTemporaryPrefix.size() && !number.empty() && number.size() <= 20 &&
+         number.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+void ReplaceHostFile(const fs::path& path, std::string_view bytes, NewFileRights rights,
+                     FileSync sync) {
+  dos_fs::ReplaceWhole(path, bytes, rights, sync, nullptr);
+}
+
+}  // namespace verox

@@ -9,7 +9,6 @@ namespace {
 constexpr uint8_t kTransparentRun = 0x10;
 constexpr int kMaxColourRun = 15;
 constexpr int kMaxTransparentRun = 255;
-constexpr int kMaxSide = 0xFFFF;
 
 uint8_t ByteAt(std::string_view bytes, std::size_t index) {
   return index < bytes.size() ? static_cast<uint8_t>(bytes[index]) : 0;
@@ -43,6 +42,11 @@ Pg2Size ReadPg2Size(std::string_view bytes) {
   return {ByteAt(bytes, 3) * 256 + ByteAt(bytes, 4), ByteAt(bytes, 5) * 256 + ByteAt(bytes, 6)};
 }
 
+bool Pg2CanHold(int64_t width, int64_t height) {
+  return width >= 0 && height >= 0 && width <= kPg2MaxSide && height <= kPg2MaxSide &&
+         width * height <= kPg2MaxPixels;
+}
+
 Pg2Decoded DecodePg2(std::string_view bytes) {
   if (!IsPg2(bytes)) return {{}, "not a PG2 file"};
   if (bytes.size() < kPg2HeaderBytes) return {{}, "the header is cut short"};
@@ -74,9 +78,7 @@ Pg2Decoded DecodePg2(std::string_view bytes) {
 std::string EncodePg2(const Pg2Picture& picture) {
   const int w = picture.width;
   const int h = picture.height;
-  if (w < 0 || h < 0 || w > kMaxSide || h > kMaxSide || int64_t{w} * h > kPg2MaxPixels) {
-    throw std::invalid_argument("PG2 pictures are at most 65535 pixels wide and high");
-  }
+  if (!Pg2CanHold(w, h)) throw std::invalid_argument(std::string(kPg2Limits));
   if (picture.pixels.size() != static_cast<std::size_t>(w) * h) {
     throw std::invalid_argument("the pixel count does not match the picture size");
   }

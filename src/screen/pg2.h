@@ -75,6 +75,13 @@ struct Pg2Decoded {
 
 // Pictures above this many pixels are refused rather than allocated.
 inline constexpr int64_t kPg2MaxPixels = int64_t{1} << 24;
+inline constexpr int kPg2MaxSide = 0xFFFF;
+
+// Whether a picture of this size can be a PG2 (sides 0 to kPg2MaxSide, at most
+// kPg2MaxPixels); kPg2Limits says the same in words.
+bool Pg2CanHold(int64_t width, int64_t height);
+inline constexpr std::string_view kPg2Limits =
+    "a PG2 picture is at most 65535 pixels wide and high and 16777216 pixels in all";
 
 // The whole picture; an error for a file without the letters, a file that ends before
 // its last row, or a size beyond kPg2MaxPixels. Bytes after the last row are ignored.

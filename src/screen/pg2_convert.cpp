@@ -15,7 +15,6 @@ namespace {
 
 constexpr int kColours = 16;
 constexpr uint32_t kOpaqueFrom = 128;
-constexpr int kMaxSide = 0xFFFF;
 constexpr double kChromaLoss = 3;
 constexpr double kChromaGain = 0.3;
 constexpr double kHueWeight = 2;
@@ -245,7 +244,7 @@ BmpConversion BmpToPg2(std::string_view bytes) {
     return {{}, "a compressed BMP; only uncompressed ones are converted"};
   }
   if (bmp.width <= 0 || bmp.height <= 0) return {{}, "a BMP of no size or stored top down"};
-  if (bmp.width > kMaxSide || bmp.height > kMaxSide || bmp.width * bmp.height > kPg2MaxPixels) {
+  if (!Pg2CanHold(bmp.width, bmp.height)) {
     return {{}, "the picture is too large for PG2"};
   }
   const int64_t rowBytes = (bmp.width * 4 + 31) / 32 * 4;

@@ -13,14 +13,12 @@ constexpr int kFocusColour = 4;
 constexpr int kBoxColour = 15;
 constexpr int kTextBackground = 251;
 
-// Black on a light text colour, white on a dark one: the letters stay readable whatever
-// the theme makes of colour 251.
+}  // namespace
+
 int LetterColour(Shell& shell) {
   const Rgb6 c = ReadColour(shell, kTextBackground);
   return c.r + c.g + c.b >= 96 ? 0 : 15;
 }
-
-}  // namespace
 
 std::string TextBoxShownText(const std::string& text, int width) {
   const auto fits = static_cast<std::size_t>(width / 8);

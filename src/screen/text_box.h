@@ -12,6 +12,10 @@
 
 namespace verox {
 
+// The colour of letters on the text colour 251: black on a light text colour, white on a
+// dark one, so that they stay readable whatever the theme makes of 251.
+int LetterColour(Shell& shell);
+
 // The part of a text box's text that is shown.
 std::string TextBoxShownText(const std::string& text, int width);
 

@@ -16,7 +16,7 @@ void DrawWindowContent(Shell& shell) {
   const WindowTable& t = shell.state.windows;
   if (w == 0 || t.kind[w] == kKindFree) return;
   if (shell.state.mouseReady == 1) HideCursor(shell);
-  FillRect(shell, t.x[w], t.y[w], t.x[w] + t.width[w], t.y[w] + t.height[w], kWindowColour);
+  FillWindowArea(shell, w, kWindowColour);
   if (const auto& drawContent = WindowKindOf(shell, w).drawContent) drawContent(shell, w);
   if (shell.state.mouseReady == 1) ShowCursor(shell);
 }

@@ -215,6 +215,20 @@ std::string FrameTitle(const Shell& shell, int window) {
   return title ? title(shell, window) : std::string();
 }
 
+void FillWindowArea(Shell& shell, int window, int colour) {
+  const Rect r = RectOf(shell, window);
+  if (shell.state.themeStyle != kThemePlex) {
+    FillRect(shell, r.X, r.Y, r.R, r.T, colour);
+    return;
+  }
+  // Below the Plex frame's rounded lower corners (radius 6, their centres 6 pixels inside)
+  // and beside the rounded ends of its title strip (radius 16, centres 16 pixels inside,
+  // 4 and 5 lines below the top) only the frame draws.
+  FillRect(shell, r.X + 5, r.Y, r.R - 5, r.Y + 4, colour);
+  FillRect(shell, r.X, r.Y + 5, r.R, r.T - 5, colour);
+  FillRect(shell, r.X + 16, r.T - 4, r.R - 16, r.T, colour);
+}
+
 void DrawWindowFrame(Shell& shell, int window) {
   if (window == 0 || shell.state.windows.width[window] == 0 ||
       shell.state.windows.height[window] == 0)

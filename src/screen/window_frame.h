@@ -30,4 +30,9 @@ void DrawWindowFrame(Shell& shell, int window);
 void DrawPlexCloseMark(Shell& shell, int window, int colour);
 void DrawPlexMinimiseMark(Shell& shell, int window, int colour);
 
+// Fills what the window covers with a colour: its rectangle, but on theme Plex not the
+// corners outside the frame's rounding (the lower corners, the ends of the title strip),
+// which keep what lies behind the window. The frame draws the rest of those corners.
+void FillWindowArea(Shell& shell, int window, int colour);
+
 }  // namespace verox

@@ -29,6 +29,15 @@ void ClearSlot(SharedState& st, int w) {
   t.height[w] = 0;
 }
 
+// The steps of every opening, even without a free slot: the shared strings and values of
+// a new window cleared, the window opened last activated.
+void FinishOpening(Shell& shell) {
+  SharedState& st = shell.state;
+  for (int s : {1, 2, 3}) st.systemStrings[s].clear();
+  for (int v : {1, 3, 4, 5, 6}) st.sys(v) = 0;  // 4-6: no picture request is pending
+  ActivateWindow(shell, Floor(st.sys(sysLastWindow)));
+}
+
 }  // namespace
 
 void OpenWindow(Shell& shell, int kind, int x, int y, int width, int height, float refA, float refB,
@@ -61,11 +70,18 @@ void OpenWindow(Shell& shell, int kind, int x, int y, int width, int height, flo
     t.content[i] = content;
     t.title[i] = title;
     t.shown[i] = kOpen;
-    if (const auto& onOpen = WindowKindOf(shell, i).onOpen) onOpen(shell, i);
+    if (const auto& onOpen = WindowKindOf(shell, i).onOpen) {
+      try {
+        onOpen(shell, i);
+      } catch (...) {
+        // Input fields that could not be filled (a folder that cannot be listed) still
+        // leave a window that opens and can be used or closed.
+        FinishOpening(shell);
+        throw;
+      }
+    }
   }
-  for (int s : {1, 2, 3}) st.systemStrings[s].clear();
-  for (int v : {1, 3, 4, 5, 6}) st.sys(v) = 0;  // 4-6: no picture request is pending
-  ActivateWindow(shell, Floor(st.sys(sysLastWindow)));
+  FinishOpening(shell);
 }
 
 void ActivateWindow(Shell& shell, int window) {

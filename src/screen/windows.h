@@ -11,8 +11,8 @@ namespace verox {
 // Finds the lowest free slot and fills it: a 0 for x, y, width or height asks for the
 // default (the pointer less 3; 300 x 200); the height grows by the theme's title bar
 // allowance; the window is kept inside the right and top screen edges; its kind sets up
-// its input fields before it is drawn. With no free
-// slot nothing opens, but the shared strings and values of a new window are still
+// its input fields before it is drawn (an error there still leaves the window open). With
+// no free slot nothing opens, but the shared strings and values of a new window are still
 // cleared and the window opened last is activated again.
 void OpenWindow(Shell& shell, int kind, int x, int y, int width, int height, float refA, float refB,
                 const std::string& content, const std::string& title);

@@ -42,6 +42,10 @@ std::string AccountRecord(const Account& account, const AccountKeys& keys) {
          Field(account.password, keys.passwordKey, keys.passwordMask);
 }
 
+bool ReadsAsFreeSlot(const Account& account, const AccountKeys& keys) {
+  return AccountRecord(account, keys).starts_with(kFreeSlot);
+}
+
 bool IsFreeSlot(const DosFs& fs, int slot) {
   return OpenRecord(fs, slot, OpenMode::ReadBinary).Get(1, kFreeSlot.size()) == kFreeSlot;
 }
@@ -68,7 +72,12 @@ void WriteAccount(const DosFs& fs, const AccountKeys& keys, int slot, const Acco
 void WritePassword(const DosFs& fs, const AccountKeys& keys, int slot, std::string_view password) {
   const std::string field = Field(password, keys.passwordKey, keys.passwordMask);
   DosFile file = OpenRecord(fs, slot, OpenMode::Binary);
-  file.Put(static_cast<int64_t>(LengthAt(file, 1)) + 2, field);
+  const int64_t position = static_cast<int64_t>(LengthAt(file, 1)) + 2;
+  // The bytes after the record, an older password's tail among them, become zeros: the
+  // file keeps its length, and no part of an old password stays to be unscrambled.
+  const int64_t kept = position - 1 + static_cast<int64_t>(field.size());  // bytes in use
+  const auto tail = static_cast<std::size_t>(std::max<int64_t>(0, file.Length() - kept));
+  file.Put(position, field + std::string(tail, '\0'));
   file.Close();
 }
 

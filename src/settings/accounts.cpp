@@ -35,7 +35,9 @@ AccountCreation CreateAccount(const DosFs& fs, std::string_view name, std::strin
     if (std::string problem = LoginTextProblem(text, tooLong); !problem.empty()) return {problem};
   }
   const Account account{std::string(name), std::string(password)};
-  const int slot = AddAccount(fs, ReadAccountKeys(fs), account);
+  const AccountKeys keys = ReadAccountKeys(fs);
+  if (ReadsAsFreeSlot(account, keys)) return {std::string(kInvalidUserName)};
+  const int slot = AddAccount(fs, keys, account);
   return {slot != 0 ? std::string(kUserCreated) : std::string(), slot};
 }
 

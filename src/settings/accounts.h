@@ -36,7 +36,7 @@ std::string ChangePassword(const DosFs& fs, int userId, std::string_view oldPass
 // A new account in the first free slot: the message and the slot (0 when none was
 // written). On kUserCreated the page empties its fields; with all ten slots taken nothing
 // is written and nothing shown. Names of existing accounts are not looked at. A name or
-// password the login cannot take is refused.
+// password the login cannot take, or a name that would read as a free slot, is refused.
 struct AccountCreation {
   std::string message;
   int slot = 0;

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "base/item_reader.h"
+#include "base/rounding.h"
 #include "base/runtime_error.h"
 
 namespace verox {
@@ -47,7 +48,7 @@ class RecordReader {
 };
 
 int Position(std::string_view field) {
-  const int value = static_cast<int>(NumberValue(field));
+  const int value = Nearest(NumberValue(field));  // "9E9" fits three characters
   return value == 0 ? kDeletedIconPosition : value;
 }
 

@@ -54,6 +54,25 @@ void ReadIcon(Shell& shell, int n) {
   }
 }
 
+bool IsReadableFile(const Shell& shell, const std::string& path) {
+  try {
+    return shell.machine.fs().Exists(path) && !shell.machine.fs().IsFolder(path);
+  } catch (const RuntimeError&) {
+    return false;  // a name DOS cannot hold
+  }
+}
+
+// A font file the text routine cannot read would make every text fail, the report of
+// this very error included: the system font takes its place. The font that could not be
+// used, or nothing.
+std::string ReplaceUnusableFont(Shell& shell) {
+  std::string& font = shell.state.fontFile;
+  if (font.empty() || IsReadableFile(shell, font)) return {};
+  std::string unusable = font;
+  font = kSystemFontPath;
+  return unusable;
+}
+
 }  // namespace
 
 std::string IconFilePath(const Shell& shell, int icon) {
@@ -117,9 +136,13 @@ void ReadUserConfig(Shell& shell) {
     ReadConfigFile(shell.machine.fs().ReadAll(shell.state.userFolder + "config.gcf"), config);
   } catch (...) {
     ApplyConfig(config, shell.state);  // what was read before the error stays
+    ReplaceUnusableFont(shell);
     throw;
   }
   ApplyConfig(config, shell.state);
+  if (const std::string font = ReplaceUnusableFont(shell); !font.empty()) {
+    throw RuntimeError(kErrFileNotFound, "font " + font);
+  }
 }
 
 void ReadUserIcons(Shell& shell) {

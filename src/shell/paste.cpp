@@ -1,5 +1,6 @@
 #include "base/item_reader.h"
 #include "base/rounding.h"
+#include "desktop/copy_by_drop.h"
 #include "platform/machine.h"
 #include "screen/window_content.h"
 #include "screen/windows.h"
@@ -12,19 +13,12 @@ namespace {
 constexpr std::string_view kIconPrefix = "Icon:";
 constexpr std::string_view kFolderPrefix = "DRDR:";
 
-std::string WithoutTrailingBackslash(std::string folder) {
-  if (!folder.empty() && folder.back() == '\\') folder.pop_back();
-  return folder;
-}
-
 void PasteIcon(Shell& shell, int icon) {
   SharedState& st = shell.state;
   if (icon < 1 || icon >= static_cast<int>(st.icons.size())) return;  // nothing left to copy
   const int w = st.currentWindow;
   if (st.windows.kind[w] == kKindFileManager) {
-    shell.machine.comspec().Run("echo j|copy " + st.iconTarget[icon] + " " +
-                                WithoutTrailingBackslash(st.windows.content[w]) +
-                                " >c:\\verox\\daten\\temp\\copy");
+    CopyIconFileInto(shell, icon, w);
     DrawWindowContent(shell);
     return;
   }

@@ -1,5 +1,6 @@
 #include "shell/startup.h"
 
+#include "desktop/build_listing.h"
 #include "desktop/desktop_kinds.h"
 #include "platform/machine.h"
 #include "screen/cursor.h"
@@ -11,6 +12,7 @@
 #include "shell/main_loop.h"
 #include "shell/profile.h"
 #include "shell/script_services.h"
+#include "shell/stale_scratch_files.h"
 #include "shell/system_services.h"
 #include "shell/window_kinds.h"
 
@@ -73,12 +75,15 @@ void PrepareShell(Shell& shell) {
 
 void StartShell(Shell& shell, const StartOptions& options) {
   SharedState& st = shell.state;
+  RemoveStaleScratchFiles(shell);
   PrepareShell(shell);
   st.mouseX = 320;
   st.mouseY = 240;
   st.currentTty = 1;
   ErrorTrap trap;
   for (int n = 1; n <= 4; ++n) trap.Run(shell, [&] { shell.services.saveScene(shell, -n); });
+  // The drive list of the file manager and the scripts' last drive: the drives mapped now.
+  trap.Run(shell, [&] { WriteLastDrive(shell); });
   int restoreFlag = 0;
   trap.Run(shell, [&] { restoreFlag = TakeRestoreFlag(shell); });
   LogIn(shell, trap, restoreFlag, Start::Program, options);

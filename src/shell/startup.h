@@ -1,9 +1,9 @@
 #pragma once
 // Start-up of the shell, in this order: the window kinds and services, the four terminal
-// files reset to "no user", the restore flag taken, the login, the user's profile, the
-// mouse (once per program start), the saved desktop or the user's autorun list, the
-// desktop display, then the main loop. A log-off runs the login, the profile, autorun
-// and the display again on the same terminal.
+// files reset to "no user", LDRIVE written with the last drive mapped, the restore flag taken, the
+// login, the user's profile, the mouse (once per program start), the saved desktop or the user's
+// autorun list, the desktop display, then the main loop. A log-off runs the login, the profile,
+// autorun and the display again on the same terminal.
 
 #include <functional>
 

@@ -5,6 +5,7 @@
 #include "base/rounding.h"
 #include "desktop/desktop_kinds.h"
 #include "script/script.h"
+#include "settings/colour_chooser.h"
 #include "settings/control_panel.h"
 #include "shell/dispatch.h"
 #include "shell/input_dialog.h"
@@ -81,7 +82,9 @@ void FillWindowKinds(Shell& shell) {
                         .listTitle = WithIconName("Folder:")};
   kinds[kKindSystemMenu] = {.minimisedTitle = Fixed("Systemmenue"),
                             .listTitle = Fixed("System-menue")};
-  kinds[kKindColourSelection] = {.title = Fixed("Select color...")};
+  kinds[kKindColourSelection] = {.drawContent = DrawColourChooser,
+                                 .title = Fixed("Select color..."),
+                                 .handler = ColourChooser};
   kinds[kKindDosWindow] = {
       .title = [](const Shell& shell, int w) { return FileNameOf(ContentOf(shell, w)); },
       .minimisedTitle = [](const Shell& shell, int w) { return "DOS:" + ContentOf(shell, w); },

@@ -1,10 +1,13 @@
 // The picture tools run as a user runs them: the verox binary as a child process.
 
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 #include "screen/pg2.h"
 #include "screen/test_pictures.h"
@@ -78,6 +81,30 @@ TEST_F(PictureTools, BadInputGivesOneLineOnStderrAndAFailingExit) {
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << args << ": " << run.err;
     EXPECT_TRUE(run.err.starts_with("verox") || run.err.starts_with("usage")) << run.err;
   }
+}
+
+// A PNG of one grey, 8-bit: a large picture in a small file.
+void WriteGreyPng(const std::filesystem::path& file, int width, int height) {
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  image.width = static_cast<png_uint_32>(width);
+  image.height = static_cast<png_uint_32>(height);
+  image.format = PNG_FORMAT_GRAY;
+  const std::vector<uint8_t> pixels(static_cast<std::size_t>(width) * height, 128);
+  ASSERT_TRUE(png_image_write_to_file(&image, file.c_str(), 0, pixels.data(), 0, nullptr));
+}
+
+TEST_F(PictureTools, APngLargerThanAPg2IsRefusedForItsSizeUnlessItIsScaled) {
+  // One row more than 16777216 pixels; 8192 wide is what a PNG may be.
+  WriteGreyPng(root.path() / "big.png", 8192, 2049);
+  const testing::VeroxRun refused = Verox("pg2 from-png big.png out.pg2 --dither");
+  EXPECT_NE(refused.status, 0);
+  EXPECT_NE(refused.err.find("8192 x 2049 pixels"), std::string::npos) << refused.err;
+  EXPECT_NE(refused.err.find("--size"), std::string::npos) << refused.err;
+  EXPECT_FALSE(std::filesystem::exists(root.path() / "out.pg2"));
+  ASSERT_EQ(Verox("pg2 from-png big.png out.pg2 --size 25x25").status, 0);
+  EXPECT_EQ(ReadPg2Size(Read("out.pg2")).width, 25);
 }
 
 }  // namespace

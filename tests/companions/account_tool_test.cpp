@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <fstream>
 
+#include "settings/account_record.h"
+#include "settings/scramble.h"
 #include "support/temp_root.h"
 #include "support/verox_run.h"
 
@@ -54,6 +56,77 @@ TEST(AccountTool, RefusesBadInputWithOneLine) {
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1)
         << ::testing::PrintToString(args) << ": " << run.err;
   }
+}
+
+TEST(AccountTool, RefusesANameThatWouldReadAsAFreeSlot) {
+  const testing::TempRoot root(true);
+  const std::string dir = root.path().string();
+  const AccountKeys keys = DefaultAccountKeys();
+  const std::string name = Scramble("eer", keys.nameKey, keys.nameMask) + std::string(105, 'a');
+  const std::vector<std::string> cases[] = {{"account", "add", name, "--root", dir},
+                                            {"install", dir + "/new", "--user", name}};
+  for (const std::vector<std::string>& args : cases) {
+    const VeroxRun run = RunVerox(args, "pw\n");
+    EXPECT_NE(run.status, 0);
+    EXPECT_NE(run.err.find(kNameReadsAsFreeSlot), std::string::npos) << run.err;
+  }
+  EXPECT_EQ(RunVerox({"account", "list", "--root", dir}).out.substr(0, 20),
+            " 1  gast\n 2  (free)\n");
+}
+
+TEST(AccountTool, AMissingPasswordIsAnErrorAndAnEmptyFirstLineAnEmptyPassword) {
+  const testing::TempRoot root(true);
+  const std::string dir = root.path().string();
+  std::ofstream(root.path() / "empty");
+  std::ofstream(root.path() / "blank") << "\r\n";
+  std::filesystem::create_directory(root.path() / "folder");
+  const struct {
+    std::vector<std::string> args;
+    std::string input;
+  } missing[] = {
+      {{"account", "add", "bob", "--root", dir}, ""},
+      {{"account", "add", "bob", "--root", dir, "--password-file", dir + "/folder"}, "pw\n"},
+      {{"account", "add", "bob", "--root", dir, "--password-file", dir + "/empty"}, "pw\n"},
+      {{"account", "add", "bob", "--root", dir, "--password-file", dir + "/none"}, "pw\n"},
+      {{"account", "passwd", "gast", "--root", dir}, ""},
+      {{"install", dir + "/new", "--user", "bob"}, ""},
+  };
+  for (const auto& c : missing) {
+    const VeroxRun run = RunVerox(c.args, c.input);
+    EXPECT_NE(run.status, 0) << ::testing::PrintToString(c.args);
+    EXPECT_NE(run.err.find("password"), std::string::npos)
+        << ::testing::PrintToString(c.args) << ": " << run.err;
+  }
+  EXPECT_FALSE(std::filesystem::exists(root.path() / "new" / "C" / "VEROX"));
+  EXPECT_EQ(RunVerox({"account", "list", "--root", dir}).out.substr(0, 20),
+            " 1  gast\n 2  (free)\n");
+
+  ASSERT_EQ(
+      RunVerox({"account", "add", "bob", "--root", dir, "--password-file", dir + "/blank"}).status,
+      0);
+  std::ofstream(root.path() / "login.txt")
+      << "type bob\nkey Enter\nkey Enter\ncycles 3\nexpect-file C:\\VEROX\\REGIS.SYS 2\n";
+  EXPECT_EQ(RunVerox({"--headless", "--root", dir, "--input", dir + "/login.txt"}).status, 0);
+}
+
+TEST(AccountTool, AnEmptyKeyFileLeftByAFullDiskIsRepairedByInstallAndByTheStart) {
+  const testing::TempRoot root(true);
+  const std::string dir = root.path().string();
+  root.Write("C/VEROX/DATEN/SYSTEM/KEYS.SYS", "");
+  const VeroxRun install = RunVerox({"install", dir});
+  EXPECT_EQ(install.status, 0);
+  EXPECT_NE(install.err.find("repaired C:\\VEROX\\DATEN\\SYSTEM\\KEYS.SYS"), std::string::npos)
+      << install.err;
+  EXPECT_EQ(RunVerox({"account", "list", "--root", dir}).status, 0);
+
+  root.Write("C/VEROX/DATEN/SYSTEM/KEYS.SYS", "");
+  root.Write("C/VEROX/DATEN/SYSTEM/user4.us", "");
+  std::ofstream(root.path() / "login.txt")
+      << "type gast\nkey Enter\nkey Enter\ncycles 3\nexpect-file C:\\VEROX\\REGIS.SYS 1\n";
+  const VeroxRun start = RunVerox({"--headless", "--root", dir, "--input", dir + "/login.txt"});
+  EXPECT_EQ(start.status, 0) << start.err;
+  EXPECT_NE(start.err.find("KEYS.SYS"), std::string::npos) << start.err;
+  EXPECT_NE(start.err.find("USER4.US"), std::string::npos) << start.err;
 }
 
 }  // namespace

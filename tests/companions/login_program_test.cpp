@@ -95,12 +95,28 @@ TEST_F(LoginProgramTest, WritesTheUserNumberOfASuccessfulLogin) {
   }
 }
 
-TEST_F(LoginProgramTest, EscAndWrongPasswordsLeaveNoOneLoggedIn) {
-  for (const std::string& keys :
-       {kEsc, "Eve\r" + kEsc, std::string("Eve\rwrong\r"), std::string("Eve\r\r")}) {
-    Run(keys);
+TEST_F(LoginProgramTest, EscCtrlVAndWrongPasswordsLeaveNoOneLoggedIn) {
+  const std::string ctrlV = "\x16";
+  for (const std::string& keys : {kEsc, "Eve\r" + kEsc, std::string("Eve\rwrong\r"),
+                                  std::string("Eve\r\r"), ctrlV, "Ev" + ctrlV, "gast\r" + ctrlV}) {
+    machine.fs().WriteAll(kLoginResultFile, "-1\r\n");
+    const bool ends = keys.ends_with(kEsc) || keys.ends_with(ctrlV);
+    EXPECT_EQ(Run(keys), ends ? 0 : 2) << "the program ends by itself on Esc and Ctrl+V";
     EXPECT_EQ(Result(), "-1\r\n");
   }
+}
+
+TEST_F(LoginProgramTest, TheDemonstrationLogsTheGuestInWithoutAsking) {
+  EXPECT_EQ(Run(""), 2) << "the ordinary program waits for keys";
+  machine.comspec().Register(kLoginProgram, GuestLoginProgram);
+  EXPECT_EQ(Run(""), 0);
+  EXPECT_EQ(Result(), " 1 \r\n");
+  // A guest with a password of its own is asked for it.
+  WriteAccount(machine.fs(), ReadAccountKeys(machine.fs()), 1, {"gast", "pw"});
+  machine.fs().WriteAll(kLoginResultFile, "-1\r\n");
+  EXPECT_EQ(Run(""), 2);
+  EXPECT_EQ(Run("gast\rpw\r"), 0);
+  EXPECT_EQ(Result(), " 1 \r\n");
 }
 
 TEST_F(LoginProgramTest, ShowsTheTerminalButNeverThePassword) {

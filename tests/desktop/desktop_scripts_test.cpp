@@ -113,5 +113,30 @@ TEST_F(DesktopScripts, ADamagedMenuFileStillGivesTheIconMenu) {
   EXPECT_EQ(root.Read(file), damaged);
 }
 
+TEST_F(DesktopScripts, NMakesANewLinkAndDeleteRemovesIt) {
+  Play("desktop_new_and_delete");
+  EXPECT_EQ(root.Read(std::string(kGuestFolder) + "icon7.pos"), "") << "an emptied file";
+  EXPECT_EQ(Icon(6).label, "Liesmich");
+}
+
+TEST_F(DesktopScripts, AConfigurationOfGarbageIsReportedAndKept) {
+  const std::string file = std::string(kGuestFolder) + "config.gcf";
+  const std::string garbage(
+      "\xfa"
+      "vb8\b\xa5\xeb]T\xa5Z0\xf5\x81\n8\xff\r\xeb`\xd2\xa9\x80",
+      23);
+  root.Write(file, garbage);
+  Play("files_garbage_config");
+  EXPECT_EQ(root.Read(file), garbage);
+}
+
+TEST_F(DesktopScripts, TheLastDriveIsTheLastOneMapped) {
+  const testing::TempRoot documents;
+  const testing::ScriptOutcome run =
+      testing::PlayInputScript(root, "files_drive_list", "--drive D=" + documents.path().string());
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(root.Read("C/VEROX/DATEN/SYSTEM/LDRIVE"), "D\r\n");
+}
+
 }  // namespace
 }  // namespace verox

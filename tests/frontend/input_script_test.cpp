@@ -22,7 +22,29 @@ class FakeProbe : public ShellProbe {
 };
 
 TEST(InputScript, RefusesUnknownCommandsWithTheirLine) {
-  const char* bad[] = {"jump 1", "move 1", "press middle", "key Hyper", "cycles x", "click left 5"};
+  const char* bad[] = {"jump 1",
+                       "move 1",
+                       "press middle",
+                       "key Hyper",
+                       "cycles x",
+                       "click left 5",
+                       "move 0 -2147483648",
+                       "key F99999999999",
+                       "key F01",
+                       "key F1x",
+                       "key F0",
+                       "key F13",
+                       "cycles -5",
+                       "move 99999 5",
+                       "move 640 5",
+                       "move 0 0",
+                       "move 5 481",
+                       "move 1 2 3",
+                       "click left 5 481",
+                       "double-click -1 3",
+                       "expect-pixel 0 1 0",
+                       "expect-pixel 1 1 256",
+                       "expect-pixel 641 1 0"};
   for (const char* line : bad) {
     try {
       InputScript::Parse(std::string("# comment\n\n") + line);
@@ -30,6 +52,14 @@ TEST(InputScript, RefusesUnknownCommandsWithTheirLine) {
     } catch (const std::runtime_error& e) {
       EXPECT_NE(std::string(e.what()).find("line 3"), std::string::npos) << e.what();
     }
+  }
+}
+
+TEST(InputScript, TakesTheEdgesOfTheScreenAndEveryFunctionKey) {
+  for (const char* line :
+       {"move 0 1", "move 639 480", "click right 0 480", "double-click 639 1",
+        "expect-pixel 640 480 255", "cycles 0", "key F1", "key f9", "key F10", "key F12"}) {
+    EXPECT_NO_THROW(InputScript::Parse(line)) << line;
   }
 }
 
@@ -126,8 +156,27 @@ TEST(HeadlessRun, AFailedExpectationGivesANonZeroExit) {
       RunVerox({"--headless", "--root", root.path(), "--input", root.path() / "fail.txt"});
   EXPECT_EQ(failed.status, 1);
   EXPECT_NE(failed.err.find("line 2"), std::string::npos) << failed.err;
-  EXPECT_NE(RunVerox({"--headless", "--root", root.path() / "missing"}).status, 0);
   EXPECT_EQ(RunVerox({"--version"}).status, 0);
+}
+
+TEST(HeadlessRun, CtrlVAtTheLoginEndsTheShell) {
+  testing::TempRoot root(true);
+  std::ofstream(root.path() / "quit.txt")
+      << "key Ctrl+V\ncycles 20\nexpect-file C:\\VEROX\\REGIS.SYS 1\n";
+  EXPECT_EQ(
+      RunVerox({"--headless", "--root", root.path(), "--input", root.path() / "quit.txt"}).status,
+      0);
+  EXPECT_EQ(root.Read("C/VEROX/regis.sys"), "-1\r\n");
+}
+
+TEST(HeadlessRun, ARootThatIsMissingIsMadeWhenItsParentExists) {
+  testing::TempRoot root;
+  const auto made = root.path() / "new root";
+  EXPECT_EQ(RunVerox({"--headless", "--cycles", "3", "--root", made}).status, 0);
+  EXPECT_TRUE(std::filesystem::is_regular_file(made / "C" / "VEROX" / "LOGIN.EXE"));
+  const auto deeper = root.path() / "no" / "such";
+  EXPECT_NE(RunVerox({"--headless", "--cycles", "3", "--root", deeper}).status, 0);
+  EXPECT_FALSE(std::filesystem::exists(root.path() / "no"));
 }
 
 }  // namespace

@@ -7,8 +7,10 @@
 #include "companions/companions.h"
 #include "install/installed_file.h"
 #include "install/palettes.h"
+#include "platform/dos_fs.h"
 #include "platform/machine.h"
 #include "screen/pg2.h"
+#include "settings/account_record.h"
 #include "support/temp_root.h"
 
 namespace verox::testing {
@@ -101,6 +103,47 @@ TEST(Install, AgainKeepsTheUsersFilesAndRenewsTheSystemFiles) {
   EXPECT_EQ(Installed(root, "DATEN/SYSTEM/SAVEREC.SYS"), "1\r\n");
   EXPECT_EQ(Installed(root, "DATEN/schemen.dat"),
             "Plex\r\nNightfall Blue\r\nVEROX-DC\r\nSimple\r\nMacOS-X\r\n");
+}
+
+TEST(Install, AnyEmptyFileTheStartNeedsMakesTheInstallationIncomplete) {
+  for (const char* file :
+       {"DATEN/SYSTEM/KEYS.SYS", "DATEN/SYSTEM/user.sys", "DATEN/SYSTEM/user7.us",
+        "DATEN/SYSTEM/SAVEREC.SYS", "DATEN/SYSTEM/SCHRIFT.ISF", "maus.dat"}) {
+    TempRoot root{true};
+    root.Write("C/VEROX/" + std::string(file), "");
+    EXPECT_FALSE(IsInstalled(root.path())) << file;
+    InstallImage(root.path());
+    EXPECT_TRUE(IsInstalled(root.path())) << file;
+    EXPECT_NE(Installed(root, file), "") << file;
+  }
+}
+
+// A write that failed half-way in an earlier release left owner-only files empty, and a
+// new install kept them: every start then failed.
+TEST(Install, RepairsEmptySystemFilesAndSaysWhichButLeavesTheUsersOwn) {
+  TempRoot root{true};
+  const DosFs dos(root.path());
+  WriteAccount(dos, DefaultAccountKeys(), 2, {"dora", "pw"});
+  for (const char* file : {"KEYS.SYS", "user.sys", "user3.us", "SAVEREC.SYS"}) {
+    root.Write("C/VEROX/DATEN/SYSTEM/" + std::string(file), "");
+  }
+  root.Write("C/VEROX/DATEN/USER/U1/config.gcf", "");
+  EXPECT_FALSE(IsInstalled(root.path()));
+  const std::vector<std::string> repaired = InstallImage(root.path());
+  EXPECT_EQ(repaired,
+            (std::vector<std::string>{
+                "C:\\VEROX\\DATEN\\SYSTEM\\SAVEREC.SYS", "C:\\VEROX\\DATEN\\SYSTEM\\KEYS.SYS",
+                "C:\\VEROX\\DATEN\\SYSTEM\\USER.SYS", "C:\\VEROX\\DATEN\\SYSTEM\\USER3.US"}));
+  EXPECT_TRUE(IsInstalled(root.path()));
+  EXPECT_EQ(ReadAccountKeys(dos), DefaultAccountKeys());
+  EXPECT_EQ(ReadAccount(dos, DefaultAccountKeys(), 2)->name, "dora");
+  EXPECT_TRUE(IsFreeSlot(dos, 3));
+  EXPECT_EQ(Installed(root, "DATEN/SYSTEM/user.sys"), "1 1\r\n");
+  EXPECT_EQ(Installed(root, "DATEN/SYSTEM/SAVEREC.SYS"), "0\r\n");
+  EXPECT_EQ(fs::status(root.C("VEROX/DATEN/SYSTEM/KEYS.SYS")).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(Installed(root, "DATEN/USER/U1/config.gcf"), "") << "a user's own file";
+  EXPECT_EQ(InstallImage(root.path()), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <ctime>
 
 namespace verox {
@@ -44,8 +45,10 @@ struct HostTime {
   float seconds;
 };
 
+// Read through the same system clock as the machine's: std::time() may run on a coarse
+// clock a few milliseconds behind it, which made the two disagree at a second's turn.
 HostTime HostNow() {
-  const std::time_t now = std::time(nullptr);
+  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
   std::tm local{};
   localtime_r(&now, &local);
   char time[16], date[16];

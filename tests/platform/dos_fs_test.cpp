@@ -4,9 +4,12 @@
 #include <sys/stat.h>
 
 #include <array>
+#include <cctype>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <set>
+#include <vector>
 
 #include "base/runtime_error.h"
 #include "support/error_number.h"
@@ -130,6 +133,48 @@ TEST(DosFs, ShowsLongNamesUnderShortAliasesAndOpensThem) {
   EXPECT_EQ(dos.ReadAll("C:\\My Documents.txt"), "long");
   EXPECT_EQ(dos.ReadAll("C:\\README~1.TXT"), "lower");
   EXPECT_EQ(dos.ShortPath("c:\\my documents.txt"), "C:\\MYDOCU~1.TXT");
+}
+
+// Host names that differ in case alone: whatever the spelling of a listed name, it opens
+// the file listed under it, and a write replaces that file and no other.
+TEST(DosFs, EachListedNameOfCaseTwinsOpensItsOwnFile) {
+  const struct {
+    std::vector<std::string> hostNames;
+  } folders[] = {
+      {{"Case.Txt", "case.txt"}},
+      {{"case.txt", "CASE.TXT"}},
+      {{"mixed.txt", "Mixed.Txt", "MIXED.TXT", "miXed.txt"}},
+      {{"Long Name.txt", "long name.txt"}},
+  };
+  for (const auto& folder : folders) {
+    TempRoot root;
+    for (const std::string& name : folder.hostNames) root.Write("C/D/" + name, name);
+    const DosFs dos(root.path());
+    const std::vector<DosFs::Entry> listed = dos.List("C:\\D");
+    ASSERT_EQ(listed.size(), folder.hostNames.size() + 2);
+    std::set<std::string> opened;
+    for (std::size_t i = 2; i < listed.size(); ++i) {
+      const std::string& name = listed[i].name;
+      std::string lower = name;
+      for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      const std::string file = dos.ReadAll("C:\\D\\" + name);
+      EXPECT_EQ(dos.ReadAll("C:\\d\\" + lower), file) << name << " as " << lower;
+      EXPECT_EQ(dos.HostPath("C:\\D\\" + lower).filename(), file) << name;
+      opened.insert(file);
+    }
+    EXPECT_EQ(opened.size(), folder.hostNames.size()) << "every host file is reached once";
+    for (std::size_t i = 2; i < listed.size(); ++i) {
+      std::string lower = listed[i].name;
+      for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      const std::string owner = dos.ReadAll("C:\\D\\" + listed[i].name);
+      dos.WriteAll("C:\\D\\" + lower, "new " + owner);
+      for (const std::string& name : folder.hostNames) {
+        const std::string expected = name == owner ? "new " + name : name;
+        EXPECT_EQ(root.Read("C/D/" + name), expected) << "writing " << lower;
+      }
+      dos.WriteAll("C:\\D\\" + listed[i].name, owner);
+    }
+  }
 }
 
 TEST(DosFs, AtomicWriteKeepsTheOldFileUntilItIsClosed) {
@@ -396,6 +441,49 @@ TEST(DosFile, ARewriteInPlaceCutsTheFileToItsNewLength) {
   EXPECT_EQ(root.Read("C/VEROX/DATEN/TEMP/STATE.SWP"), "new");
   DosFile text = dos.Open("C:\\VEROX\\DATEN\\TEMP\\STATE.SWP", OpenMode::Input);
   EXPECT_EQ(ErrorNumberOf([&] { text.Truncate(1); }), kErrBadFileMode);
+}
+
+}  // namespace
+}  // namespace verox
+
+namespace verox {
+namespace {
+
+// The stand-in of a full disk: drive C with a few bytes free.
+TEST(DosFs, AFullDiskKeepsAUsersOldFileAndCutsAScratchFileShort) {
+  TempRoot root;
+  root.Write("C/CONFIG.GCF", "the old configuration\r\n");
+  root.Write("C/VEROX/DATEN/TEMP/SCRATCH.TMP", "0123456789");  // a scratch file
+  DosFs dos(root.path());
+  dos.SetFreeSpace('c', 8);
+  EXPECT_EQ(ErrorNumberOf([&] { dos.WriteAll("C:\\CONFIG.GCF", "a new configuration\r\n"); }), 61);
+  EXPECT_EQ(root.Read("C/CONFIG.GCF"), "the old configuration\r\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(root.C()), fs::directory_iterator()), 2)
+      << "the part written went with its temporary file (CONFIG.GCF and VEROX are there)";
+  dos.SetFreeSpace('C', 4);
+  EXPECT_EQ(ErrorNumberOf([&] { dos.WriteAll("C:\\VEROX\\DATEN\\TEMP\\SCRATCH.TMP", "abcdefgh"); }),
+            61);
+  EXPECT_EQ(root.Read("C/VEROX/DATEN/TEMP/SCRATCH.TMP"), "abcd456789");
+  // Writes that fit use the space up; another drive is not limited.
+  dos.SetFreeSpace('C', 10);
+  dos.WriteAll("C:\\A.TXT", "12345");
+  EXPECT_EQ(ErrorNumberOf([&] { dos.WriteAll("C:\\B.TXT", "123456"); }), 61);
+  EXPECT_FALSE(dos.Exists("C:\\B.TXT"));
+  fs::create_directories(root.path() / "D");
+  dos.WriteAll("D:\\BIG.TXT", std::string(1000, 'x'));
+  EXPECT_EQ(root.Read("D/BIG.TXT").size(), 1000u);
+}
+
+TEST(DosFs, AFolderWithoutItsWriteBitTakesNoFileWhoeverTheHostUserIs) {
+  TempRoot root;
+  root.Write("C/LOCKED/OLD.TXT", "old");
+  fs::permissions(root.C("LOCKED"), fs::perms::owner_read | fs::perms::owner_exec);
+  const DosFs dos(root.path());
+  EXPECT_EQ(ErrorNumberOf([&] { dos.WriteAll("C:\\LOCKED\\NEW.TXT", "new"); }), 70);
+  EXPECT_EQ(ErrorNumberOf([&] { dos.WriteAll("C:\\LOCKED\\OLD.TXT", "new"); }), 70);
+  EXPECT_EQ(dos.ReadAll("C:\\LOCKED\\OLD.TXT"), "old");
+  EXPECT_FALSE(dos.Exists("C:\\LOCKED\\NEW.TXT"));
+  fs::permissions(root.C("LOCKED"), fs::perms::owner_all);
 }
 
 }  // namespace

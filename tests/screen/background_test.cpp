@@ -68,7 +68,9 @@ TEST_F(Background, WhileDrawingIsSuspendedTheScreenIsLeftAlone) {
 TEST_F(Background, TheWallpaperShowsItsTileEveryHMinus1LinesAndWColumns) {
   const std::pair<int, int> sizes[] = {{7, 2},    {33, 3},   {13, 44}, {640, 48},
                                        {100, 50}, {200, 51}, {650, 60}};
-  for (const auto& [w, h] : sizes) {
+  for (const auto& size : sizes) {
+    const int w = size.first;  // named, not bound: lambdas capture no bindings in Clang 14
+    const int h = size.second;
     FillRect(shell, 1, 1, 640, 480, kPrefill);
     shell.state.sys(sysBackgroundCacheValid) = 0;
     const Pg2Picture tile = Tile(w, h);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "screen/test_pictures.h"
@@ -23,11 +24,8 @@ TEST(Pg2, EncodedPicturesDecodeToThemselves) {
 }
 
 TEST(Pg2, ColourRunsHoldUpTo15PixelsAndTransparentRunsUpTo255) {
-  const Pg2Picture picture{320, 1, [] {
-                             std::vector<uint8_t> row(17, 2);
-                             row.resize(320, kPg2Transparent);
-                             return row;
-                           }()};
+  Pg2Picture picture{320, 1, std::vector<uint8_t>(320, kPg2Transparent)};
+  std::fill_n(picture.pixels.begin(), 17, 2);
   EXPECT_EQ(EncodePg2(picture), Pg2Header(320, 1) + "\x2F\x22\x10\xFF\x10\x30");
 }
 

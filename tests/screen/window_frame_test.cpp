@@ -47,6 +47,25 @@ TEST_F(WindowFrame, EveryThemeLooksAsItsGoldenScreen) {
   }
 }
 
+// The window colour stays inside the frame's rounding: what lies outside the rounded
+// lower corners and beside the ends of the title strip shows what is behind the window.
+TEST_F(WindowFrame, PlexCornersOutsideTheRoundingShowWhatIsBehind) {
+  UseTheme(kThemePlex);
+  OpenWindow(shell, kKindMessage, 100, 100, 200, 100, 0, 0, "", "");
+  const int X = 100, Y = 100, R = 300, T = 200;
+  const struct {
+    int x, y, colour;
+  } pixels[] = {
+      {X, Y, 250},         {X + 4, Y, 250},     {X, Y + 3, 250},     {X + 1, Y + 1, 250},
+      {R, Y, 250},         {R - 4, Y, 250},     {R, Y + 3, 250},     {R - 1, Y + 1, 250},
+      {X, T, 250},         {R, T, 250},         {R, T - 1, 250},     {X + 5, Y, 113},
+      {R - 5, Y, 113},     {X, Y + 4, 113},     {R, Y + 4, 113},     {X + 1, T, 113},
+      {R - 1, T - 1, 113}, {X + 7, Y + 6, 252}, {R - 7, Y + 6, 252}, {X + 6, T - 6, 252},
+      {R - 6, T - 6, 252},
+  };
+  for (const auto& p : pixels) EXPECT_EQ(Pixel(p.x, p.y), p.colour) << p.x << ", " << p.y;
+}
+
 TEST_F(WindowFrame, PlexReachesTenPixelsBesideAndFiveBelowTheInnerRectangle) {
   UseTheme(kThemePlex);
   OpenWindow(shell, kKindMessage, 100, 100, 200, 100, 0, 0, "", "");

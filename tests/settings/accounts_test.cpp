@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/dos_fs.h"
+#include "settings/scramble.h"
 #include "support/temp_root.h"
 
 namespace verox {
@@ -64,6 +65,20 @@ TEST_F(Accounts, CreateAccountWithoutANameOrAFreeSlotWritesNothing) {
   EXPECT_EQ(RecordFile(1), first);
 }
 
+// A name of 108 characters, the length byte "l", whose first three scramble to "eer".
+std::string NameThatReadsAsFree(const AccountKeys& keys) {
+  return Scramble("eer", keys.nameKey, keys.nameMask) + std::string(105, 'a');
+}
+
+TEST_F(Accounts, ANameWhoseRecordWouldReadAsAFreeSlotIsNotValid) {
+  const std::string name = NameThatReadsAsFree(kKeys);
+  ASSERT_TRUE(AccountRecord({name, "pw"}, kKeys).starts_with("leer"));
+  EXPECT_TRUE(ReadsAsFreeSlot({name, "pw"}, kKeys));
+  EXPECT_FALSE(ReadsAsFreeSlot({name.substr(1), "pw"}, kKeys));
+  EXPECT_EQ(CreateAccount(fs, name, "pw").message, kInvalidUserName);
+  EXPECT_EQ(RecordFile(2), "leer");
+}
+
 TEST_F(Accounts, ChangePasswordChecksTheNewPasswordsFirst) {
   WriteAccount(fs, kKeys, 1, {"gast", "old secret"});
   const struct {
@@ -113,12 +128,15 @@ TEST_F(Accounts, WhatTheLoginCannotTakeIsRefusedBeforeAnythingIsWritten) {
   EXPECT_EQ(CreateAccount(fs, "J\x81rgen", longest).slot, 2);
 }
 
-TEST_F(Accounts, AShorterPasswordLeavesTheOldBytesAfterTheRecord) {
+TEST_F(Accounts, AShorterPasswordClearsTheOldOnesTailAndKeepsTheLength) {
   WriteRecordFile(1, kGreteRecord);
   ASSERT_EQ(ChangePassword(fs, 1, "geheim", "ab", "ab"), "");
-  // The new length and a^a^20, b^b^20; the last four bytes of "geheim" stay.
-  EXPECT_EQ(RecordFile(1), kGreteName + "\x02\x20\x20" + kGreteRecord.substr(9));
+  // The new length and a^a^20, b^b^20; the four bytes of "geheim" after them are cleared.
+  EXPECT_EQ(RecordFile(1), kGreteName + "\x02\x20\x20" + std::string(4, '\0'));
   EXPECT_EQ(ReadAccount(fs, kKeys, 1)->password, "ab");
+  // A longer one grows the record.
+  ASSERT_EQ(ChangePassword(fs, 1, "ab", "geheim", "geheim"), "");
+  EXPECT_EQ(RecordFile(1), kGreteRecord);
 }
 
 TEST_F(Accounts, LengthsAreTakenAsTheyAre) {

@@ -84,6 +84,19 @@ TEST(ConfigFile, EveryInstalledConfigurationIsInTheFormTheShellWrites) {
   }
 }
 
+TEST(ConfigFile, AnIntegerBeyondItsRangeIsAnOverflowAndKeepsWhatWasRead) {
+  const std::string head =
+      "C:\\F.ISF,0,1,1,1,0\r\n0,\r\n1,2,3\r\n1,2,3\r\n1,2,3\r\n1,2,3\r\n1,2,3\r\n";
+  for (const char* line8 : {"1E13,5,1,0", "2,-3E9,1,0", "2,1E39,1,0"}) {
+    ConfigFile config;
+    EXPECT_EQ(ErrorNumberOf([&] { ReadConfigFile(head + line8 + "\r\n,0,0,0,0\r\n", config); }),
+              kErrOverflow)
+        << line8;
+    EXPECT_EQ(config.fontFile, "C:\\F.ISF");
+    EXPECT_EQ(config.palette[4].b, 3);
+  }
+}
+
 TEST(ConfigFile, NewUsersStartWithThePlexTheme) {
   TempRoot root{true};
   ConfigFile c;

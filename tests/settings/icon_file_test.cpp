@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/item_reader.h"
+#include "base/runtime_error.h"
 #include "install/installed_file.h"
 #include "support/error_number.h"
 
@@ -58,6 +59,13 @@ TEST(IconFile, ACutShortFileIsReadPastItsEnd) {
   const std::string text = IconFileText({5, 17, "C:\\A.GSL", "I.PG2", "Hi", 0, "G  "});
   for (std::size_t length : {std::size_t{2}, std::size_t{7}, text.size() - 6}) {
     EXPECT_EQ(ErrorNumberOf([&] { ReadIconFile(text.substr(0, length)); }), 62) << length;
+  }
+}
+
+TEST(IconFile, APositionBeyondTheIntegerRangeIsAnOverflow) {
+  const std::string rest = IconFileText({5, 17, "C:\\A.GSL", "I.PG2", "Hi", 0, "G  "}).substr(6);
+  for (const char* positions : {"9E9 17", "  59E9", "9D9 17"}) {
+    EXPECT_EQ(ErrorNumberOf([&] { ReadIconFile(positions + rest); }), kErrOverflow) << positions;
   }
 }
 

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "platform/machine.h"
+#include "screen/text.h"
 #include "settings/icon_file.h"
 #include "shell/error_trap.h"
 #include "shell/profile.h"
+#include "support/error_number.h"
 #include "support/shell_fixture.h"
 
 namespace verox {
@@ -92,6 +94,27 @@ TEST_F(UserSettings, AMissingConfigurationIsError53AndKeepsWhatWasThere) {
     EXPECT_EQ(e.number(), 53);
   }
   EXPECT_EQ(st().themeStyle, 7);
+}
+
+// A font file the text routine cannot read would make every text fail, the error reports
+// included: the system font takes its place, the file stays as it was.
+TEST_F(UserSettings, AConfigurationOfGarbageKeepsTextReadable) {
+  const std::string file = "C/VEROX/DATEN/USER/U1/config.gcf";
+  const std::string cases[] = {
+      std::string("\xfa"
+                  "vb8\b\xa5\xeb]T\xa5Z0\xf5\x81\n8\xff\r\xeb`",
+                  20),  // cut short
+      "C:\\VEROX\\NO.ISF, 0 , 1 , 1 , 1 , 0 \r\n 0 ,\r\n 4 , 20 , 30 \r\n 63 , 63 , 63 \r\n"
+      " 26 , 28 , 34 \r\n 24 , 26 , 32 \r\n 8 , 18 , 44 \r\n 2 , 5 , 1 , 0 \r\n, 0 , 0 , 0 , 0 "
+      "\r\n",
+  };
+  for (const std::string& garbage : cases) {
+    root.Write(file, garbage);
+    EXPECT_NE(testing::ErrorNumberOf([&] { ReadUserConfig(shell); }), 0);
+    EXPECT_EQ(st().fontFile, "C:\\VEROX\\DATEN\\SYSTEM\\SCHRIFT.ISF");
+    EXPECT_EQ(testing::ErrorNumberOf([&] { DrawTextAt(shell, 10, 10, "readable", 15, 0); }), 0);
+    EXPECT_EQ(root.Read(file), garbage);
+  }
 }
 
 TEST_F(UserSettings, AnIconCountOutsideSixteenBitsIsAnOverflow) {

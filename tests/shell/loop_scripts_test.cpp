@@ -4,15 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <sstream>
 
 #include "settings/config_file.h"
+#include "support/script_run.h"
 #include "support/temp_root.h"
 
 namespace verox {
@@ -21,26 +17,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kGuestConfig = "C/VEROX/DATEN/USER/U1/config.gcf";
-
-struct Outcome {
-  int status = -1;
-  std::string errors;  // what the program wrote to its error output
-};
-
-Outcome RunScript(const testing::TempRoot& root, const std::string& name, const std::string& args) {
-  const fs::path script = fs::path(VEROX_SOURCE_DIR) / "tests" / "inputs" / (name + ".txt");
-  const fs::path copy = root.path() / (name + ".txt");
-  fs::copy_file(script, copy, fs::copy_options::overwrite_existing);
-  const fs::path errors = root.path() / "errors.txt";
-  const std::string command = std::string(VEROX_BINARY) + " --headless --root " +
-                              root.path().string() + " --input " + copy.string() + " " + args +
-                              " >/dev/null 2>" + errors.string();
-  const int status = std::system(command.c_str());
-  std::ifstream in(errors);
-  std::stringstream text;
-  text << in.rdbuf();
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text.str()};
-}
 
 void ChangeGuestConfig(const testing::TempRoot& root,
                        const std::function<void(ConfigFile&)>& change) {
@@ -83,14 +59,14 @@ TEST(LoopScripts, EachScriptPlaysToItsEnd) {
   for (const Case& c : cases) {
     const testing::TempRoot root(true);
     if (c.prepare) c.prepare(root);
-    const Outcome run = RunScript(root, c.script, c.args);
+    const testing::ScriptOutcome run = testing::PlayInputScript(root, c.script, c.args);
     EXPECT_EQ(run.status, c.status) << c.script << ": " << run.errors;
   }
 }
 
 TEST(LoopScripts, AWrongPasswordThenEscEndsTheProgramAsCancelled) {
   const testing::TempRoot root(true);
-  const Outcome run = RunScript(root, "loop_wrong_password", "");
+  const testing::ScriptOutcome run = testing::PlayInputScript(root, "loop_wrong_password", "");
   EXPECT_EQ(run.status, 0) << run.errors;
   EXPECT_EQ(run.errors, "");
   EXPECT_EQ(root.Read("C/VEROX/regis.sys"), "-1\r\n");
@@ -103,7 +79,7 @@ TEST(LoopScripts, AChangedLoginProgramIsRefused) {
     root.Write("C/VEROX/LOGIN.EXE", std::string(change) == "appended"
                                         ? original + "x"
                                         : std::string(original.size(), 'x'));
-    const Outcome run = RunScript(root, "loop_changed_login", "");
+    const testing::ScriptOutcome run = testing::PlayInputScript(root, "loop_changed_login", "");
     EXPECT_EQ(run.status, 1) << change;
     EXPECT_NE(run.errors.find("LOGIN.EXE has been altered"), std::string::npos) << run.errors;
     // Nobody logged in: the result stays "cancelled".
@@ -115,7 +91,7 @@ TEST(LoopScripts, ADamagedConfigurationIsReportedAndKeptAsItWas) {
   const testing::TempRoot root(true);
   const std::string damaged = "C:\\VEROX\\DATEN\\SYSTEM\\SCHRIFT.ISF, 1, 1\r\n\x1a\x1a";
   root.Write(kGuestConfig, damaged);
-  const Outcome run = RunScript(root, "loop_damaged_config", "");
+  const testing::ScriptOutcome run = testing::PlayInputScript(root, "loop_damaged_config", "");
   EXPECT_EQ(run.status, 0) << run.errors;
   EXPECT_EQ(root.Read(kGuestConfig), damaged);
 }

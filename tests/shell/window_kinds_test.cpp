@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "screen/desktop_redraw.h"
+#include "screen/palette.h"
 #include "screen/window_content.h"
 #include "screen/window_frame.h"
 #include "support/shell_fixture.h"
@@ -71,6 +72,7 @@ TEST_F(WindowKinds, EveryKindHasTheTitlesAndListRowOfItsEntry) {
 }
 
 TEST_F(WindowKinds, AWindowOfAKindWithoutContentShowsTheWindowColourOnly) {
+  shell.state.themeStyle = kThemeSimple;  // square corners: the colour fills the rectangle
   for (const int kind : {4, 99}) {
     SCOPED_TRACE(kind);
     Slot1(kind);

@@ -1,11 +1,8 @@
 #include "support/script_run.h"
 
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+
+#include "support/verox_run.h"
 
 namespace verox::testing {
 
@@ -16,15 +13,11 @@ ScriptOutcome PlayInputScript(const TempRoot& root, const std::string& name,
   const fs::path script = fs::path(VEROX_SOURCE_DIR) / "tests" / "inputs" / (name + ".txt");
   const fs::path copy = root.path() / (name + ".txt");
   fs::copy_file(script, copy, fs::copy_options::overwrite_existing);
-  const fs::path errors = root.path() / "errors.txt";
-  const std::string command = std::string(VEROX_BINARY) + " --headless --root " +
-                              root.path().string() + " --input " + copy.string() + " " + args +
-                              " >/dev/null 2>" + errors.string();
-  const int status = std::system(command.c_str());
-  std::ifstream in(errors);
-  std::stringstream text;
-  text << in.rdbuf();
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text.str()};
+  std::vector<std::string> words = {"--headless", "--root", root.path().string(), "--input",
+                                    copy.string()};
+  for (std::string& word : Words(args)) words.push_back(std::move(word));
+  const VeroxRun run = RunVerox(words);
+  return {run.status, run.err};
 }
 
 }  // namespace verox::testing

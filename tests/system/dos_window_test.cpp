@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "platform/machine.h"
+#include "screen/machine_code.h"
 #include "screen/pg2.h"
 #include "screen/windows.h"
 #include "support/error_number.h"
@@ -20,6 +21,7 @@ class DosWindows : public testing::ShellTest {
  protected:
   DosWindows() {
     st().sys(sysPlexColour) = 1;  // a theme palette the display can load
+    LoadDosRoutine(shell);        // as a login loads it: "[DIR]" lists a folder through it
     OpenWindow(shell, kKindDosWindow, 100, 50, 300, 200, 0, 0, "C:\\X", "*ABC");
     w = st().currentWindow;
     st().mouseX = 30;

@@ -1,0 +1,25 @@
+// Task state files and graphics list files, the two files a script task keeps between its
+// statements: a file parses or is damaged, and what parses writes and parses again to the
+// same file.
+
+#include "fuzz_root.h"
+#include "script/graphics_list.h"
+#include "script/state_codec.h"
+
+using namespace verox;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string_view bytes = fuzz::Bytes(data, size);
+  if (const std::optional<TaskState> state = ParseTaskState(bytes)) {
+    const std::string text = FormatTaskState(*state);
+    const std::optional<TaskState> again = ParseTaskState(text);
+    if (!again || FormatTaskState(*again) != text) fuzz::Fail("a task state does not read back");
+  }
+  if (const std::optional<std::string> list = GraphicsListOfFile(bytes)) {
+    if (GraphicsListOfFile(GraphicsFileText(*list)) != list) {
+      fuzz::Fail("a graphics list does not read back from its file");
+    }
+    ParseGraphicsList(*list);
+  }
+  return 0;
+}
