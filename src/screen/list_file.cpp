@@ -1,6 +1,7 @@
 #include "screen/list_file.h"
 
 #include <cctype>
+#include <optional>
 
 #include "base/item_reader.h"
 #include "base/number_text.h"
@@ -13,6 +14,16 @@ namespace verox {
 namespace {
 
 constexpr std::string_view kMoreEntries = "more entries";
+
+// Far beyond any folder, and the counts of a list's two files still add up in an int.
+constexpr float kMostEntries = 1e9f;
+
+// A count of entries or of those left out as a listing holds it. Any other number (a
+// changed file's "3E12", "-5") is none the shell wrote.
+std::optional<int> CountOf(float number) {
+  if (!(number >= 0 && number <= kMostEntries)) return std::nullopt;
+  return Nearest(number);
+}
 
 bool StartsWithNumber(std::string_view text) {
   const auto start = text.find_first_not_of(' ');
@@ -49,8 +60,12 @@ ListFile ReadListFile(const DosFs& fs, std::string_view dosPath) {
     return list;
   }
   ItemReader in(data);
-  const int count = Nearest(in.ReadNumber());
-  for (int k = 0; k < count; ++k) {
+  const std::optional<int> count = CountOf(in.ReadNumber());
+  if (!count) {
+    list.damaged = true;
+    return list;
+  }
+  for (int k = 0; k < *count; ++k) {
     if (in.AtEnd()) {
       list.damaged = true;
       return list;
@@ -59,7 +74,11 @@ ListFile ReadListFile(const DosFs& fs, std::string_view dosPath) {
   }
   if (!in.AtEnd()) {
     const std::string more = in.ReadLine();
-    if (more.ends_with(kMoreEntries)) list.leftOut = Nearest(NumberValue(more));
+    if (more.ends_with(kMoreEntries)) {
+      const std::optional<int> leftOut = CountOf(NumberValue(more));
+      list.leftOut = leftOut.value_or(0);
+      list.damaged = !leftOut;
+    }
   }
   return list;
 }

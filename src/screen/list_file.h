@@ -29,8 +29,8 @@ std::string ListFileText(const std::vector<std::string>& entries, int leftOut);
 struct ListFile {
   std::vector<std::string> entries;
   int leftOut = 0;
-  // The file is missing, does not begin with its count or ends before the count of
-  // entries: `entries` holds what could be read.
+  // The file is missing, does not begin with its count, ends before the count of entries
+  // or holds a count no listing can have: `entries` holds what could be read.
   bool damaged = false;
 };
 

@@ -43,6 +43,14 @@ TEST(ListFile, ReadsWhatItHoldsAndSaysWhenItIsDamaged) {
       {"empty", "", {}, 0, true},
       {"a negative count", "-4 A.TXT\r\n", {}, 0, true},
       {"garbage bytes", std::string("\x01\xff\r\n\x1a", 5), {}, 0, true},
+      // Numbers no listing holds: read as damaged, not as an overflow.
+      {"a count beyond the integer range", " 3000000000000 A.TXT\r\n", {}, 0, true},
+      {"a note beyond the integer range",
+       " 1 A.TXT\r\n 1E+20 more entries\r\n",
+       {"A.TXT"},
+       0,
+       true},
+      {"a negative note", " 1 A.TXT\r\n-5 more entries\r\n", {"A.TXT"}, 0, true},
   };
   for (const Case& c : cases) {
     root.Write("C/LIST.TMP", c.bytes);
