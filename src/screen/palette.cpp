@@ -25,12 +25,6 @@ void LoadThemeBitmap(Shell& shell, const char* dosPath) {
   std::copy_n(bytes.begin(), bitmap.size(), bitmap.begin());
 }
 
-std::string PlexPaletteFile(const Shell& shell) {
-  std::string n = NumberText(shell.state.sys(sysPlexColour));
-  n.erase(0, n.find_first_not_of(' '));
-  return "C:\\VEROX\\DATEN\\SYSTEM\\plex" + n + ".pal";
-}
-
 void LoadFixedRamps(Shell& shell) {
   SetColour(shell, 113, {30, 10, 15});
   for (int b = 1; b <= 10; ++b) {
@@ -103,6 +97,12 @@ void StartDisplay(Shell& shell) {
   ApplyThemePalette(shell);
 }
 
+std::string PlexPaletteFile(float plexColour) {
+  std::string n = NumberText(plexColour);
+  n.erase(0, n.find_first_not_of(' '));
+  return "C:\\VEROX\\DATEN\\SYSTEM\\plex" + n + ".pal";
+}
+
 void ApplyThemePalette(Shell& shell) {
   for (int i = 1; i <= 5; ++i) {
     const auto& row = shell.state.palette[i];
@@ -113,7 +113,7 @@ void ApplyThemePalette(Shell& shell) {
   LoadPaletteFile(shell, kHuePaletteFile, 135);
   if (shell.state.themeStyle == kThemePlex) {
     LoadThemeBitmap(shell, kPlexBitmapFile);
-    LoadPaletteFile(shell, PlexPaletteFile(shell), 112);
+    LoadPaletteFile(shell, PlexPaletteFile(shell.state.sys(sysPlexColour)), 112);
   } else if (shell.state.themeStyle == kThemeMacOsX) {
     LoadThemeBitmap(shell, kMacBitmapFile);
     LoadPaletteFile(shell, kMacPaletteFile, 113);

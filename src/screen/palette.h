@@ -35,6 +35,8 @@ void LoadPaletteFile(Shell& shell, std::string_view dosPath, int s);
 void StartDisplay(Shell& shell);
 // The theme colours 250-254, the hue palette and the theme's own colours and bitmap.
 void ApplyThemePalette(Shell& shell);
+// The palette file of the Plex frame's colours n (system value 55): plex<n>.pal.
+std::string PlexPaletteFile(float plexColour);
 // The shades of the colour chosen in the current window (refA), black to white.
 void DrawShadeBar(Shell& shell);
 

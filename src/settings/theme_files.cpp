@@ -54,10 +54,14 @@ std::string ThemeProblem(const DosFs& fs, std::string_view text) {
         good && row.r <= kLastColourValue && row.g <= kLastColourValue && row.b <= kLastColourValue;
   }
   // Every text of the desktop is drawn with the font: without it nothing could be read.
+  // A Plex frame takes its colours from the palette file of its colour number as the
+  // theme is shown.
+  good = good && (config.fontFile.empty() || IsReadableFontFile(fs, config.fontFile));
   try {
-    good = good && (config.fontFile.empty() || fs.Exists(config.fontFile));
+    good =
+        good && (config.frameStyle != kThemePlex || fs.Exists(PlexPaletteFile(config.plexColour)));
   } catch (const RuntimeError&) {
-    good = false;
+    good = false;  // "plex1E+20.pal": a name DOS cannot hold
   }
   return good ? std::string() : std::string(kDamagedTheme);
 }

@@ -31,7 +31,8 @@ std::string ThemeFilePath(std::string_view themeName);
 std::vector<std::string> ReadThemeList(const DosFs& fs, std::size_t limit);
 
 // Why the text of a theme file cannot become a user's configuration (cut short, numbers
-// out of their range, a font that is not there); empty when it can.
+// out of their range, a font file that cannot be read, a Plex frame without the palette
+// file of its colours); empty when it can.
 std::string ThemeProblem(const DosFs& fs, std::string_view text);
 
 // kNoThemeName or kBadThemeName for a name that gives no plain file name in
@@ -40,7 +41,8 @@ std::string ThemeNameProblem(std::string_view name);
 
 // Copies the theme file over config.gcf, reads the configuration again, applies the theme
 // palette and draws the desktop: the theme shows at once. A damaged theme file changes
-// nothing and gives kDamagedTheme; a missing one is run-time error 53. Empty when loaded.
+// nothing and gives kDamagedTheme; a missing one is run-time error 53. Empty when loaded;
+// the error of a wallpaper that cannot be read comes after the theme is loaded.
 std::string LoadTheme(Shell& shell, std::string_view themeFile);
 
 // Saves the configuration as theme `name`; empty when saved, else why not.

@@ -54,26 +54,26 @@ void ReadIcon(Shell& shell, int n) {
   }
 }
 
-bool IsReadableFile(const Shell& shell, const std::string& path) {
-  try {
-    return shell.machine.fs().Exists(path) && !shell.machine.fs().IsFolder(path);
-  } catch (const RuntimeError&) {
-    return false;  // a name DOS cannot hold
-  }
-}
-
 // A font file the text routine cannot read would make every text fail, the report of
 // this very error included: the system font takes its place. The font that could not be
 // used, or nothing.
 std::string ReplaceUnusableFont(Shell& shell) {
   std::string& font = shell.state.fontFile;
-  if (font.empty() || IsReadableFile(shell, font)) return {};
+  if (font.empty() || IsReadableFontFile(shell.machine.fs(), font)) return {};
   std::string unusable = font;
   font = kSystemFontPath;
   return unusable;
 }
 
 }  // namespace
+
+bool IsReadableFontFile(const DosFs& fs, const std::string& path) {
+  try {
+    return fs.Exists(path) && !fs.IsFolder(path);
+  } catch (const RuntimeError&) {
+    return false;  // a name DOS cannot hold
+  }
+}
 
 std::string IconFilePath(const Shell& shell, int icon) {
   return shell.state.userFolder + "icon" + std::to_string(icon) + ".pos";

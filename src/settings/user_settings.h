@@ -10,6 +10,8 @@
 
 namespace verox {
 
+class DosFs;
+
 // With `full`, reads config.gcf into the shared state; in every case reads all icon
 // files into the icon table; with `full`, reads quick.dat and puts zOrder back to 1-16.
 // A step that fails keeps what it read and the next one runs; the first error is raised
@@ -23,6 +25,10 @@ void LoadUserSettings(Shell& shell, bool full);
 void ReadUserConfig(Shell& shell);
 void ReadUserIcons(Shell& shell);
 void ReadQuickStart(Shell& shell);  // zOrder back to 1-16 first
+
+// Whether a configuration's font file is one the text routine can read: a file that is
+// there, not a folder, under a name DOS can hold.
+bool IsReadableFontFile(const DosFs& fs, const std::string& path);
 
 // Writes config.gcf from the shared state.
 void SaveConfig(Shell& shell);

@@ -102,6 +102,16 @@ TEST_F(ThemesPage, ADamagedThemeFileChangesNothing) {
       changed([](ConfigFile& c) { c.frameStyle = 0; }),
       changed([](ConfigFile& c) { c.focus = 7; }),
       changed([](ConfigFile& c) { c.fontFile = "C:\\VEROX\\DATEN\\FONTS\\GONE.ISF"; }),
+      changed([](ConfigFile& c) { c.fontFile = "C:\\VEROX\\DATEN\\FONTS"; }),  // a folder
+      // Plex frames whose colours have no palette file (plex0.pal, plex1.5.pal).
+      changed([](ConfigFile& c) {
+        c.frameStyle = kThemePlex;
+        c.plexColour = 0;
+      }),
+      changed([](ConfigFile& c) {
+        c.frameStyle = kThemePlex;
+        c.plexColour = 1.5f;
+      }),
   };
   OpenPanel(14);
   const std::string config = ConfigBytes();
