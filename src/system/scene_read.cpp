@@ -38,6 +38,10 @@ struct Scene {
   TaskSlots tasks;
 };
 
+// A control's value is 32 bits (a list scrolled 42 columns holds 42005); the line holds
+// it in the number text form, whose 7 digits keep it exactly up to here.
+constexpr int kLargestControlValue = 9999999;
+
 [[noreturn]] void Damaged(const std::string& what) {
   throw RuntimeError(kErrReadPastEnd, "damaged scene: " + what);
 }
@@ -95,12 +99,13 @@ class SceneLines {
     if (!std::isfinite(value)) Damaged("line " + std::to_string(line()) + ": number too large");
     return value;
   }
-  int16_t Int(int low = -32768, int high = 32767) {
+  int Whole(int low, int high) {
     const float value = Number();
     if (!(value >= low - 0.5f && value <= high + 0.5f))
       Damaged("line " + std::to_string(line()) + ": value out of range");
-    return static_cast<int16_t>(std::clamp(Nearest(value), low, high));
+    return std::clamp(Nearest(value), low, high);
   }
+  int16_t Int(int low = -32768, int high = 32767) { return static_cast<int16_t>(Whole(low, high)); }
   std::string Text() { return SceneTextOf(Text(*reader_, true)); }
 
  private:
@@ -144,7 +149,7 @@ void ReadControls(SceneLines& in, Scene& s) {
     r.y = in.Int();
     r.width = in.Int();
     r.height = in.Int();
-    r.value = in.Int();
+    r.value = in.Whole(-kLargestControlValue, kLargestControlValue);
     s.controlText[c] = in.Text();
   }
 }

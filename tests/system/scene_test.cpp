@@ -142,6 +142,17 @@ TEST_F(Scenes, TheFileKeepsItsLineLayout) {
   EXPECT_EQ(lines[183], ",");
 }
 
+TEST_F(Scenes, AListScrolledBeyondSixteenBitsComesBack) {
+  FillDesktop();
+  // A file manager's list of 199 folders and 199 files scrolled to its last column (42
+  // columns of nine) with its fifth entry chosen there.
+  st().controls[6] = {kControlFoldersAndFiles, 90, 45, 335, 201, 2, 3, 42005};
+  SaveScene(shell, 2);
+  st().controls[6].value = 0;
+  LoadScene(shell, 2);
+  EXPECT_EQ(st().controls[6].value, 42005);
+}
+
 TEST_F(Scenes, TheSavedDesktopBringsBackItsTasks) {
   FillDesktop();
   st().tasks.taskFile[20] = "C:\\VEROX\\SCRIPTS\\MALEN.GSL";
