@@ -33,9 +33,11 @@ void SaveBlock(Shell& shell, int x, int y) {
 
 // The block goes back where it was taken from: the pointer may have moved since (the
 // desktop reads the mouse again within a cycle, a wait lets the cursor follow the pointer).
+// A block of another size (none yet, or one a changed scene file brought) is none the
+// cursor took, and is not put back.
 void PutBackBlock(Shell& shell) {
   const std::string& block = shell.state.cursor.background;
-  if (block.empty()) return;
+  if (block.size() != static_cast<std::size_t>(kSize * kSize)) return;
   const int x = shell.state.cursor.blockX;
   const int y = shell.state.cursor.blockY;
   for (int j = 0; j < kSize; ++j) {

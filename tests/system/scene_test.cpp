@@ -153,6 +153,23 @@ TEST_F(Scenes, AListScrolledBeyondSixteenBitsComesBack) {
   EXPECT_EQ(st().controls[6].value, 42005);
 }
 
+TEST_F(Scenes, ACursorBlockOfAnyLengthIsTakenWithoutACrash) {
+  // The screen block under the cursor is taken as it comes; one cut short by another
+  // program is not put back when the cursor is hidden to draw the desktop anew.
+  FillDesktop();
+  st().sys(sysCursorMode) = kCursorShown;
+  for (const std::string& block : {std::string("\"%01%02%03\""), std::string(300, 'x')}) {
+    SaveScene(shell, 2);
+    std::vector<std::string> lines = Lines(2);
+    lines[147] = block;
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    root.Write("C/VEROX/DATEN/SYSTEM/task2.dat", text);
+    EXPECT_NO_THROW(LoadScene(shell, 2)) << block;
+    EXPECT_EQ(st().cursor.background.size(), 256u) << "the cursor took a block of the new desktop";
+  }
+}
+
 TEST_F(Scenes, TheSavedDesktopBringsBackItsTasks) {
   FillDesktop();
   st().tasks.taskFile[20] = "C:\\VEROX\\SCRIPTS\\MALEN.GSL";
