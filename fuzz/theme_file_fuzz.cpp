@@ -2,7 +2,8 @@
 // a theme is loaded whole or refused before the user's config.gcf is touched. A refused
 // theme (its message, or a run-time error) leaves config.gcf as it was; a loaded one
 // leaves a config.gcf that reads without an error as the same configuration the theme
-// file holds, and one that would be loaded again.
+// file holds, and one that would be loaded again. No error comes after the theme is
+// taken but that of a wallpaper that cannot be read.
 
 #include "base/runtime_error.h"
 #include "fuzz_root.h"
@@ -56,14 +57,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   if (failed && config == installed) return 0;  // refused by a run-time error
-  // Loaded; an error may follow from the desktop drawn anew (a wallpaper that cannot be
-  // read is switched off and reported).
+  ConfigFile theme;
   try {
-    if (ConfigOf(config) != ConfigOf(bytes)) {
-      fuzz::Fail("config.gcf is not the configuration of the loaded theme");
-    }
+    theme = ConfigOf(bytes);
+    if (ConfigOf(config) != theme) fuzz::Fail("config.gcf is not the configuration of the theme");
   } catch (const RuntimeError&) {
     fuzz::Fail("a loaded theme leaves a config.gcf that does not read");
+  }
+  // Once the theme is taken only its wallpaper may fail, as the desktop is drawn anew: it
+  // is switched off for the session and reported.
+  if (failed && (theme.wallpaperOn == 0 || shell.state.sys(sysWallpaper) != 0)) {
+    fuzz::Fail("a theme is taken and then fails");
   }
   if (!ThemeProblem(fs, config).empty()) fuzz::Fail("a loaded theme would be refused again");
   return 0;
