@@ -100,6 +100,7 @@ TEST_F(ThemesPage, ADamagedThemeFileChangesNothing) {
       "garbage,garbage\r\nmore garbage\r\n1,2,3\r\n",  // not numbers, and short
       changed([](ConfigFile& c) { c.palette[2].g = 99; }),
       changed([](ConfigFile& c) { c.frameStyle = 0; }),
+      changed([](ConfigFile& c) { c.frameStyle = kThemeMacOsX + 1; }),
       changed([](ConfigFile& c) { c.focus = 7; }),
       changed([](ConfigFile& c) { c.fontFile = "C:\\VEROX\\DATEN\\FONTS\\GONE.ISF"; }),
       changed([](ConfigFile& c) { c.fontFile = "C:\\VEROX\\DATEN\\FONTS"; }),  // a folder
