@@ -1,9 +1,9 @@
 // Memory images of the video window: the background cache Hinter0.bsv to Hinter4.bsv in
 // the user's folder, which the user can change. An image puts into the window bank
 // shown, from where it is put, exactly the data its header counts, as far as the file
-// holds them and the 64 KiB window reaches, and nothing else (nothing at all without
-// its FDh mark); what the window holds is saved and put back as itself; and the desktop
-// is drawn from a cache of such files.
+// holds them and the 64 KiB window reaches, and nothing else in the video memory
+// (nothing at all without its FDh mark); what the window holds is saved and put back as
+// itself; and the desktop is drawn from a cache of such files.
 
 #include <algorithm>
 #include <vector>
@@ -45,18 +45,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string file = shell.state.userFolder + "Hinter0.bsv";
   machine.fs().WriteAll(file, bytes);
 
-  // Into bank 1, at the start and further in (where a strip of small tiles goes).
+  // Into bank 1, at the start and further in (where a strip of small tiles goes); the
+  // other banks of the video memory stay as they are.
   SelectBank(shell, 1);
+  const std::span<uint8_t> memory = machine.video().memory();
   const std::span<uint8_t> window = machine.video().window();
+  const auto bank = static_cast<std::size_t>(window.data() - memory.data());
   for (const std::size_t offset : {std::size_t{0}, window.size() - 300}) {
-    std::fill(window.begin(), window.end(), uint8_t{0x5A});
+    std::fill(memory.begin(), memory.end(), uint8_t{0x5A});
     LoadWindowBytes(shell, file, static_cast<int>(offset));
+    const std::size_t first = bank + offset;
     const std::size_t count = CountPut(bytes, offset, window.size());
-    for (std::size_t k = 0; k < window.size(); ++k) {
-      const uint8_t wanted = k >= offset && k < offset + count
-                                 ? static_cast<uint8_t>(bytes[kHeader + k - offset])
+    for (std::size_t k = 0; k < memory.size(); ++k) {
+      const uint8_t wanted = k >= first && k < first + count
+                                 ? static_cast<uint8_t>(bytes[kHeader + k - first])
                                  : uint8_t{0x5A};
-      if (window[k] != wanted) fuzz::Fail("an image puts other bytes than it holds");
+      if (memory[k] != wanted) fuzz::Fail("an image puts other bytes than it holds");
     }
   }
   // What the window holds now, saved and put back over a cleared window.
