@@ -51,16 +51,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::span<uint8_t> memory = machine.video().memory();
   const std::span<uint8_t> window = machine.video().window();
   const auto bank = static_cast<std::size_t>(window.data() - memory.data());
+  const auto untouched = [](auto from, auto to) {
+    return std::all_of(from, to, [](uint8_t b) { return b == 0x5A; });
+  };
   for (const std::size_t offset : {std::size_t{0}, window.size() - 300}) {
     std::fill(memory.begin(), memory.end(), uint8_t{0x5A});
     LoadWindowBytes(shell, file, static_cast<int>(offset));
     const std::size_t first = bank + offset;
     const std::size_t count = CountPut(bytes, offset, window.size());
-    for (std::size_t k = 0; k < memory.size(); ++k) {
-      const uint8_t wanted = k >= first && k < first + count
-                                 ? static_cast<uint8_t>(bytes[kHeader + k - first])
-                                 : uint8_t{0x5A};
-      if (memory[k] != wanted) fuzz::Fail("an image puts other bytes than it holds");
+    const auto put = memory.begin() + static_cast<std::ptrdiff_t>(first);
+    const auto end = put + static_cast<std::ptrdiff_t>(count);
+    if (!untouched(memory.begin(), put) || !untouched(end, memory.end()) ||
+        !std::equal(put, end, reinterpret_cast<const uint8_t*>(bytes.data()) + kHeader)) {
+      fuzz::Fail("an image puts other bytes than it holds");
     }
   }
   // What the window holds now, saved and put back over a cleared window.
