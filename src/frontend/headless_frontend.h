@@ -3,6 +3,7 @@
 // script is over (or after a number of cycles when there is none), leaving a
 // screenshot if asked for.
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -26,13 +27,21 @@ class HeadlessFrontend : public Host {
   explicit HeadlessFrontend(Options options) : options_(std::move(options)) {}
 
   void Pump(Machine& machine) override;
+  // An input script waits for a running program, as a person would: the program's time
+  // on the host (slower on a busy machine) must not decide which of the script's lines
+  // it sees. One that still runs after kProgramPatience gets the script's lines (a
+  // Ctrl+C for a program that hangs).
+  void PumpWhileProgramRuns(Machine& machine) override;
+  static constexpr std::chrono::seconds kProgramPatience{3};
   // The input script; without one the run's cycles end the waits.
   bool HasUser() const override { return true; }
 
  private:
+  void Step(Machine& machine);
   [[noreturn]] void Finish(Machine& machine);
   Options options_;
   uint64_t cycles_ = 0;
+  std::optional<std::chrono::steady_clock::time_point> programSince_;
 };
 
 }  // namespace verox

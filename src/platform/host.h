@@ -21,6 +21,9 @@ class Host {
   // Once per machine cycle: deliver input to the devices, show the screen when it is
   // due. May end the program (throws ProgramEnd).
   virtual void Pump(Machine&) {}
+  // Pump, in place of it, every 100 ms of the host's time while a program runs: a host
+  // whose input is not a person may hold its input back while the program works.
+  virtual void PumpWhileProgramRuns(Machine& machine) { Pump(machine); }
   // Whether someone gives input (a person, an input script). A wait for a key that no
   // one can give goes on at once, as if the key had come.
   virtual bool HasUser() const { return false; }

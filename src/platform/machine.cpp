@@ -35,7 +35,9 @@ uint8_t Machine::In(uint16_t port) {
 }
 
 bool Machine::ProgramCycle() {
-  Pump();
+  ++cycles_;
+  clock_.Tick();
+  host().PumpWhileProgramRuns(*this);
   bool stop = false;
   while (keyboard_.KeyWaiting()) stop = keyboard_.ReadKey() == "\x03" || stop;
   return !stop;

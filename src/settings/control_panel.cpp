@@ -1,7 +1,7 @@
 #include "settings/control_panel.h"
 
 #include "screen/window_content.h"
-#include "screen/window_controls.h"
+#include "screen/draw_control.h"
 #include "settings/panel_pages.h"
 
 namespace verox {
@@ -73,7 +73,7 @@ void DrawControlPanelPage(Shell& shell, int window) {
   if (page != kPanelMainPage) DrawPageFrame(shell, place, page);
   const PanelPage* entry = FindPanelPage(page);
   if (entry != nullptr && entry->draw != nullptr) entry->draw(shell, place);
-  DrawWindowControls(shell, window);
+  DrawControlsOfWindow(shell, window);
 }
 
 void CreatePanelControls(Shell& shell, int window) {

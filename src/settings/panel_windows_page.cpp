@@ -2,12 +2,12 @@
 // only) its colour variant and the simple background, the focus mode, Save. A new frame
 // style shows at once: the theme palette is applied and the desktop drawn again.
 
-#include <initializer_list>
 #include <optional>
 #include <string_view>
 
 #include "base/rounding.h"
 #include "screen/background.h"
+#include "screen/draw_control.h"
 #include "screen/mouse.h"
 #include "screen/palette.h"
 #include "settings/control_panel.h"
@@ -22,16 +22,6 @@ constexpr int kFirstStyle = kThemePlex - 1;  // selector entry 1 is style 5
 constexpr int kStyles = 4;
 constexpr int kPlexColours = 7;
 
-// A selector's entries: each one a character with its length, then its text.
-std::string SelectorEntries(std::initializer_list<std::string_view> entries) {
-  std::string text;
-  for (const std::string_view entry : entries) {
-    text += static_cast<char>(entry.size());
-    text += entry;
-  }
-  return text;
-}
-
 void AddSelector(Shell& shell, int window, ControlRecord record, const std::string& entries) {
   record.window = static_cast<int16_t>(window);
   if (const int c = AddControl(shell.state, record); c != 0) shell.state.controlText[c] = entries;
@@ -42,12 +32,12 @@ void WindowsControls(Shell& shell, int window) {
   AddSelector(shell, window,
               {kControlSelector, 170, 80, 150, 20, 0, kStyleSelector,
                static_cast<int16_t>(st.themeStyle - kFirstStyle)},
-              SelectorEntries({"Plex", "VEROX DC", "Simple", "MacOS X"}));
+              SelectorText({"Plex", "VEROX DC", "Simple", "MacOS X"}));
   if (st.themeStyle != kThemePlex) return;
   AddSelector(shell, window,
               {kControlSelector, 280, 230, 100, 20, 0, kPlexColourSelector,
                static_cast<int16_t>(Nearest(st.sys(sysPlexColour)))},
-              SelectorEntries({"Blue", "Red", "Green", "Yellow", "Silver", "Cyan", "Pink"}));
+              SelectorText({"Blue", "Red", "Green", "Yellow", "Silver", "Cyan", "Pink"}));
   AddControl(shell.state,
              {kControlCheckBox, 170, 60, 10, 10, static_cast<int16_t>(window), kSimpleBackgroundBox,
               static_cast<int16_t>(Nearest(st.sys(sysSimpleBackground)))});

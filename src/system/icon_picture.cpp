@@ -13,7 +13,7 @@
 #include "screen/text.h"
 #include "screen/widgets.h"
 #include "screen/window_content.h"
-#include "screen/window_controls.h"
+#include "screen/draw_control.h"
 #include "screen/windows.h"
 
 namespace verox {
@@ -189,7 +189,7 @@ void DrawIconPictureContent(Shell& shell, int window) {
     DrawTextAt(shell, x + button.x + 27, y + kButtonY - 1, button.label, kDefaultTextColour,
                kNoColour);
   }
-  DrawWindowControls(shell, window);
+  DrawControlsOfWindow(shell, window);
 }
 
 void IconPictureSelection(Shell& shell) {

@@ -9,7 +9,7 @@
 #include "screen/text.h"
 #include "screen/widgets.h"
 #include "screen/window_content.h"
-#include "screen/window_controls.h"
+#include "screen/draw_control.h"
 #include "screen/windows.h"
 #include "system/icon_picture.h"
 
@@ -173,7 +173,7 @@ void DrawIconPropertiesContent(Shell& shell, int window) {
                "Folder with " + std::to_string(n) + (n == 1 ? " icon" : " icons"),
                kDefaultTextColour, kNoColour);
   }
-  DrawWindowControls(shell, window);
+  DrawControlsOfWindow(shell, window);
 }
 
 void IconProperties(Shell& shell) {

@@ -80,6 +80,23 @@ TEST_F(PanelScripts, ALoadedThemeIsSavedUnderANewNameAndLastsToTheNextLogin) {
   EXPECT_EQ(Golden("panel_theme_again"), "");
 }
 
+TEST_F(PanelScripts, WallpaperWindowColourAndEachFrameStyleShowAtOnceAndLastToTheNextLogin) {
+  const ConfigFile before = GuestConfig();
+  Play("panel_look_change");
+  for (const char* name : {"panel_look_colour", "panel_look_style6", "panel_look_style7",
+                           "panel_look_style8"}) {
+    EXPECT_EQ(Golden(name), "") << name;
+  }
+  const ConfigFile saved = GuestConfig();
+  EXPECT_EQ(saved.wallpaper, "C:\\VEROX\\DATEN\\ICONS\\WALLPAPE\\STERNE.PG2");
+  EXPECT_EQ(saved.wallpaperOn, 1);
+  EXPECT_EQ(saved.frameStyle, 8) << "MacOS X";
+  EXPECT_NE(saved.palette[2], before.palette[2]) << "the window colour";
+  EXPECT_EQ(saved.palette[0], before.palette[0]) << "the desktop colour";
+  Play("panel_look_again");
+  EXPECT_EQ(Golden("panel_look_again"), "");
+}
+
 TEST_F(PanelScripts, TheIconsLabelAndPictureReachItsFile) {
   Play("panel_icon_edit");
   EXPECT_EQ(Golden("panel_icon_grid"), "");

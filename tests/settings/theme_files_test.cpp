@@ -99,8 +99,10 @@ TEST_F(ThemesPage, ADamagedThemeFileChangesNothing) {
       good.substr(0, good.size() / 2),                 // cut short
       "garbage,garbage\r\nmore garbage\r\n1,2,3\r\n",  // not numbers, and short
       changed([](ConfigFile& c) { c.palette[2].g = 99; }),
+      changed([](ConfigFile& c) { c.palette[4].b = 64; }),  // one past the DAC's 63
+      changed([](ConfigFile& c) { c.palette[0].r = 64; }),
       changed([](ConfigFile& c) { c.frameStyle = 0; }),
-      changed([](ConfigFile& c) { c.frameStyle = kThemeMacOsX + 1; }),
+      changed([](ConfigFile& c) { c.frameStyle = 9; }),
       changed([](ConfigFile& c) { c.focus = 7; }),
       changed([](ConfigFile& c) { c.fontFile = "C:\\VEROX\\DATEN\\FONTS\\GONE.ISF"; }),
       changed([](ConfigFile& c) { c.fontFile = "C:\\VEROX\\DATEN\\FONTS"; }),  // a folder
