@@ -75,10 +75,11 @@ bool LoginSwitchOn(const DosFs& fs) {
 
 int TakeRestoreFlag(Shell& shell) {
   const DosFs& fs = shell.machine.fs();
-  // A system that never saved a desktop may have no flag file yet.
-  const int flag = fs.Exists(kRestoreFlagFile) ? Nearest(FirstNumber(fs, kRestoreFlagFile)) : 0;
+  // A system that never saved a desktop may have no flag file yet. The flag reads 0 before
+  // what it held is taken: a number no flag holds is reported at one start, not at every one.
+  const float flag = fs.Exists(kRestoreFlagFile) ? FirstNumber(fs, kRestoreFlagFile) : 0;
   fs.WriteAll(kRestoreFlagFile, "0\r\n");
-  return flag;
+  return Nearest(flag);
 }
 
 void Login(Shell& shell, int restoreFlag) {

@@ -8,6 +8,7 @@
 #include "companions/companions.h"
 #include "platform/machine.h"
 #include "settings/login_exchange.h"
+#include "support/error_number.h"
 #include "support/shell_fixture.h"
 #include "support/text_screen.h"
 
@@ -119,6 +120,12 @@ TEST_F(LoginHandoff, TheRestoreFlagIsTakenOnce) {
     EXPECT_EQ(TakeRestoreFlag(shell), c.flag);
     EXPECT_EQ(machine.fs().ReadAll(kRestoreFlagFile), "0\r\n");
   }
+  // A number no flag holds is reported once; the flag reads 0 afterwards, so the next
+  // start is not refused again.
+  root.Write("C/VEROX/DATEN/SYSTEM/SAVEREC.SYS", "1E20\r\n");
+  EXPECT_EQ(testing::ErrorNumberOf([&] { TakeRestoreFlag(shell); }), kErrOverflow);
+  EXPECT_EQ(machine.fs().ReadAll(kRestoreFlagFile), "0\r\n");
+  EXPECT_EQ(TakeRestoreFlag(shell), 0);
 }
 
 }  // namespace
