@@ -138,6 +138,9 @@ struct IconRecord {
   FixedText<32> label;
   FixedText<100> image;
   FixedText<3> flags;  // "T" text mode or "G" graphics mode, then two kept characters
+
+  // Removed (by the icon menu's Delete, say) while a window of it may still be open.
+  bool IsRemoved() const { return x == kRemovedIconPosition && y == kRemovedIconPosition; }
 };
 
 enum ControlKind : int16_t {

@@ -1,7 +1,7 @@
 #include "settings/control_panel.h"
 
-#include "screen/window_content.h"
 #include "screen/draw_control.h"
+#include "screen/window_content.h"
 #include "settings/panel_pages.h"
 
 namespace verox {

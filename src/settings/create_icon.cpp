@@ -22,7 +22,7 @@ struct NewIcon {
 // (one that could not be read back) is kept as it is.
 bool IsFreeSlot(const Shell& shell, int n) {
   const IconRecord& icon = shell.state.icons[n];
-  const bool removed = icon.x == kRemovedIconPosition && icon.y == kRemovedIconPosition;
+  const bool removed = icon.IsRemoved();
   const bool unused = icon.x == 0 && icon.y == 0;
   if (!removed && !unused) return false;
   const std::string file = IconFilePath(shell, n);

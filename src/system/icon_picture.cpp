@@ -7,13 +7,13 @@
 #include "base/runtime_error.h"
 #include "platform/machine.h"
 #include "screen/background.h"
+#include "screen/draw_control.h"
 #include "screen/image.h"
 #include "screen/pg2.h"
 #include "screen/primitives.h"
 #include "screen/text.h"
 #include "screen/widgets.h"
 #include "screen/window_content.h"
-#include "screen/draw_control.h"
 #include "screen/windows.h"
 
 namespace verox {
@@ -197,7 +197,7 @@ void IconPictureSelection(Shell& shell) {
   if (st.sys(sysImageDraw) != 0) return;
   const int window = st.currentWindow;
   const int icon = IconOf(shell, window);
-  if (st.icons[icon].x == kRemovedIconPosition && st.icons[icon].y == kRemovedIconPosition) {
+  if (st.icons[icon].IsRemoved()) {
     CloseWindow(shell, window);
     return;
   }

@@ -5,11 +5,11 @@
 #include "base/rounding.h"
 #include "base/runtime_error.h"
 #include "screen/background.h"
+#include "screen/draw_control.h"
 #include "screen/image.h"
 #include "screen/text.h"
 #include "screen/widgets.h"
 #include "screen/window_content.h"
-#include "screen/draw_control.h"
 #include "screen/windows.h"
 #include "system/icon_picture.h"
 
@@ -182,7 +182,7 @@ void IconProperties(Shell& shell) {
   const int window = st.currentWindow;
   const int icon = IconOf(shell, window);
   // An icon deleted meanwhile is not brought back by saving it.
-  if (st.icons[icon].x == kRemovedIconPosition && st.icons[icon].y == kRemovedIconPosition) {
+  if (st.icons[icon].IsRemoved()) {
     CloseWindow(shell, window);
     return;
   }

@@ -83,8 +83,8 @@ TEST_F(PanelScripts, ALoadedThemeIsSavedUnderANewNameAndLastsToTheNextLogin) {
 TEST_F(PanelScripts, WallpaperWindowColourAndEachFrameStyleShowAtOnceAndLastToTheNextLogin) {
   const ConfigFile before = GuestConfig();
   Play("panel_look_change");
-  for (const char* name : {"panel_look_colour", "panel_look_style6", "panel_look_style7",
-                           "panel_look_style8"}) {
+  for (const char* name :
+       {"panel_look_colour", "panel_look_style6", "panel_look_style7", "panel_look_style8"}) {
     EXPECT_EQ(Golden(name), "") << name;
   }
   const ConfigFile saved = GuestConfig();
