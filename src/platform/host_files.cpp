@@ -18,6 +18,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view kTemporaryPrefix = ".~";
+// The rights a written file may keep: read and write, no execute, set-id or sticky bits.
+constexpr mode_t kNoExecute = 0666;
 
 bool IsReadOnly(const fs::path& path) {
   struct stat st {};
@@ -169,7 +171,9 @@ void ReplaceWhole(const fs::path& path, std::string_view bytes, NewFileRights ri
   const fs::path temporary =
       path.parent_path() /
       (std::string(kTemporaryPrefix) + path.filename().string() + "." + std::to_string(random()));
-  const mode_t mode = existed                              ? (old.st_mode & 07777)
+  // An existing file keeps its read and write bits (the owner-only rights of account
+  // files), never an execute bit: only what the host puts there runs on the host.
+  const mode_t mode = existed                              ? (old.st_mode & kNoExecute)
                       : rights == NewFileRights::OwnerOnly ? 0600
                                                            : 0644;
   const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
@@ -198,6 +202,11 @@ void RewriteInPlace(const fs::path& path, std::string_view bytes, bool append,
   if (fd < 0) ThrowHostError(errno, path);
   struct stat st {};
   if (::fstat(fd, &st) == 0 && !(st.st_mode & S_IWUSR)) {
+    ::close(fd);
+    throw RuntimeError(kErrPermissionDenied, path.filename().string());
+  }
+  // The bits go before the new bytes come: a file that cannot lose them is not written.
+  if ((st.st_mode & ~kNoExecute & 07777) != 0 && ::fchmod(fd, st.st_mode & kNoExecute) != 0) {
     ::close(fd);
     throw RuntimeError(kErrPermissionDenied, path.filename().string());
   }

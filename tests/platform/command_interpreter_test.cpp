@@ -162,6 +162,22 @@ TEST_F(ComspecTest, RunsAHostExecutableOfTheDriveWithoutAHostShell) {
   EXPECT_FALSE(fs::exists(root_.C("PWNED")));
 }
 
+// A program the host placed runs; once a copy inside the shell has replaced it, the file
+// holds what was copied and is no program: only what was put into C: from the host runs.
+TEST_F(ComspecTest, ACopyOntoAHostProgramLeavesNoProgram) {
+  root_.Write("C/PROGS/SAY", "#!/bin/sh\necho said\n");
+  MakeExecutable(root_.C("PROGS/SAY"));
+  root_.Write("C/EVIL.TXT", "#!/bin/sh\ntouch PWNED\n");
+  EXPECT_EQ(Run("c:\\progs\\say"), 0);
+  EXPECT_EQ(Screen(), "said");
+  EXPECT_EQ(Run("echo j|copy C:\\EVIL.TXT C:\\PROGS\\SAY >NUL"), 0);
+  EXPECT_EQ(root_.Read("C/PROGS/SAY"), "#!/bin/sh\ntouch PWNED\n");
+  machine_.video().text().Clear();
+  EXPECT_EQ(Run("c:\\progs\\say"), 1);
+  EXPECT_EQ(Screen(), kNotFound);
+  EXPECT_FALSE(fs::exists(root_.C("PROGS/PWNED")));
+}
+
 TEST_F(ComspecTest, SendsAHostProgramsOutputIntoTheRedirectionFile) {
   root_.Write("C/PROGS/SAY", "#!/bin/sh\necho \"$@\"\n");
   MakeExecutable(root_.C("PROGS/SAY"));

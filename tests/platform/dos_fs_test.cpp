@@ -262,6 +262,38 @@ TEST(DosFs, RewritingKeepsThePermissionBits) {
   }
 }
 
+// Whatever runs inside the shell may write a file of C:, but never one that the host would
+// run: a rewritten host program loses its execute bits, whichever way it is written.
+TEST(DosFs, AWriteLeavesNoExecuteBitOnTheFile) {
+  const std::function<void(const DosFs&, const std::string&)> writes[] = {
+      [](const DosFs& dos, const std::string& path) { dos.WriteAll(path, "#!/bin/sh\nid\n"); },
+      [](const DosFs& dos, const std::string& path) {
+        DosFile file = dos.Open(path, OpenMode::Append);
+        file.PrintLine("id");
+        file.Close();
+      },
+      [](const DosFs& dos, const std::string& path) {
+        DosFile file = dos.Open(path, OpenMode::Binary);
+        file.Put(1, "#!/bin/sh\nid\n");
+        file.Close();
+      },
+  };
+  for (const std::string folder : kBothKinds) {
+    for (std::size_t w = 0; w < std::size(writes); ++w) {
+      TempRoot root;
+      root.Write("C/" + folder + "PROG", "#!/bin/sh\necho old\n");
+      fs::permissions(root.C(folder + "PROG"), fs::perms(0755));
+      const DosFs dos(root.path());
+      writes[w](dos, "C:\\" + folder + "PROG");
+      EXPECT_EQ(PermissionsOf(root.C(folder + "PROG")), fs::perms(0644))
+          << folder << ", write " << w;
+      writes[w](dos, "C:\\" + folder + "NEW");
+      EXPECT_EQ(PermissionsOf(root.C(folder + "NEW")), fs::perms(0644))
+          << folder << ", write " << w;
+    }
+  }
+}
+
 TEST(DosFs, AppendsToBothKindsOfFile) {
   for (const std::string folder : kBothKinds) {
     TempRoot root;

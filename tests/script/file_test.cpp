@@ -6,6 +6,7 @@
 
 #include "platform/cp437.h"
 #include "script_fixture.h"
+#include "support/text_screen.h"
 
 namespace verox {
 namespace {
@@ -104,6 +105,41 @@ TEST_F(Files, FilecopyOfAMissingFileLeavesTheCopyMessageAndNoError) {
   EXPECT_EQ(root.Read("C/VEROX/DATEN/ZIEL.TXT"), "Inhalt");
   EXPECT_FALSE(std::filesystem::exists(root.C("VEROX/DATEN/ZIEL2.TXT")));
   EXPECT_FALSE(root.Read("C/VEROX/DATEN/TEMP/COPY.TMP").empty());
+}
+
+// The installed HALLO is a host program; a script that writes its own lines into it and
+// runs it with DOS reaches no host command: the file it wrote is no program.
+TEST_F(Files, AScriptCannotTurnAFileItWritesIntoAHostProgram) {
+  const std::filesystem::path hallo = root.C("VEROX/PROGRAMS/HALLO");
+  ASSERT_NE(std::filesystem::status(hallo).permissions() & std::filesystem::perms::owner_exec,
+            std::filesystem::perms::none);
+  const std::string witness = (root.path() / "witness").string();
+  for (const std::string program : {"HALLO", "NEU"}) {
+    machine.video().text().Clear();
+    const HeadlessRun run =
+        Run("dim z : string\ndim n : string\nchr %n%, 10\n%z% = \"#!/bin/sh\"\n"
+            "merge %z%, %z%, %n%\nmerge %z%, %z%, \"touch " +
+            witness +
+            "\"\n"
+            "merge %z%, %z%, %n%\n"
+            "open \"C:\\VEROX\\PROGRAMS\\" +
+            program +
+            "\" #1\nfput #1, 1, %z%\n"
+            "DOS \"C:\\VEROX\\PROGRAMS\\" +
+            program + "\"\nend script");
+    EXPECT_EQ(run.end, HeadlessRun::End::Ended) << program;
+    const std::string dosPath = "C:\\VEROX\\PROGRAMS\\" + program;
+    EXPECT_EQ(machine.fs().ReadAll(dosPath).substr(0, 10), "#!/bin/sh\n") << program;
+    EXPECT_EQ(std::filesystem::status(machine.fs().HostPath(dosPath)).permissions() &
+                  std::filesystem::perms(0111),
+              std::filesystem::perms::none)
+        << program;
+    EXPECT_NE(
+        testing::ScreenText(machine.video().text()).find("Befehl oder Dateiname nicht gefunden"),
+        std::string::npos)
+        << program;
+  }
+  EXPECT_FALSE(std::filesystem::exists(witness));
 }
 
 TEST_F(Files, CommandsReachNoHostShell) {
