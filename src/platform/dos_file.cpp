@@ -152,10 +152,13 @@ void DosFile::Close() {
   }
 }
 
-DosFile DosFs::Open(std::string_view dosPath, OpenMode mode) const {
+DosFile DosFs::Open(std::string_view dosPath, OpenMode mode, FileAccess access) const {
   const dos_fs::ParsedPath parsed = dos_fs::Parse(dosPath);
+  const dos_fs::Resolved resolved = Resolve(parsed);
+  const bool reading = mode == OpenMode::Input || mode == OpenMode::ReadBinary;
+  Guard(resolved, reading ? FileUse::Read : FileUse::Change, access);
   auto state = std::make_unique<DosFile::State>();
-  state->path = Resolve(parsed).host;
+  state->path = resolved.host;
   state->mode = mode;
   state->durability = dos_fs::DurabilityOf(parsed);
   if (const auto limit = freeSpace_.find(parsed.drive); limit != freeSpace_.end()) {
@@ -205,14 +208,18 @@ DosFile DosFs::Open(std::string_view dosPath, OpenMode mode) const {
   return DosFile(std::move(state));
 }
 
-std::string DosFs::ReadAll(std::string_view dosPath) const {
-  return dos_fs::ReadHostFile(Resolve(dos_fs::Parse(dosPath)).host).bytes;
+std::string DosFs::ReadAll(std::string_view dosPath, FileAccess access) const {
+  const dos_fs::Resolved resolved = Resolve(dos_fs::Parse(dosPath));
+  Guard(resolved, FileUse::Read, access);
+  return dos_fs::ReadHostFile(resolved.host).bytes;
 }
 
 std::shared_ptr<const std::string> DosFs::ReadKept(std::string_view dosPath) const {
   const std::string key(dosPath);
   if (auto kept = caches_->File(key)) return kept;
-  const fs::path host = Resolve(dos_fs::Parse(dosPath)).host;
+  const dos_fs::Resolved resolved = Resolve(dos_fs::Parse(dosPath));
+  Guard(resolved, FileUse::Read, FileAccess::User);
+  const fs::path host = resolved.host;
   dos_fs::HostFile file = dos_fs::ReadHostFile(host);
   auto bytes = std::make_shared<const std::string>(std::move(file.bytes));
   caches_->KeepFile(key, {host, file.stamp, std::chrono::steady_clock::now(), bytes});
@@ -226,7 +233,9 @@ void DosFs::WriteAll(std::string_view dosPath, std::string_view bytes) const {
 }
 
 void DosFs::Delete(std::string_view dosPath) const {
-  const fs::path path = HostPath(dosPath);
+  const dos_fs::Resolved resolved = Resolve(dos_fs::Parse(dosPath));
+  Guard(resolved, FileUse::Change, FileAccess::User);
+  const fs::path path = resolved.host;
   std::error_code ec;
   if (fs::is_directory(path, ec)) throw RuntimeError(kErrBadFileName, "a folder, not a file");
   dos_fs::RequireWritable(path);
@@ -234,8 +243,12 @@ void DosFs::Delete(std::string_view dosPath) const {
 }
 
 void DosFs::Rename(std::string_view fromDosPath, std::string_view toDosPath) const {
-  const fs::path from = HostPath(fromDosPath);
-  const fs::path to = HostPath(toDosPath);
+  const dos_fs::Resolved fromResolved = Resolve(dos_fs::Parse(fromDosPath));
+  const dos_fs::Resolved toResolved = Resolve(dos_fs::Parse(toDosPath));
+  Guard(fromResolved, FileUse::Change, FileAccess::User);
+  Guard(toResolved, FileUse::Change, FileAccess::User);
+  const fs::path from = fromResolved.host;
+  const fs::path to = toResolved.host;
   std::error_code ec;
   if (!fs::exists(from, ec)) throw RuntimeError(kErrFileNotFound, from.filename().string());
   if (fs::exists(to, ec) && !fs::equivalent(from, to, ec)) {

@@ -44,6 +44,13 @@ enum class OpenMode {
   ReadBinary,  // byte reading only; the file must exist
 };
 
+// Who asks for a file. The account files (C:\VEROX\DATEN\SYSTEM\user1.us ... user10.us)
+// and their keys (KEYS.SYS) are open to the login and the account operations only; for
+// everything else that runs for a user (scripts, copies, drops, the file manager, the
+// pictures) opening, reading, writing, deleting or renaming them is 70, and so is a change
+// of the login switch user.sys (account_guard.cpp).
+enum class FileAccess { User, Accounts };
+
 // How written data reaches the disk when the file is closed. Files that hold a user's
 // data are replaced whole (a temporary file is written, synced and renamed over the old
 // one, so a crash leaves the old file); scratch files written on every step are
@@ -115,14 +122,21 @@ class DosFs {
   bool Exists(std::string_view dosPath) const;
   bool IsFolder(std::string_view dosPath) const;
 
-  DosFile Open(std::string_view dosPath, OpenMode mode) const;
+  DosFile Open(std::string_view dosPath, OpenMode mode, FileAccess access = FileAccess::User) const;
   // The whole file (53 when it is missing) and a whole-file write.
-  std::string ReadAll(std::string_view dosPath) const;
+  std::string ReadAll(std::string_view dosPath, FileAccess access = FileAccess::User) const;
   void WriteAll(std::string_view dosPath, std::string_view bytes) const;
   // The whole file as ReadAll reads it, kept in memory: the same bytes come back while
   // the file stays as it was (the same file, size and time of change), and a changed,
   // replaced or removed file is seen at the next call.
   std::shared_ptr<const std::string> ReadKept(std::string_view dosPath) const;
+
+  // The host folder of the account files (empty when there is none), and what a name
+  // there is to a user: hidden (an account file or KEYS.SYS), read only (the login
+  // switch) or open; for a view of the drive that is not seen through the drives (DOSBox).
+  std::filesystem::path AccountFolder() const;
+  enum class Guarded { Open, Hidden, ReadOnly };
+  static Guarded GuardOf(const std::filesystem::path& hostName);
 
   void Delete(std::string_view dosPath) const;
   void Rename(std::string_view fromDosPath, std::string_view toDosPath) const;
@@ -142,6 +156,9 @@ class DosFs {
 
  private:
   dos_fs::Resolved Resolve(const dos_fs::ParsedPath& path) const;
+  enum class FileUse { Read, Change };
+  // 70 for a file of the accounts that `access` may not use so.
+  void Guard(const dos_fs::Resolved& resolved, FileUse use, FileAccess access) const;
 
   std::filesystem::path root_;
   std::map<char, std::filesystem::path> mapped_;

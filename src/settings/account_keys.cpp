@@ -48,7 +48,7 @@ std::string AccountKeysText(const AccountKeys& keys) {
 }
 
 AccountKeys ReadAccountKeys(const DosFs& fs) {
-  const std::string text = fs.ReadAll(kAccountKeysFile);
+  const std::string text = fs.ReadAll(kAccountKeysFile, FileAccess::Accounts);
   ItemReader reader(text);
   AccountKeys keys;
   keys.nameKey = Key(reader, 1, kNameKeyLength);

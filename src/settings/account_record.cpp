@@ -28,7 +28,7 @@ DosFile OpenRecord(const DosFs& fs, int slot, OpenMode mode) {
   const std::string path = AccountFile(slot);
   // Binary opening would create a missing file; the slots are made by the installation.
   if (!fs.Exists(path)) throw RuntimeError(kErrFileNotFound, path);
-  return fs.Open(path, mode);
+  return fs.Open(path, mode, FileAccess::Accounts);
 }
 
 }  // namespace

@@ -339,11 +339,17 @@ TEST(DosFs, WritesScratchFilesInPlaceAndReplacesTheUsersFilesWhole) {
     fs::create_directories(root.C(folder));
   }
   const DosFs dos(root.path());
+  // The account file is written as its operations write it.
+  const auto write = [&](const char* path, std::string_view text) {
+    DosFile file = dos.Open(path, OpenMode::Output, FileAccess::Accounts);
+    file.Print(text);
+    file.Close();
+  };
   for (const auto& c : cases) {
-    dos.WriteAll(c.path, "first");
+    write(c.path, "first");
     const ino_t first = InodeOf(dos.HostPath(c.path));
-    dos.WriteAll(c.path, "second text");
-    EXPECT_EQ(dos.ReadAll(c.path), "second text") << c.path;
+    write(c.path, "second text");
+    EXPECT_EQ(dos.ReadAll(c.path, FileAccess::Accounts), "second text") << c.path;
     EXPECT_EQ(InodeOf(dos.HostPath(c.path)) == first, c.inPlace) << c.path;
   }
 }

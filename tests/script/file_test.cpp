@@ -142,6 +142,33 @@ TEST_F(Files, AScriptCannotTurnAFileItWritesIntoAHostProgram) {
   EXPECT_FALSE(std::filesystem::exists(witness));
 }
 
+// The account files and their keys hold every password, only scrambled: a script neither
+// reads, writes nor copies them.
+TEST_F(Files, TheAccountFilesAreRefusedToScripts) {
+  const std::string keys = root.Read("C/VEROX/DATEN/SYSTEM/KEYS.SYS");
+  const std::string guest = root.Read("C/VEROX/DATEN/SYSTEM/user1.us");
+  for (const std::string name : {"USER1.US", "user10.us", "KEYS.SYS"}) {
+    const std::string file = "C:\\VEROX\\DATEN\\SYSTEM\\" + name;
+    EXPECT_NE(ErrorOf("dim t : string\nopen \"" + file + "\" #1\nfget #1, 1, %t%, 100\nend script")
+                  .find("Fehler 70 in Zeile 3"),
+              std::string::npos)
+        << name;
+    EXPECT_NE(ErrorOf("open \"" + file + "\" #1\nfput #1, 1, \"x\"\nend script")
+                  .find("Fehler 70 in Zeile 2"),
+              std::string::npos)
+        << name;
+    const HeadlessRun run =
+        Run("filecopy \"" + file + "\", \"C:\\VEROX\\DATEN\\USER\\U0\\KOPIE\"\nend script");
+    EXPECT_EQ(run.end, HeadlessRun::End::Ended) << name;
+    EXPECT_FALSE(std::filesystem::exists(root.C("VEROX/DATEN/USER/U0/KOPIE"))) << name;
+    EXPECT_NE(root.Read("C/VEROX/DATEN/TEMP/COPY.TMP").find("Zugriff verweigert"),
+              std::string::npos)
+        << root.Read("C/VEROX/DATEN/TEMP/COPY.TMP");
+  }
+  EXPECT_EQ(root.Read("C/VEROX/DATEN/SYSTEM/KEYS.SYS"), keys);
+  EXPECT_EQ(root.Read("C/VEROX/DATEN/SYSTEM/user1.us"), guest);
+}
+
 TEST_F(Files, CommandsReachNoHostShell) {
   // Whatever a script writes, the command interpreter of the machine takes it apart; no
   // host shell ever runs a part of it.
