@@ -11,6 +11,7 @@ namespace verox {
 enum ErrorNumber : int {
   kErrIllegalFunctionCall = 5,  // a machine-code routine byte above FFh
   kErrOverflow = 6,
+  kErrOutOfMemory = 7,  // a file too large to read, or memory that could not be had
   kErrIndexOutOfRange = 9,
   kErrDivisionByZero = 11,
   kErrBadFileNumber = 52,  // a file used after it was closed

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <new>
 #include <optional>
 #include <system_error>
 
@@ -159,6 +160,8 @@ int Comspec::Run(std::string_view commandLine) {
     return status;
   } catch (const RuntimeError& error) {
     Say(DosErrorMessage(error.number()));
+  } catch (const std::bad_alloc&) {
+    Say(DosErrorMessage(kErrOutOfMemory));
   } catch (const std::system_error& error) {
     Say(DosMessage("Programm kann nicht gestartet werden", error.what()));
   }

@@ -145,10 +145,10 @@ void DosFile::Close() {
   const bool appendInPlace =
       state->mode == OpenMode::Append && state->durability == Durability::InPlace;
   if (state->durability == Durability::Atomic) {
-    dos_fs::ReplaceWhole(state->path, state->data, NewFileRights::Shared, FileSync::BeforeRename,
+    dos_fs::ReplaceWhole(state->path, {state->data}, NewFileRights::Shared, FileSync::BeforeRename,
                          state->freeSpace);
   } else {
-    dos_fs::RewriteInPlace(state->path, state->data, appendInPlace, state->freeSpace);
+    dos_fs::RewriteInPlace(state->path, {state->data}, appendInPlace, state->freeSpace);
   }
 }
 
@@ -220,7 +220,7 @@ std::shared_ptr<const std::string> DosFs::ReadKept(std::string_view dosPath) con
   const dos_fs::Resolved resolved = Resolve(dos_fs::Parse(dosPath));
   Guard(resolved, FileUse::Read, FileAccess::User);
   const fs::path host = resolved.host;
-  dos_fs::HostFile file = dos_fs::ReadHostFile(host);
+  dos_fs::HostFile file = dos_fs::ReadHostPrefix(host, kLargestWholeRead);
   auto bytes = std::make_shared<const std::string>(std::move(file.bytes));
   caches_->KeepFile(key, {host, file.stamp, std::chrono::steady_clock::now(), bytes});
   return bytes;
@@ -230,6 +230,31 @@ void DosFs::WriteAll(std::string_view dosPath, std::string_view bytes) const {
   DosFile file = Open(dosPath, OpenMode::Output);
   file.Print(bytes);
   file.Close();
+}
+
+void DosFs::Copy(const DosFile& from, std::string_view toDosPath) const {
+  const DosFile::State& source = Live(from.state_);
+  RequireMode(source.reading.fd.open());
+  const dos_fs::ParsedPath toParsed = dos_fs::Parse(toDosPath);
+  const dos_fs::Resolved to = Resolve(toParsed);
+  Guard(to, FileUse::Change, FileAccess::User);
+  struct stat st {};
+  const bool exists = ::stat(to.host.c_str(), &st) == 0;
+  if (exists && !S_ISREG(st.st_mode)) throw RuntimeError(kErrBadFileName, "not a file");
+  std::error_code ec;
+  if (!exists && !fs::is_directory(to.host.parent_path(), ec)) {
+    throw RuntimeError(kErrFileNotFound, "folder not found");
+  }
+  dos_fs::FreeSpace freeSpace = nullptr;
+  if (const auto limit = freeSpace_.find(toParsed.drive); limit != freeSpace_.end()) {
+    freeSpace = &limit->second;
+  }
+  const dos_fs::ByteSource bytes{{}, &source.reading, &source.path};
+  if (dos_fs::DurabilityOf(toParsed) == Durability::Atomic) {
+    dos_fs::ReplaceWhole(to.host, bytes, NewFileRights::Shared, FileSync::BeforeRename, freeSpace);
+  } else {
+    dos_fs::RewriteInPlace(to.host, bytes, false, freeSpace);
+  }
 }
 
 void DosFs::Delete(std::string_view dosPath) const {

@@ -44,6 +44,12 @@ enum class OpenMode {
   ReadBinary,  // byte reading only; the file must exist
 };
 
+// The most that a whole file read takes into memory. A larger file is refused with 7 (out
+// of memory) before anything is read, as DOS runs out of memory loading it; readers that
+// need only the beginning of a file (pictures, fonts) read no more than this much of it,
+// and byte reads (ReadBinary) only what they ask for.
+inline constexpr std::size_t kLargestWholeRead = std::size_t{64} << 20;
+
 // Who asks for a file. The account files (C:\VEROX\DATEN\SYSTEM\user1.us ... user10.us)
 // and their keys (KEYS.SYS) are open to the login and the account operations only; for
 // everything else that runs for a user (scripts, copies, drops, the file manager, the
@@ -126,9 +132,12 @@ class DosFs {
   // The whole file (53 when it is missing) and a whole-file write.
   std::string ReadAll(std::string_view dosPath, FileAccess access = FileAccess::User) const;
   void WriteAll(std::string_view dosPath, std::string_view bytes) const;
-  // The whole file as ReadAll reads it, kept in memory: the same bytes come back while
-  // the file stays as it was (the same file, size and time of change), and a changed,
-  // replaced or removed file is seen at the next call.
+  // The bytes of a file opened with ReadBinary written as WriteAll writes them, read a
+  // piece at a time: a copy of any size holds little memory.
+  void Copy(const DosFile& from, std::string_view toDosPath) const;
+  // The whole file as ReadAll reads it (its first kLargestWholeRead bytes), kept in memory: the
+  // same bytes come back while the file stays as it was (the same file, size and time of change),
+  // and a changed, replaced or removed file is seen at the next call.
   std::shared_ptr<const std::string> ReadKept(std::string_view dosPath) const;
 
   // The host folder of the account files (empty when there is none), and what a name

@@ -116,10 +116,13 @@ void RunFget(Step& step, const Operands&) {
   if (entry == 0) throw ScriptFault{kErrVariableNotFound};
   const float length = NumberOrReference(step, TrimBlanks(LowerCase(access.rest[1])));
   if (length > static_cast<float>(kMaxTextLength)) throw ScriptFault{kErrValueOutOfRange};
-  DosFile file = step.shell.machine.fs().Open(access.file, OpenMode::Binary);
+  // Only the bytes asked for are read, whatever the size of the file; a missing file is
+  // made, as the binary opening makes it.
+  const DosFs& fs = step.shell.machine.fs();
+  if (!fs.Exists(access.file)) fs.Open(access.file, OpenMode::Binary).Close();
+  const DosFile file = fs.Open(access.file, OpenMode::ReadBinary);
   const std::string bytes =
       length >= 1 ? file.Get(access.position, static_cast<std::size_t>(length)) : std::string();
-  file.Close();
   SetVariable(step, entry, bytes);
 }
 

@@ -4,6 +4,7 @@
 // is read and written only by the steps whose statement changes it. A script error ends
 // the task; the state is saved all the same.
 
+#include <new>
 #include <optional>
 #include <utility>
 
@@ -131,6 +132,8 @@ void StepTask(Shell& shell, int slot) {
       ScriptError(shell, fault.code);
     } catch (const RuntimeError& error) {
       ScriptRuntimeError(shell, error.number());
+    } catch (const std::bad_alloc&) {
+      ScriptRuntimeError(shell, kErrOutOfMemory);
     }
     const std::string text = FormatTaskState(step.task);
     file.Put(1, text);
@@ -142,6 +145,9 @@ void StepTask(Shell& shell, int slot) {
     // disk is full): the task ends, and the shell goes on.
     st.currentTask = static_cast<int16_t>(slot);
     ScriptRuntimeError(shell, error.number());
+  } catch (const std::bad_alloc&) {
+    st.currentTask = static_cast<int16_t>(slot);
+    ScriptRuntimeError(shell, kErrOutOfMemory);
   }
 }
 

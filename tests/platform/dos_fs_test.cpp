@@ -13,6 +13,7 @@
 
 #include "base/runtime_error.h"
 #include "support/error_number.h"
+#include "support/memory_limit.h"
 #include "support/temp_root.h"
 
 namespace verox {
@@ -409,6 +410,42 @@ TEST(DosFs, RaisesTheDosErrorNumbers) {
   EXPECT_EQ(root.Read("C/RO.TXT"), "read only");
   EXPECT_EQ(root.Read("C/VEROX/DATEN/TEMP/RO.TMP"), "read only");
   EXPECT_EQ(root.Read("C/B.TXT"), "b");
+}
+
+// A file that the shell reads whole is refused when it is larger than it can hold, before
+// a byte is read; what needs only its beginning reads only that; a copy of any size holds
+// a piece of it at a time.
+TEST(DosFs, NoReadHoldsMoreThanItsLimit) {
+  TempRoot root;
+  root.Write("C/BIG.DAT", "PG2");
+  fs::resize_file(root.C("BIG.DAT"), kLargestWholeRead + 1);  // sparse
+  const DosFs dos(root.path());
+  EXPECT_EQ(ErrorNumberOf([&] { dos.ReadAll("C:\\BIG.DAT"); }), kErrOutOfMemory);
+  EXPECT_EQ(ErrorNumberOf([&] { dos.Open("C:\\BIG.DAT", OpenMode::Input); }), kErrOutOfMemory);
+  EXPECT_EQ(ErrorNumberOf([&] { dos.Open("C:\\BIG.DAT", OpenMode::Binary); }), kErrOutOfMemory);
+  EXPECT_EQ(dos.Open("C:\\BIG.DAT", OpenMode::ReadBinary).Get(1, 3), "PG2");
+  const auto kept = dos.ReadKept("C:\\BIG.DAT");
+  EXPECT_EQ(kept->size(), kLargestWholeRead);
+  EXPECT_EQ(kept->substr(0, 3), "PG2");
+}
+
+TEST(DosFs, ACopyHoldsLittleMemory) {
+  if (!testing::MemoryLimitWorks()) GTEST_SKIP() << "no memory limit under AddressSanitizer";
+  TempRoot root;
+  root.Write("C/BIG.DAT", "Anfang");
+  fs::resize_file(root.C("BIG.DAT"), kLargestWholeRead + 4096);
+  fs::create_directories(root.C("VEROX/DATEN/TEMP"));
+  const DosFs dos(root.path());
+  for (const char* target : {"C:\\KOPIE.DAT", "C:\\VEROX\\DATEN\\TEMP\\KOPIE.DAT"}) {
+    const int status = testing::WithMemoryLimit(std::size_t{16} << 20, [&] {
+      dos.Copy(dos.Open("C:\\BIG.DAT", OpenMode::ReadBinary), target);
+      return 0;
+    });
+    EXPECT_EQ(status, 0) << target;
+    EXPECT_EQ(fs::file_size(dos.HostPath(target)), kLargestWholeRead + 4096) << target;
+    EXPECT_EQ(dos.Open(target, OpenMode::ReadBinary).Get(1, 6), "Anfang") << target;
+    fs::remove(dos.HostPath(target));
+  }
 }
 
 TEST(DosFs, ExistsIsFalseForAMissingDriveOrFolder) {

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "platform/cp437.h"
 #include "script_fixture.h"
+#include "support/memory_limit.h"
 #include "support/text_screen.h"
 
 namespace verox {
@@ -167,6 +169,37 @@ TEST_F(Files, TheAccountFilesAreRefusedToScripts) {
   }
   EXPECT_EQ(root.Read("C/VEROX/DATEN/SYSTEM/KEYS.SYS"), keys);
   EXPECT_EQ(root.Read("C/VEROX/DATEN/SYSTEM/user1.us"), guest);
+}
+
+// A few bytes of a file of 4 GiB: what fget needs does not grow with the file.
+TEST_F(Files, FgetReadsOnlyTheBytesItAsksFor) {
+  if (!testing::MemoryLimitWorks()) GTEST_SKIP() << "no memory limit under AddressSanitizer";
+  const std::filesystem::path big = root.C("VEROX/DATEN/GROSS.DAT");
+  root.Write("C/VEROX/DATEN/GROSS.DAT", "Anfang");
+  std::filesystem::resize_file(big, std::uintmax_t{4} << 30);  // sparse: no disk is used
+  std::fstream(big, std::ios::in | std::ios::out | std::ios::binary).seekp(16777215).write("XY", 2);
+  const int status = testing::WithMemoryLimit(std::size_t{256} << 20, [&] {
+    const HeadlessRun run =
+        Run("dim a : string\ndim b : string\nopen \"C:\\VEROX\\DATEN\\GROSS.DAT\" #1\n"
+            "fget #1, 1, %a%, 6\nfget #1, 16777216, %b%, 2\nend script");
+    if (run.end != HeadlessRun::End::Ended) return 1;
+    return Var(run.slot, "a") == "Anfang" && Var(run.slot, "b") == "XY" ? 0 : 2;
+  });
+  EXPECT_EQ(status, 0);
+}
+
+// Memory a statement cannot have ends its task with error 7; the shell goes on.
+TEST_F(Files, MemoryAStatementCannotHaveIsError7) {
+  if (!testing::MemoryLimitWorks()) GTEST_SKIP() << "no memory limit under AddressSanitizer";
+  root.Write("C/VEROX/DATEN/GROSS.DAT", "");
+  std::filesystem::resize_file(root.C("VEROX/DATEN/GROSS.DAT"), std::uintmax_t{48} << 20);
+  const int status = testing::WithMemoryLimit(std::size_t{16} << 20, [&] {
+    const std::string error =
+        ErrorOf("open \"C:\\VEROX\\DATEN\\GROSS.DAT\" #1\nfput #1, 1, \"x\"\nend script");
+    return error.find("Fehler 7 in Zeile 2") != std::string::npos ? 0 : 1;
+  });
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(std::filesystem::file_size(root.C("VEROX/DATEN/GROSS.DAT")), std::uintmax_t{48} << 20);
 }
 
 TEST_F(Files, CommandsReachNoHostShell) {
