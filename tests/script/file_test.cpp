@@ -39,6 +39,12 @@ TEST_F(Files, FgetReadsBytesFromAPosition) {
   EXPECT_EQ(run.end, HeadlessRun::End::Ended);
   EXPECT_EQ(Var(run.slot, "b"), "BCD");
   EXPECT_EQ(Var(run.slot, "rest"), "DE");  // the file ends first
+  // The last position single precision counts to is taken.
+  const HeadlessRun last =
+      Run("dim b : string\nopen \"C:\\VEROX\\DATEN\\ABC.TXT\" #2\n"
+          "fget #2, 16777216, %b%, 3\nend script");
+  EXPECT_EQ(last.end, HeadlessRun::End::Ended);
+  EXPECT_EQ(Var(last.slot, "b"), "");
 }
 
 TEST_F(Files, BytesWithCommasAndLineBreaksSurviveTheStateFile) {
@@ -64,6 +70,11 @@ TEST_F(Files, MalformedAccessesAreScriptErrors) {
       {"open \"C:\\A.TXT\" #1\nfput #1 1 \"x\"", "Parameter fehlt"},
       {"open \"C:\\A.TXT\" #1\nfput #1, 0, \"x\"", "Ungültige Startpostition in Datei"},
       {"open \"C:\\A.TXT\" #1\nfput #1, 99999999, \"x\"", "Ungültige Startpostition in Datei"},
+      // Beyond 2^24 by the number as written, though single precision takes it for 2^24.
+      {"open \"C:\\A.TXT\" #1\nfput #1, 16777217, \"x\"", "Ungültige Startpostition in Datei"},
+      {"open \"C:\\A.TXT\" #1\nfget #1, 16777216.5, %t%, 1", "Ungültige Startpostition in Datei"},
+      {"dim p : number\n%p% = 16777217\nopen \"C:\\A.TXT\" #1\nfget #1, %p%, %t%, 1",
+       "Ungültige Startpostition in Datei"},
       {"open \"C:\\A.TXT\" #1\nfput #1, %t%, \"x\"", "Unverträgliche Datentypen"},
       {"open \"C:\\A.TXT\" #1\nfget #1, 1, %t%, %t%", "Unverträgliche Datentypen"},
       {"open \"C:\\A.TXT\" #1\nfget #1, 1, t, 2", "Variablenangabe fehlt"},
