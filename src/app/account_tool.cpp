@@ -23,16 +23,20 @@ struct Command {
   std::string name;
   std::filesystem::path root;
   std::optional<std::filesystem::path> passwordFile;
+  bool confirmed = false;  // --yes
 };
 
 Command ParseCommand(const std::vector<std::string>& args) {
-  if (args.empty()) throw std::runtime_error("account needs list, add NAME or passwd NAME");
+  if (args.empty()) {
+    throw std::runtime_error("account needs list, add NAME, passwd NAME or reset-keys");
+  }
   Command command{args[0], {}, {}, {}};
-  if (command.verb != "list" && command.verb != "add" && command.verb != "passwd") {
+  const bool named = command.verb == "add" || command.verb == "passwd";
+  if (!named && command.verb != "list" && command.verb != "reset-keys") {
     throw std::runtime_error("unknown account command '" + command.verb + "'");
   }
   std::optional<std::filesystem::path> root;
-  bool named = false;
+  bool nameGiven = false;
   for (std::size_t i = 1; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if ((arg == "--root" || arg == "--password-file") && i + 1 >= args.size()) {
@@ -40,17 +44,18 @@ Command ParseCommand(const std::vector<std::string>& args) {
     }
     if (arg == "--root") {
       root = args[++i];
-    } else if (arg == "--password-file" && command.verb != "list") {
+    } else if (arg == "--password-file" && named) {
       command.passwordFile = args[++i];
-    } else if (!arg.starts_with("--") && command.verb != "list" && !named) {
+    } else if (arg == "--yes" && command.verb == "reset-keys") {
+      command.confirmed = true;
+    } else if (!arg.starts_with("--") && named && !nameGiven) {
       command.name = arg;
-      named = true;
+      nameGiven = true;
     } else {
       throw std::runtime_error("unexpected '" + arg + "' (see verox --help)");
     }
   }
-  if (command.verb != "list" && !named)
-    throw std::runtime_error(command.verb + " needs a user name");
+  if (named && !nameGiven) throw std::runtime_error(command.verb + " needs a user name");
   command.root = root ? *root : DefaultRoot();
   return command;
 }
@@ -130,9 +135,12 @@ int SlotOf(const DosFs& dos, const AccountKeys& keys, const std::string& name) {
 
 void List(const DosFs& dos, const AccountKeys& keys) {
   for (int slot = 1; slot <= kAccountSlots; ++slot) {
-    const std::optional<Account> account = ReadAccount(dos, keys, slot);
+    const AccountSlot read = ReadSlot(dos, keys, slot);
     std::cout << (slot < 10 ? " " : "") << slot << "  "
-              << (account ? Cp437ToUtf8(account->name) : "(free)") << '\n';
+              << (read.state == SlotState::Account ? Cp437ToUtf8(read.account.name)
+                  : read.state == SlotState::Free  ? "(free)"
+                                                   : "(damaged)")
+              << '\n';
   }
 }
 
@@ -158,6 +166,31 @@ void Passwd(const Command& command, const DosFs& dos, const AccountKeys& keys) {
   std::cout << "password of " << command.name << " changed\n";
 }
 
+// New keys for lost ones, once the user has said yes: every account is gone but a fresh
+// guest, and the folders stay.
+void ResetKeys(const Command& command) {
+  if (!command.confirmed) {
+    std::cerr << "New account keys for " << command.root.string()
+              << ": every account is lost (none can be read without the old keys) but a fresh\n"
+                 "guest 'gast' with an empty password; the users' folders and files stay.\n"
+                 "Make new keys? [y/N] "
+              << std::flush;
+    const std::optional<std::string> answer = FirstLine(std::cin);
+    if (!answer || (answer->substr(0, 1) != "y" && answer->substr(0, 1) != "Y")) {
+      throw std::runtime_error("nothing was changed");
+    }
+  }
+  const int guest = ResetAccountKeys(command.root);
+  std::cout << "new account keys; ";
+  if (guest != 0) {
+    std::cout << "the guest gast (empty password) is in slot " << guest << ", folder U" << guest;
+  } else {
+    std::cout << "every slot has a user folder, so no guest was made";
+  }
+  std::cout << "; verox account add NAME makes the other accounts again (the first free slot "
+               "and its folder)\n";
+}
+
 }  // namespace
 
 Account ReadNewAccount(const std::string& name,
@@ -175,7 +208,16 @@ int AccountTool(const std::vector<std::string>& args) {
       throw std::runtime_error(command.root.string() +
                                " holds no installation (verox install DIR)");
     }
+    if (command.verb == "reset-keys") {
+      ResetKeys(command);
+      return 0;
+    }
     const DosFs dos(command.root);
+    if (const std::string problem = AccountKeysProblem(dos); !problem.empty()) {
+      throw std::runtime_error("the account keys C:\\VEROX\\DATEN\\SYSTEM\\KEYS.SYS are damaged (" +
+                               problem + "); " + ResetKeysCommand(command.root) +
+                               " makes new keys and a fresh guest account");
+    }
     const AccountKeys keys = ReadAccountKeys(dos);
     if (command.verb == "list") List(dos, keys);
     if (command.verb == "add") Add(command, dos, keys);

@@ -57,28 +57,38 @@ void Pause(Machine& machine, float seconds) {
   machine.keyboard().Clear();
 }
 
+// "C:\VEROX\DATEN\SYSTEM\user1.us is damaged." (and how many more are).
+std::string DamagedMessage(const std::vector<int>& damaged) {
+  std::string message = "C:\\VEROX\\DATEN\\SYSTEM\\user" + std::to_string(damaged[0]) + ".us";
+  if (damaged.size() == 1) return message + " is damaged.";
+  return message + " and " + std::to_string(damaged.size() - 1) + " more are damaged.";
+}
+
 int Terminal(const std::vector<std::string>& args) {
   return args.empty() ? 1 : Nearest(NumberValue(args[0]));
 }
 
 }  // namespace
 
-int FindAccount(const DosFs& fs, const AccountKeys& keys, std::string_view name,
-                std::string_view password) {
+AccountSearch FindAccount(const DosFs& fs, const AccountKeys& keys, std::string_view name,
+                          std::string_view password) {
+  AccountSearch search;
   for (int slot = 1; slot <= kAccountSlots; ++slot) {
     // A missing slot file locks no one else out.
     if (!fs.Exists(AccountFile(slot))) continue;
-    const std::optional<Account> account = ReadAccount(fs, keys, slot);
-    if (account && account->name == name && SamePassword(password, account->password)) {
-      return slot;
+    const AccountSlot read = ReadSlot(fs, keys, slot);
+    if (read.state == SlotState::Damaged) search.damaged.push_back(slot);
+    if (search.slot == 0 && read.state == SlotState::Account && read.account.name == name &&
+        SamePassword(password, read.account.password)) {
+      search.slot = slot;
     }
   }
-  return 0;
+  return search;
 }
 
 int GuestLoginProgram(Machine& machine, const std::vector<std::string>& args) {
   const AccountKeys keys = ReadAccountKeys(machine.fs());
-  if (const int guest = FindAccount(machine.fs(), keys, kGuestName, ""); guest != 0) {
+  if (const int guest = FindAccount(machine.fs(), keys, kGuestName, "").slot; guest != 0) {
     machine.fs().WriteAll(kLoginResultFile, FileNumberText(static_cast<float>(guest)) + "\r\n");
     return 0;
   }
@@ -91,13 +101,19 @@ int LoginProgram(Machine& machine, const std::vector<std::string>& args) {
   machine.video().SetMode(VideoMode::Text80x25);
   TextScreen& screen = machine.video().text();
   DrawLoginBox(screen, Terminal(args));
+  // A damaged account file is named before anyone types.
+  if (const AccountSearch none = FindAccount(machine.fs(), keys, {}, {}); !none.damaged.empty()) {
+    ShowLoginMessage(screen, DamagedMessage(none.damaged));
+  }
   for (int failed = 0;;) {
     const std::optional<std::string> name = ReadField(machine, LoginField::Name);
     if (!name) return 0;
     const std::optional<std::string> password = ReadField(machine, LoginField::Password);
     if (!password) return 0;
-    if (const int user = FindAccount(machine.fs(), keys, *name, *password); user != 0) {
-      machine.fs().WriteAll(kLoginResultFile, FileNumberText(static_cast<float>(user)) + "\r\n");
+    const AccountSearch search = FindAccount(machine.fs(), keys, *name, *password);
+    if (search.slot != 0) {
+      machine.fs().WriteAll(kLoginResultFile,
+                            FileNumberText(static_cast<float>(search.slot)) + "\r\n");
       return 0;
     }
     ShowLoginField(screen, LoginField::Password, {});
@@ -106,7 +122,8 @@ int LoginProgram(Machine& machine, const std::vector<std::string>& args) {
       ShowLoginMessage(screen, "Wrong user name or password. Please wait ...");
       Pause(machine, kPauseSeconds);
     }
-    ShowLoginMessage(screen, "Wrong user name or password.");
+    ShowLoginMessage(screen, search.damaged.empty() ? std::string("Wrong user name or password.")
+                                                    : DamagedMessage(search.damaged));
   }
 }
 

@@ -62,6 +62,27 @@ std::optional<Account> ReadAccount(const DosFs& fs, const AccountKeys& keys, int
   return account;
 }
 
+AccountSlot ReadSlot(const DosFs& fs, const AccountKeys& keys, int slot) {
+  const DosFile file = OpenRecord(fs, slot, OpenMode::ReadBinary);
+  if (file.Get(1, kFreeSlot.size()) == kFreeSlot) return {};
+  const std::size_t n = LengthAt(file, 1);
+  const std::size_t p = LengthAt(file, static_cast<int64_t>(n) + 2);
+  const auto typable = [](std::string_view text) {
+    return std::ranges::none_of(text, [](char c) {
+      return static_cast<uint8_t>(c) < 32 || static_cast<uint8_t>(c) == 127;
+    });
+  };
+  AccountSlot read{SlotState::Account, {}};
+  read.account.name = Scramble(file.Get(2, n), keys.nameKey, keys.nameMask);
+  read.account.password =
+      Scramble(file.Get(static_cast<int64_t>(n) + 3, p), keys.passwordKey, keys.passwordMask);
+  if (file.Length() < static_cast<int64_t>(n + p + 2) || n == 0 || !typable(read.account.name) ||
+      !typable(read.account.password)) {
+    return {SlotState::Damaged, {}};
+  }
+  return read;
+}
+
 void WriteAccount(const DosFs& fs, const AccountKeys& keys, int slot, const Account& account) {
   const std::string record = AccountRecord(account, keys);
   DosFile file = OpenRecord(fs, slot, OpenMode::Binary);

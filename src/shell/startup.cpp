@@ -6,6 +6,7 @@
 #include "screen/cursor.h"
 #include "screen/mouse.h"
 #include "screen/palette.h"
+#include "screen/windows.h"
 #include "settings/icon_services.h"
 #include "shell/error_trap.h"
 #include "shell/login.h"
@@ -15,6 +16,8 @@
 #include "shell/stale_scratch_files.h"
 #include "shell/system_services.h"
 #include "shell/window_kinds.h"
+#include "system/scene_file.h"
+#include "system/system_error.h"
 
 namespace verox {
 namespace {
@@ -32,16 +35,23 @@ void EnterDesktop(Shell& shell, ErrorTrap& trap) {
   st.sys(sysErrorTextMode) = 0;
 }
 
-// A login that cannot be carried out ends the program: the shell never goes on with the
-// desktop of the user before.
+// A login that cannot be carried out (a full disk, say) shows the full-screen error box:
+// the user frees the disk and goes on with Enter, and the login is tried again; Ctrl+V
+// ends the program. The shell never goes on with the desktop of the user before.
 void CheckedLogin(Shell& shell, int restoreFlag) {
-  try {
-    Login(shell, restoreFlag);
-  } catch (const RuntimeError& error) {
-    shell.machine.video().SetMode(VideoMode::Text80x25);
-    throw ProgramEnd{1, std::string("the login failed: ") + error.what()};
+  for (;;) {
+    try {
+      Login(shell, restoreFlag);
+      return;
+    } catch (const RuntimeError& error) {
+      ShowErrorBox(shell, error.number());
+    }
   }
 }
+
+constexpr std::string_view kDamagedSavedDesktop =
+    "<=>C:\\VEROX\\DATEN\\SYSTEM\\SAFERECV.DAT;<=>is damaged: the desktop saved there;"
+    "<=>is not restored. The file stays;<=>as it is, to be looked at.";
 
 void LogIn(Shell& shell, ErrorTrap& trap, int restoreFlag, Start start,
            const StartOptions& options) {
@@ -51,9 +61,12 @@ void LogIn(Shell& shell, ErrorTrap& trap, int restoreFlag, Start start,
   LoadProfile(shell, trap);
   if (options.profileLoaded) options.profileLoaded(shell);
   if (start == Start::Program) StartMouse(shell);
-  // A saved desktop that cannot be read is reported and the user starts on a clean one.
+  // A saved desktop that cannot be read is reported and the user starts on a clean one;
+  // one that is there but does not read as a desktop is named and kept.
+  const DosFs& fs = shell.machine.fs();
+  const bool damaged = restoreFlag == 1 && fs.Exists(kSavedSceneFile) && !SceneUser(fs, 0);
   const bool restored =
-      restoreFlag == 1 && trap.Run(shell, [&] { shell.services.loadScene(shell, 0); });
+      restoreFlag == 1 && !damaged && trap.Run(shell, [&] { shell.services.loadScene(shell, 0); });
   if (!restored) {
     if (start == Start::Program) {
       // The task files and the driver table, DRIVER.TMP.
@@ -62,6 +75,7 @@ void LogIn(Shell& shell, ErrorTrap& trap, int restoreFlag, Start start,
     if (st.sys(sysAutostart) == 1) trap.Run(shell, [&] { RunAutorun(shell); });
   }
   EnterDesktop(shell, trap);
+  if (damaged) ShowMessageWindow(shell, 120, 160, 400, 130, std::string(kDamagedSavedDesktop));
 }
 
 }  // namespace
