@@ -17,6 +17,7 @@ enum ErrorNumber : int {
   kErrBadFileNumber = 52,  // a file used after it was closed
   kErrFileNotFound = 53,
   kErrBadFileMode = 54,  // reading a file opened for writing, and the like
+  kErrDeviceIo = 57,  // the disk failed to read or write
   kErrFileAlreadyExists = 58,
   kErrDiskFull = 61,
   kErrReadPastEnd = 62,

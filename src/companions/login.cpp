@@ -5,6 +5,7 @@
 #include "base/item_reader.h"
 #include "base/number_text.h"
 #include "base/rounding.h"
+#include "base/runtime_error.h"
 #include "companions/login_screen.h"
 #include "platform/machine.h"
 #include "settings/account_record.h"
@@ -96,34 +97,51 @@ int GuestLoginProgram(Machine& machine, const std::vector<std::string>& args) {
 }
 
 int LoginProgram(Machine& machine, const std::vector<std::string>& args) {
-  // Without its keys the program fails before anyone types.
-  const AccountKeys keys = ReadAccountKeys(machine.fs());
+  // Damaged or missing keys end the program before anyone types (the shell names them
+  // first); a read that fails is tried again at the first try.
+  const DosFs& fs = machine.fs();
   machine.video().SetMode(VideoMode::Text80x25);
   TextScreen& screen = machine.video().text();
-  DrawLoginBox(screen, Terminal(args));
-  // A damaged account file is named before anyone types.
-  if (const AccountSearch none = FindAccount(machine.fs(), keys, {}, {}); !none.damaged.empty()) {
-    ShowLoginMessage(screen, DamagedMessage(none.damaged));
+  try {
+    const AccountKeys keys = ReadAccountKeys(fs);
+    DrawLoginBox(screen, Terminal(args));
+    // A damaged account file is named before anyone types.
+    if (const AccountSearch none = FindAccount(fs, keys, {}, {}); !none.damaged.empty()) {
+      ShowLoginMessage(screen, DamagedMessage(none.damaged));
+    }
+  } catch (const RuntimeError& error) {
+    if (error.number() == kErrReadPastEnd || error.number() == kErrFileNotFound) throw;
+    DrawLoginBox(screen, Terminal(args));
   }
   for (int failed = 0;;) {
     const std::optional<std::string> name = ReadField(machine, LoginField::Name);
     if (!name) return 0;
     const std::optional<std::string> password = ReadField(machine, LoginField::Password);
     if (!password) return 0;
-    const AccountSearch search = FindAccount(machine.fs(), keys, *name, *password);
-    if (search.slot != 0) {
-      machine.fs().WriteAll(kLoginResultFile,
-                            FileNumberText(static_cast<float>(search.slot)) + "\r\n");
-      return 0;
+    std::string message;
+    bool wrong = false;
+    try {
+      // A disk that failed a moment ago may read now: each try reads the files again.
+      const AccountKeys keys = ReadAccountKeys(fs);
+      const AccountSearch search = FindAccount(fs, keys, *name, *password);
+      if (search.slot != 0) {
+        fs.WriteAll(kLoginResultFile, FileNumberText(static_cast<float>(search.slot)) + "\r\n");
+        return 0;
+      }
+      message = search.damaged.empty() ? std::string("Wrong user name or password.")
+                                       : DamagedMessage(search.damaged);
+      wrong = true;
+      ++failed;
+    } catch (const RuntimeError& error) {
+      message = "The accounts cannot be used now (error " + std::to_string(error.number()) + ").";
     }
     ShowLoginField(screen, LoginField::Password, {});
     ShowLoginField(screen, LoginField::Name, {});
-    if (++failed % kTriesBeforePause == 0) {
+    if (wrong && failed % kTriesBeforePause == 0) {
       ShowLoginMessage(screen, "Wrong user name or password. Please wait ...");
       Pause(machine, kPauseSeconds);
     }
-    ShowLoginMessage(screen, search.damaged.empty() ? std::string("Wrong user name or password.")
-                                                    : DamagedMessage(search.damaged));
+    ShowLoginMessage(screen, message);
   }
 }
 

@@ -8,11 +8,12 @@
 // run-time error 64, and so are links that lead out of the drive or nowhere. A host
 // absolute path is a DOS path like any other ("/etc/passwd" is C:\ETC\PASSWD).
 //
-// Errors: 53 file or folder not found, 58 rename onto an existing name, 61 disk full,
+// Errors: 7 a file too large to read whole (kLargestWholeRead), 53 file or folder not
+// found, 57 the disk failed (an I/O error), 58 rename onto an existing name, 61 disk full,
 // 62 read past the end, 64 bad file name (also: a folder where a file is expected),
 // 70 permission denied (also: a file without its write bit, or a file in a folder without
-// its write bit, whoever the host user is); misuse of a DosFile gives 52 when it is
-// closed, 54 for the wrong mode and 63 for a position below 1.
+// its write bit, whoever the host user is, and the files of the accounts); misuse of a
+// DosFile gives 52 when it is closed, 54 for the wrong mode and 63 for a position below 1.
 //
 // A drive can be given a number of free bytes, as a nearly full disk has them: every
 // write uses up what it writes, and a write that needs more than is left writes what fits
@@ -146,6 +147,8 @@ class DosFs {
   std::filesystem::path AccountFolder() const;
   enum class Guarded { Open, Hidden, ReadOnly };
   static Guarded GuardOf(const std::filesystem::path& hostName);
+  // How the drives write the file of a DOS path (durability.cpp).
+  static Durability DurabilityOf(std::string_view dosPath);
 
   void Delete(std::string_view dosPath) const;
   void Rename(std::string_view fromDosPath, std::string_view toDosPath) const;

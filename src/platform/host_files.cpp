@@ -85,6 +85,8 @@ void ThrowHostError(int error, const fs::path& path) {
       throw RuntimeError(kErrDiskFull, what);
     case EISDIR:
       throw RuntimeError(kErrBadFileName, what);
+    case EIO:
+      throw RuntimeError(kErrDeviceIo, what);
     default:
       throw RuntimeError(kErrPermissionDenied, what);
   }

@@ -81,6 +81,7 @@ std::string AccountKeysProblem(const DosFs& fs) {
     return {};
   } catch (const RuntimeError& error) {
     if (error.number() == kErrFileNotFound) return "it is missing";
+    if (error.number() != kErrReadPastEnd) throw;  // the disk failed: the file may be whole
     const std::string what = error.what();
     const std::size_t line = what.find("line ");
     return line == std::string::npos ? "it ends before its fourth line" : what.substr(line);

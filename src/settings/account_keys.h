@@ -44,7 +44,8 @@ std::string AccountKeysText(const AccountKeys& keys);
 // 53 when KEYS.SYS is missing, 62 when it is short or a line is not of its form.
 AccountKeys ReadAccountKeys(const DosFs& fs);
 
-// Why KEYS.SYS cannot be read ("it is missing", "line 1: ..."); empty when it can.
+// Why KEYS.SYS does not read as keys ("it is missing", "line 1: ..."); empty when it does.
+// A read that fails (an I/O error) is its run-time error: the file may be whole.
 std::string AccountKeysProblem(const DosFs& fs);
 // The way out of keys that are lost, for the installation in `root` (a host folder): the
 // command that makes new keys and a fresh guest account, keeping the users' files.
