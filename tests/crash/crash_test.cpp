@@ -1,0 +1,217 @@
+// Kill at any write, and I/O errors: the main saving operations of the shell (an icon drag,
+// the panel's Save, a terminal switch, the quit dialog's State, a script's fput with its
+// task state) played by the verox program with the fault shim preloaded.
+//
+// A kill at the k-th file-changing operation must leave every user file as it was before,
+// as one of the versions the whole run wrote, or as the run left it; no file is lost; the
+// next start reaches the desktop. Reads and writes that fail (EIO, ENOSPC) are shown and
+// the shell goes on to the end of the scenario, and again no file is lost.
+//
+// VEROX_CRASH_KILLS=N sets how many operations of each scenario are tried (12 by default,
+// those that touch a user's file first); VEROX_CRASH_KILLS=all tries every one.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <regex>
+
+#include "crash/crash_runs.h"
+
+namespace verox {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::CopyRoot;
+using testing::Files;
+using testing::ShimRun;
+using testing::TempRoot;
+
+constexpr const char* kWritingScript =
+    "dim i : number\r\ndim t : string\r\n"
+    "open \"C:\\VEROX\\DATEN\\USER\\U1\\NOTIZ.TXT\" #1\r\n"
+    "do 20\r\n+ %i%, %i%, 1\r\nnumtostring %t%, %i%\r\nmerge %t%, \"Zeile \", %t%\r\n"
+    "fput #1, 1, %t%\r\nloop\r\nend script\r\n";
+
+struct Scenario {
+  const char* name;  // tests/inputs/NAME.txt
+};
+
+const Scenario kScenarios[] = {{"crash_icon_drag"},
+                               {"crash_panel_save"},
+                               {"crash_terminal_switch"},
+                               {"crash_quit_state"},
+                               {"crash_script_fput"}};
+
+// An installation as the scenarios find it: the guest's file and the script they write.
+void Prepare(const TempRoot& root) {
+  root.Write("C/VEROX/DATEN/USER/U1/NOTIZ.TXT", "vorher");
+  root.Write("C/VEROX/SCRIPTS/SCHREIB.GSL", kWritingScript);
+  root.Age();
+}
+
+// A temporary of a user's file (".~NAME.123") stands for that file.
+std::string FileOf(const std::string& changed) {
+  static const std::regex temporary(R"((.*/)\.~(.*)\.[0-9]+)");
+  std::smatch match;
+  if (std::regex_match(changed, match, temporary)) return match[1].str() + match[2].str();
+  return changed;
+}
+
+// The operations to kill at: those that touch a user's file first, then others spread over
+// the run, `budget` at most (0: all).
+std::vector<long> KillPoints(const ShimRun& run, std::size_t budget) {
+  std::vector<long> users, others;
+  for (long k = 1; k <= run.changes; ++k) {
+    const std::string file = FileOf(run.changed[static_cast<std::size_t>(k - 1)]);
+    (testing::IsUsersFile(file) ? users : others).push_back(k);
+  }
+  if (budget == 0) {
+    users.insert(users.end(), others.begin(), others.end());
+    return users;
+  }
+  const auto spread = [](const std::vector<long>& from, std::size_t count) {
+    std::vector<long> picked;
+    for (std::size_t i = 0; i < count && i < from.size(); ++i) {
+      picked.push_back(from[i * from.size() / std::min(count, from.size())]);
+    }
+    return picked;
+  };
+  std::vector<long> points = spread(users, budget - budget / 3);
+  for (const long k : spread(others, budget - points.size())) points.push_back(k);
+  return points;
+}
+
+std::size_t KillBudget() {
+  const char* setting = std::getenv("VEROX_CRASH_KILLS");
+  if (setting == nullptr) return 12;
+  return std::string(setting) == "all" ? 0 : std::strtoul(setting, nullptr, 10);
+}
+
+// What a user file may hold after a run that was stopped: what it held, a version the
+// whole run put in place, or what the whole run left.
+void ExpectNothingLost(const Files& before, const ShimRun& whole, const Files& after,
+                       const Files& left, const std::string& what) {
+  for (const auto& [file, bytes] : left) {
+    std::set<std::string> allowed;
+    if (const auto it = before.find(file); it != before.end()) allowed.insert(it->second);
+    if (const auto it = after.find(file); it != after.end()) allowed.insert(it->second);
+    if (const auto it = whole.versions.find(file); it != whole.versions.end()) {
+      allowed.insert(it->second.begin(), it->second.end());
+    }
+    EXPECT_TRUE(allowed.contains(bytes))
+        << what << ": " << file << " holds " << ::testing::PrintToString(bytes.substr(0, 80));
+  }
+  for (const auto& [file, bytes] : before) {
+    if (after.contains(file)) {
+      EXPECT_TRUE(left.contains(file)) << what << ": " << file << " lost";
+    }
+  }
+}
+
+class CrashTest : public ::testing::TestWithParam<Scenario> {
+ protected:
+  CrashTest() {
+    Prepare(base);
+    before = testing::UsersFiles(base.path());
+    CopyRoot(base, wholeRoot);
+    whole = testing::PlayWithShim(wholeRoot, GetParam().name, {});
+    after = testing::UsersFiles(wholeRoot.path());
+  }
+
+  TempRoot base{true};
+  TempRoot wholeRoot;
+  Files before, after;
+  ShimRun whole;
+};
+
+TEST_P(CrashTest, AKillAtAnyWriteLosesNothing) {
+  ASSERT_EQ(whole.status, 0) << whole.errors;
+  ASSERT_GT(whole.changes, 0);
+  const std::vector<long> points = KillPoints(whole, KillBudget());
+  for (const long k : points) {
+    const std::string what = std::string(GetParam().name) + ", killed at operation " +
+                             std::to_string(k) + " (" +
+                             whole.changed[static_cast<std::size_t>(k - 1)] + ")";
+    TempRoot root;
+    CopyRoot(base, root);
+    const ShimRun killed =
+        testing::PlayWithShim(root, GetParam().name, {"VEROX_SHIM_KILL_AT=" + std::to_string(k)});
+    EXPECT_EQ(killed.status, -1) << what << ": the run was not killed";
+    ExpectNothingLost(before, whole, after, testing::UsersFiles(root.path()), what);
+    std::string errors;
+    EXPECT_TRUE(testing::ReachesTheDesktop(root, errors)) << what << ": " << errors;
+  }
+  std::cout << GetParam().name << ": " << points.size() << " kills tried of " << whole.changes
+            << " file-changing operations\n";
+}
+
+TEST_P(CrashTest, FailingReadsAndWritesAreShownAndLoseNothing) {
+  ASSERT_EQ(whole.status, 0) << whole.errors;
+  long injected = 0;
+  for (const char* error : {"EIO", "ENOSPC"}) {
+    for (const int every : {2, 5, 17}) {
+      const std::string what = std::string(GetParam().name) + ", every " + std::to_string(every) +
+                               "th read or write failing with " + error;
+      TempRoot root;
+      CopyRoot(base, root);
+      const ShimRun failing =
+          testing::PlayWithShim(root, GetParam().name,
+                                {"VEROX_SHIM_FAIL_EVERY=" + std::to_string(every),
+                                 std::string("VEROX_SHIM_FAIL_ERRNO=") + error},
+                                {"expect", "screenshot"});
+      EXPECT_EQ(failing.status, 0) << what << ": " << failing.errors;
+      EXPECT_GT(failing.failures, 0) << what;
+      injected += failing.failures;
+      const Files left = testing::UsersFiles(root.path());
+      for (const auto& [file, bytes] : before) {
+        EXPECT_TRUE(left.contains(file)) << what << ": " << file << " lost";
+        if (left.contains(file) && !bytes.empty()) {
+          EXPECT_FALSE(left.at(file).empty()) << what << ": " << file << " emptied";
+        }
+      }
+      std::string errors;
+      EXPECT_TRUE(testing::ReachesTheDesktop(root, errors)) << what << ": " << errors;
+    }
+  }
+  std::cout << GetParam().name << ": " << injected << " errors injected\n";
+}
+
+// A read that fails (EIO) or a save onto a full disk (ENOSPC) is shown in the error window;
+// without the failure there is no such window, and the saved file stays as it was.
+TEST(FaultShim, AFailedReadOrWriteIsShown) {
+  const struct {
+    const char* what;
+    std::vector<std::string> shim;
+    int status;  // 1: the script's "expect-window 7" fails
+  } cases[] = {
+      {"no failure", {}, 1},
+      {"the wallpaper's read", {"VEROX_SHIM_FAIL_PATH=sterne.pg2", "VEROX_SHIM_FAIL_ONLY=read"}, 0},
+      {"the write of config.gcf",
+       {"VEROX_SHIM_FAIL_PATH=config.gcf", "VEROX_SHIM_FAIL_ONLY=write",
+        "VEROX_SHIM_FAIL_ERRNO=ENOSPC"},
+       0},
+  };
+  for (const auto& c : cases) {
+    TempRoot root{true};
+    const std::string config = root.Read("C/VEROX/DATEN/USER/U1/config.gcf");
+    const ShimRun run = testing::PlayWithShim(root, "fault_panel_save", c.shim);
+    EXPECT_EQ(run.status, c.status) << c.what << ": " << run.errors;
+    EXPECT_EQ(run.failures > 0, c.status == 0) << c.what;
+    if (c.shim.size() == 3) {
+      EXPECT_EQ(root.Read("C/VEROX/DATEN/USER/U1/config.gcf"), config) << c.what;
+      for (const auto& entry : fs::directory_iterator(root.C("VEROX/DATEN/USER/U1"))) {
+        EXPECT_FALSE(entry.path().filename().string().starts_with(".~"))
+            << c.what << ": " << entry.path() << " left behind";
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenarios, CrashTest, ::testing::ValuesIn(kScenarios),
+                         [](const ::testing::TestParamInfo<Scenario>& info) {
+                           return std::string(info.param.name);
+                         });
+
+}  // namespace
+}  // namespace verox
