@@ -42,7 +42,9 @@ bool SameFolder(const fs::path& a, const fs::path& b) {
 
 DosFs::Guarded DosFs::GuardOf(const fs::path& hostName) {
   const std::string& name = hostName.native();
-  if (name.size() < 8 || name.size() > 9) return Guarded::Open;  // "USER.SYS" to "USER10.US"
+  // "USER.SYS" to "USER10.US", and "KEYS.SYS": most names are passed over at once.
+  if (name.size() < 8 || name.size() > 9) return Guarded::Open;
+  if (const char c = name[0]; c != 'u' && c != 'U' && c != 'k' && c != 'K') return Guarded::Open;
   const std::string upper = UpperCase(name);
   for (const GuardedFile& file : kGuardedFiles) {
     if (MatchesPattern(file.pattern, upper)) return file.guard;
