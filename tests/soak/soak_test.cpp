@@ -3,7 +3,8 @@
 // stays flat (within 1 MB) and its open file descriptors do not grow; under the sanitizers
 // the run is clean (and the memory is not measured, which their bookkeeping makes grow).
 //
-// VEROX_SOAK_CYCLES=N sets the cycles (2000 by default). The long run, in a Release build:
+// VEROX_SOAK_CYCLES=N sets the cycles (2000 by default, 600 under the sanitizers). The long
+// run, in a Release build:
 //   VEROX_SOAK_CYCLES=1000000 build/release/verox_tests --gtest_filter='Soak.*'
 
 #include <gtest/gtest.h>
@@ -61,9 +62,11 @@ long OpenFiles() {
   return std::distance(fds, std::filesystem::directory_iterator());
 }
 
+// The sanitizers make a cycle many times dearer: their run is shorter.
 uint64_t SoakCycles() {
   const char* setting = std::getenv("VEROX_SOAK_CYCLES");
-  return setting != nullptr ? std::strtoull(setting, nullptr, 10) : 2000;
+  if (setting != nullptr) return std::strtoull(setting, nullptr, 10);
+  return testing::MemoryLimitWorks() ? 2000 : 600;
 }
 
 class Soak : public testing::ShellTest {};
@@ -78,11 +81,11 @@ TEST_F(Soak, TwentyTasksRunLongWithoutGrowing) {
               0);
   }
   const uint64_t cycles = SoakCycles();
-  const uint64_t warmUp = std::max<uint64_t>(cycles / 10, 500);
+  const uint64_t warmUp = std::max<uint64_t>(cycles / 10, 200);
   long lowest = 0, highest = 0, fewestFiles = 0, mostFiles = 0;
   for (uint64_t cycle = 1; cycle <= cycles; ++cycle) {
     RunCycle(shell);
-    if (cycle < warmUp || cycle % 500 != 0) continue;
+    if (cycle < warmUp || cycle % 100 != 0) continue;
     const long resident = ResidentKilobytes();
     const long files = OpenFiles();
     if (lowest == 0) lowest = highest = resident, fewestFiles = mostFiles = files;
