@@ -82,7 +82,8 @@ TEST_F(LoginProgramTest, FindsTheAccountOnlyWithItsOwnPassword) {
 // left of it (an empty file once read as an empty name with an empty password).
 TEST_F(LoginProgramTest, ADamagedAccountFileIsNamed) {
   const std::string guest = root.Read("C/VEROX/DATEN/SYSTEM/user1.us");
-  const std::string damaged[] = {"", guest.substr(0, 3),
+  // Empty, cut, an empty name with an empty password, garbage.
+  const std::string damaged[] = {"", guest.substr(0, 3), std::string(2, '\0'),
                                  std::string("\x05\x01\x02\x03\x04\x05\x00", 7),
                                  std::string(300, '\xFF')};
   for (const std::string& bytes : damaged) {
