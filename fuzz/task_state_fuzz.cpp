@@ -11,8 +11,9 @@ using namespace verox;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes = fuzz::Bytes(data, size);
   if (const std::optional<TaskState> state = ParseTaskState(bytes)) {
-    const std::string text = FormatTaskState(*state);
-    const std::optional<TaskState> again = ParseTaskState(text);
+    const std::optional<std::string> text = FormatTaskState(*state);
+    if (!text) fuzz::Fail("a task state that was read is not written");
+    const std::optional<TaskState> again = ParseTaskState(*text);
     if (!again || FormatTaskState(*again) != text) fuzz::Fail("a task state does not read back");
   }
   if (const std::optional<std::string> list = GraphicsListOfFile(bytes)) {

@@ -11,7 +11,8 @@ namespace verox {
 namespace {
 
 constexpr int kStateLines = 46;
-constexpr std::size_t kMaxLineLength = kMaxTextLength + 512;
+constexpr int kMinInteger = -32768;
+constexpr int kMaxInteger = 32767;
 
 std::string Padded(std::string text, std::size_t length) {
   if (text.size() < length) text.resize(length, ' ');
@@ -25,7 +26,11 @@ class Fields {
   // All fields were read, and there were no more.
   bool ok() const { return ok_ && left_ == 0 && pos_ > line_.size(); }
 
-  std::string Text() { return DecodeText(Next()); }
+  std::string Text() {
+    const std::string_view field = Next();
+    if (field.size() > kMaxTextLength) ok_ = false;
+    return DecodeText(field);
+  }
   float Number() {
     const std::string_view field = Trimmed(Next());
     if (!IsNumber(field)) ok_ = false;
@@ -37,8 +42,8 @@ class Fields {
     int value = 0;
     if (field.empty()) return 0;
     const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
-    if (error != std::errc() || end != field.data() + field.size() || value < -32768 ||
-        value > 32767) {
+    if (error != std::errc() || end != field.data() + field.size() || value < kMinInteger ||
+        value > kMaxInteger) {
       ok_ = false;
       return 0;
     }
@@ -87,9 +92,10 @@ class Fields {
 // trailing blank, texts encoded.
 class Line {
  public:
-  explicit Line(std::string& file) : file_(file) {}
+  Line(std::string& file, bool& fits) : file_(file), fits_(fits) {}
   ~Line() { file_ += "\r\n"; }
   Line& Int(int value) {
+    if (value < kMinInteger || value > kMaxInteger) fits_ = false;
     Separate();
     file_ += value < 0 ? '-' : ' ';
     char digits[12];
@@ -104,6 +110,7 @@ class Line {
     return *this;
   }
   Line& Text(std::string_view text) {
+    if (text.size() > kMaxTextLength) fits_ = false;
     Separate();
     file_ += EncodeText(text);
     return *this;
@@ -115,8 +122,14 @@ class Line {
     first_ = false;
   }
   std::string& file_;
+  bool& fits_;
   bool first_ = true;
 };
+
+// What a state must hold beyond the form of its fields for a task to go on from it.
+bool InRange(const TaskState& s) {
+  return s.programCounter >= 0 && s.taskWindow >= 0 && s.taskWindow <= 16 && s.ifDepth >= 0;
+}
 
 }  // namespace
 
@@ -135,15 +148,16 @@ std::vector<std::string_view> CrLfLines(std::string_view file) {
   return lines;
 }
 
-std::string FormatTaskState(const TaskState& s) {
+std::optional<std::string> FormatTaskState(const TaskState& s) {
   std::string file;
+  bool fits = InRange(s) && s.returnStack.size() <= kMaxTextLength;
   file.reserve(2048);
   for (int b = 1; b <= kButtonEntries; ++b) {
     const ButtonEntry& e = s.buttons[b];
-    Line(file).Int(e.x).Int(e.y).Text(e.name).Int(e.clicked).Text(e.sizeText);
+    Line(file, fits).Int(e.x).Int(e.y).Text(e.name).Int(e.clicked).Text(e.sizeText);
   }
   for (const ReservedRecord& r : s.reserved) {
-    Line(file)
+    Line(file, fits)
         .Text(Padded(r.a, 7))
         .Text(Padded(r.b, 40))
         .Int(r.c)
@@ -154,35 +168,33 @@ std::string FormatTaskState(const TaskState& s) {
         .Text(Padded(r.h, 40))
         .Int(r.i);
   }
-  Line(file).Int(s.programCounter).Int(s.taskWindow);
-  Line(file)
+  Line(file, fits).Int(s.programCounter).Int(s.taskWindow);
+  Line(file, fits)
       .Int(s.loopStart)
       .Int(s.loopReserved)
       .Text(s.loopReservedText)
       .Int(s.loopCount)
       .Int(s.buttonBlock)
       .Int(s.buttonRun);
-  Line(file).Text(s.windowTitle);
-  Line(file).Int(s.keyBlock).Int(s.keyRun);
-  Line(file).Text(s.subStack).Text(s.callStack).Number(s.callDepth);
-  Line(file).Text(s.branchStack).Text(s.resultStack);
+  Line(file, fits).Text(s.windowTitle);
+  Line(file, fits).Int(s.keyBlock).Int(s.keyRun);
+  Line(file, fits).Text(s.subStack).Text(s.callStack).Number(s.callDepth);
+  Line(file, fits).Text(s.branchStack).Text(s.resultStack);
   for (int v = 1; v <= kVariableEntries; ++v) {
-    Line(file).Text(s.variables[v].value).Text(s.variables[v].name);
+    Line(file, fits).Text(s.variables[v].value).Text(s.variables[v].name);
   }
-  Line(file).Int(s.ifDepth);
-  Line(file).Int(s.ifCount);
-  Line(file).Text(s.keyBuffer);
-  Line(file).Text(s.fileChannels[1]).Text(s.fileChannels[2]).Text(s.fileChannels[3]);
+  Line(file, fits).Int(s.ifDepth);
+  Line(file, fits).Int(s.ifCount);
+  Line(file, fits).Text(s.keyBuffer);
+  Line(file, fits).Text(s.fileChannels[1]).Text(s.fileChannels[2]).Text(s.fileChannels[3]);
   file += s.returnStack + "\r\n";
+  if (!fits) return std::nullopt;
   return file;
 }
 
 std::optional<TaskState> ParseTaskState(std::string_view file) {
   std::vector<std::string_view> lines = CrLfLines(file);
   if (lines.size() != kStateLines) return std::nullopt;
-  for (std::string_view l : lines) {
-    if (l.size() > kMaxLineLength) return std::nullopt;
-  }
   TaskState s;
   bool ok = true;
   int n = 0;
@@ -227,6 +239,7 @@ std::optional<TaskState> ParseTaskState(std::string_view file) {
     s.buttonRun = f.Integer();
     done(f);
   }
+  ok = ok && lines[n].size() <= kMaxTextLength;
   s.windowTitle = DecodeText(lines[n++]);
   {
     Fields f = fields(2);
@@ -270,9 +283,8 @@ std::optional<TaskState> ParseTaskState(std::string_view file) {
     done(f);
   }
   s.returnStack = std::string(lines[n++]);
-  const bool inRange = s.programCounter >= 0 && s.taskWindow >= 0 && s.taskWindow <= 16 &&
-                       s.ifDepth >= 0 && s.keyBuffer.size() <= kMaxTextLength;
-  if (!ok || !inRange) return std::nullopt;
+  const bool fits = s.keyBuffer.size() <= kMaxTextLength && s.returnStack.size() <= kMaxTextLength;
+  if (!ok || !fits || !InRange(s)) return std::nullopt;
   return s;
 }
 

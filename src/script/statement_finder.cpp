@@ -21,6 +21,10 @@ void FindNextStatement(Step& step, const std::vector<std::string>& lines) {
   TaskState& task = step.task;
   for (;;) {
     if (task.programCounter >= static_cast<int>(lines.size())) throw ScriptFault{kErrFileNotClosed};
+    if (task.programCounter >= kLastScriptLine) {
+      step.shell.state.sys(sysStatementLine) = static_cast<float>(task.programCounter + 1);
+      throw ScriptFault{kErrScriptTooLong};
+    }
     ++task.programCounter;
     step.statement = TrimBlanks(lines[task.programCounter - 1]);
     step.lower = LowerCase(step.statement);
@@ -48,7 +52,10 @@ int FindInTaskCopy(Shell& shell, int slot, Test test) {
   const LineCache::SharedLines lines =
       shell.state.script.lines.Lines(shell.machine.fs(), TaskCopyPath(slot));
   for (std::size_t k = 0; k < lines->size(); ++k) {
-    if (test(LowerCase(TrimBlanks((*lines)[k])))) return static_cast<int>(k + 1);
+    if (!test(LowerCase(TrimBlanks((*lines)[k])))) continue;
+    // A line a task cannot reach: the jump fails at the statement that asked for it.
+    if (k + 1 > static_cast<std::size_t>(kLastScriptLine)) throw ScriptFault{kErrScriptTooLong};
+    return static_cast<int>(k + 1);
   }
   return 0;
 }

@@ -47,13 +47,17 @@ bool Steer(Step& step) {
   const int branch = DigitAt(t.branchStack, t.ifDepth);
   const int result = DigitAt(t.resultStack, t.ifDepth);
   const std::string& l = step.lower;
-  if (l.starts_with("if")) t.ifCount += 1;
+  if (l.starts_with("if")) {
+    // Skipped blocks count too: the count must stay a number the state file keeps.
+    if (t.ifCount >= kMaxOpenIfs) throw ScriptFault{kErrNestedTooDeeply};
+    t.ifCount += 1;
+  }
   if (l == "end sub" && step.driverTask) return false;
   if (l == "end if") {
     if (t.ifDepth == t.ifCount) {
       if (t.ifDepth == 0) return false;  // no block is open
-      t.branchStack.pop_back();
-      t.resultStack.pop_back();
+      if (!t.branchStack.empty()) t.branchStack.pop_back();
+      if (!t.resultStack.empty()) t.resultStack.pop_back();
       t.ifDepth -= 1;
       t.ifCount -= 1;
       return false;
@@ -125,16 +129,24 @@ void StepTask(Shell& shell, int slot) {
       return;
     }
     step.task = std::move(*state);
+    bool failed = true;
     try {
       Run(step);
+      failed = false;
     } catch (const ScriptFault& fault) {
       ScriptError(shell, fault.code);
     } catch (const RuntimeError& error) {
       ScriptRuntimeError(shell, error.number());
     }
-    const std::string text = FormatTaskState(step.task);
-    file.Put(1, text);
-    file.Truncate(static_cast<int64_t>(text.size()));
+    const std::optional<std::string> text = FormatTaskState(step.task);
+    if (!text) {
+      // The statement left what the state file cannot keep: the file stays as the step
+      // found it, and the task ends with the statement's line.
+      if (!failed) ScriptError(shell, kErrValueOutOfRange);
+      return;
+    }
+    file.Put(1, *text);
+    file.Truncate(static_cast<int64_t>(text->size()));
     file.Close();
     if (step.graphics) WriteGraphicsList(shell, slot, *step.graphics);
   } catch (const RuntimeError& error) {

@@ -58,4 +58,10 @@ struct TaskState {
 
 inline constexpr int kEndlessLoop = -255;
 
+// The limits of what a state file keeps in its 16-bit fields: the last script line a task
+// can reach (programCounter), and the if blocks open at once (ifDepth and ifCount; a block
+// left by a jump stays open, and each digit of the two if stacks is one of them).
+inline constexpr int kLastScriptLine = 32767;
+inline constexpr int kMaxOpenIfs = 32000;
+
 }  // namespace verox

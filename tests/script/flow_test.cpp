@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/cp437.h"
+#include "screen/windows.h"
+#include "script/state_codec.h"
 #include "script_fixture.h"
 
 namespace verox {
@@ -204,6 +206,68 @@ TEST_F(Flow, AChangedScriptIsReadInItsNewFormAtTheNextStep) {
   Write("dim a : number\n%a% = 2000000\nend script");
   RunScheduler(shell);
   EXPECT_EQ(Var(slot, "a"), "2000000");
+}
+
+TEST_F(Flow, IfBlocksLeftOpenEndWithErrorSeventeenAndEveryStateReadsBack) {
+  struct Case {
+    const char* what;
+    const char* script;
+    int open;          // blocks open when the task goes on at line `line`
+    bool lastIsTaken;  // whether the innermost one runs its statements
+    int line;
+    int steps;  // until the error
+  };
+  const Case cases[] = {
+      // Each round leaves its block open by the goto; the task goes on at the last round
+      // the limit allows, with the state such rounds leave.
+      {"rounds that leave their block",
+       "dim a : number\nrunde:\nif %a% = 0 then\n  goto runde\nend if\nend script", kMaxOpenIfs - 1,
+       true, 1, 3},
+      // A block entered in a branch not taken counts too.
+      {"a block in a branch not taken",
+       "dim a : number\nif %a% = 1 then\nif %a% = 2 then\nend if\nend if\nend script", kMaxOpenIfs,
+       false, 2, 1},
+  };
+  for (const Case& c : cases) {
+    const int slot = Start(c.script);
+    RunScheduler(shell);  // dim
+    TaskState state = State(slot);
+    state.ifDepth = state.ifCount = c.open;
+    state.branchStack = std::string(c.open, '1');
+    state.resultStack = std::string(c.open, '1');
+    state.resultStack.back() = c.lastIsTaken ? '1' : '0';
+    state.programCounter = c.line;
+    WriteTaskState(shell, slot, state);
+    for (int n = 0; n < c.steps; ++n) {
+      ASSERT_FALSE(shell.state.tasks.taskFile[slot].empty()) << c.what << ", step " << n;
+      RunScheduler(shell);
+      EXPECT_TRUE(ReadTaskState(shell, slot)) << c.what << ", step " << n;
+    }
+    EXPECT_TRUE(shell.state.tasks.taskFile[slot].empty()) << c.what;
+    const int w = static_cast<int>(shell.state.sys(sysLastWindow));
+    ASSERT_EQ(shell.state.windows.kind[w], kKindMessage) << c.what;
+    EXPECT_EQ(MessageText(shell, w), "Script-Fehler; Zu tief verschachtelt; Fehler 17 in Zeile 3")
+        << c.what;
+    EXPECT_EQ(State(slot).ifDepth, kMaxOpenIfs) << c.what;
+    CloseWindow(shell, w);
+  }
+}
+
+TEST_F(Flow, AStatementThatLeavesWhatTheStateCannotKeepIsErrorNineteenAndWritesNothing) {
+  const std::string scripts[] = {
+      "dim a : number\n%a% = 5\ndo -32768\nloop\nend script",  // a count beyond 16 bits
+      "dim a : number\n%a% = 5\ndim " + std::string(kMaxTextLength, 'n') + " : number\nend script",
+  };
+  for (const std::string& script : scripts) {
+    const HeadlessRun run = Run(script);
+    EXPECT_EQ(run.end, HeadlessRun::End::Error) << script.substr(0, 40);
+    ASSERT_EQ(run.messages.size(), 1u) << script.substr(0, 40);
+    EXPECT_EQ(run.messages[0].second,
+              Utf8ToCp437("Script-Fehler; Wert außerhalb des Bereichs; Fehler 19 in Zeile 3"));
+    // The state file is the one the statement found.
+    EXPECT_EQ(State(run.slot).programCounter, 2);
+    EXPECT_EQ(Var(run.slot, "a"), "5");
+  }
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ TEST(StateCodec, TextsWithCommasAndLineBreaksComeBackUnchanged) {
   state.returnStack = "  5 12";
   state.reserved[1].b = "reserved";
   state.callDepth = 2;
-  const std::string file = FormatTaskState(state);
+  const std::string file = FormatTaskState(state).value();
   EXPECT_EQ(CrLfLines(file).size(), 46u);
   const std::optional<TaskState> back = ParseTaskState(file);
   ASSERT_TRUE(back);
@@ -67,7 +67,7 @@ TEST(StateCodec, TextsWithCommasAndLineBreaksComeBackUnchanged) {
 }
 
 TEST(StateCodec, ADamagedFileParsesToNothing) {
-  const std::string good = FormatTaskState(TaskState{});
+  const std::string good = FormatTaskState(TaskState{}).value();
   std::string wrongField = good;
   wrongField.replace(wrongField.find("\r\n"), 0, ",1");  // a sixth field on line 1
   const std::string cases[] = {
@@ -85,7 +85,63 @@ TEST(StateCodec, ADamagedFileParsesToNothing) {
 
   TaskState state;
   state.taskWindow = 17;  // no such window slot
-  EXPECT_FALSE(ParseTaskState(FormatTaskState(state)));
+  EXPECT_FALSE(FormatTaskState(state)) << "a state its file does not take is not written";
+}
+
+TEST(StateCodec, WhatEachFieldHoldsAtItsLimitReadsBackAndNothingBeyondIsWritten) {
+  const std::string longest(kMaxTextLength, 'x');
+  struct Case {
+    const char* what;
+    void (*change)(TaskState&, const std::string& longest);
+    bool fits;
+  };
+  const Case cases[] = {
+      {"the if stacks of the most open blocks, on one line",
+       [](TaskState& s, const std::string&) {
+         s.ifDepth = s.ifCount = kMaxOpenIfs;
+         s.branchStack = std::string(kMaxOpenIfs, '2');
+         s.resultStack = std::string(kMaxOpenIfs, '1');
+       },
+       true},
+      {"the longest value and name of a variable",
+       [](TaskState& s, const std::string& l) {
+         s.variables[16] = {l, "$" + l.substr(1)};
+       },
+       true},
+      {"the longest key buffer, title and help text",
+       [](TaskState& s, const std::string& l) {
+         s.keyBuffer = s.windowTitle = s.buttons[1].sizeText = l;
+       },
+       true},
+      {"the last line a task reaches",
+       [](TaskState& s, const std::string&) { s.programCounter = s.loopStart = kLastScriptLine; },
+       true},
+      {"one line beyond",
+       [](TaskState& s, const std::string&) { s.programCounter = kLastScriptLine + 1; }, false},
+      {"a count beyond 16 bits", [](TaskState& s, const std::string&) { s.loopCount = 32768; },
+       false},
+      {"a negative number beyond 16 bits",
+       [](TaskState& s, const std::string&) { s.buttons[16].x = -32769; }, false},
+      {"a value one beyond the longest",
+       [](TaskState& s, const std::string& l) { s.variables[1].value = l + "x"; }, false},
+      {"a title one beyond the longest",
+       [](TaskState& s, const std::string& l) { s.windowTitle = l + "x"; }, false},
+      {"a key buffer one beyond the longest",
+       [](TaskState& s, const std::string& l) { s.keyBuffer = l + "x"; }, false},
+      {"a file name one beyond the longest",
+       [](TaskState& s, const std::string& l) { s.fileChannels[2] = l + "x"; }, false},
+      {"an if depth below 0", [](TaskState& s, const std::string&) { s.ifDepth = -1; }, false},
+  };
+  for (const Case& c : cases) {
+    TaskState state;
+    c.change(state, longest);
+    const std::optional<std::string> file = FormatTaskState(state);
+    ASSERT_EQ(file.has_value(), c.fits) << c.what;
+    if (!file) continue;
+    const std::optional<TaskState> back = ParseTaskState(*file);
+    ASSERT_TRUE(back) << c.what;
+    EXPECT_EQ(FormatTaskState(*back), file) << c.what;
+  }
 }
 
 }  // namespace
