@@ -77,12 +77,20 @@ void WriteBackAndClose(int fd, const std::array<char, 4096>& buffer, std::size_t
   ::close(fd);
 }
 
-// The file work of one step of the task in `slot`, whose next statement is on `line`.
+// The file work of one step of the task in `slot`, whose next statement is on `line`, on
+// copies of the task's files in a folder beside the temporary folder (as deep, and no
+// file of the running tasks is touched).
 struct StepFiles {
   StepFiles(const Bench& bench, int slot)
-      : state(bench.Temp("SWAP" + std::to_string(slot) + ".SWP")),
-        graphics(bench.Temp("GRAPH" + std::to_string(slot) + ".SWP")),
-        task(bench.Temp("TASK" + std::to_string(slot) + ".TAS")) {}
+      : state(Copy(bench, "SWAP" + std::to_string(slot) + ".SWP")),
+        graphics(Copy(bench, "GRAPH" + std::to_string(slot) + ".SWP")),
+        task(Copy(bench, "TASK" + std::to_string(slot) + ".TAS")) {}
+  static fs::path Copy(const Bench& bench, const std::string& name) {
+    const fs::path copy = bench.root / "C/VEROX/DATEN/FLOOR" / name;
+    fs::create_directories(copy.parent_path());
+    fs::copy_file(bench.Temp(name), copy, fs::copy_options::overwrite_existing);
+    return copy;
+  }
   void Work(int line) {
     int stateFd = -1;
     int graphicsFd = -1;

@@ -14,11 +14,6 @@ constexpr int kStateLines = 46;
 constexpr int kMinInteger = -32768;
 constexpr int kMaxInteger = 32767;
 
-std::string Padded(std::string text, std::size_t length) {
-  if (text.size() < length) text.resize(length, ' ');
-  return text;
-}
-
 // Fields of one line, read back in the order they were written.
 class Fields {
  public:
@@ -88,14 +83,21 @@ class Fields {
   bool ok_ = true;
 };
 
+// What formatting a state found: whether its file can keep it, and whether reading the
+// file gives back every field as it is.
+struct Outcome {
+  bool fits = true;
+  bool exact = true;
+};
+
 // A line of fields in the interpreter's form: integers with their sign place and a
 // trailing blank, texts encoded.
 class Line {
  public:
-  Line(std::string& file, bool& fits) : file_(file), fits_(fits) {}
+  Line(std::string& file, Outcome& outcome) : file_(file), outcome_(outcome) {}
   ~Line() { file_ += "\r\n"; }
   Line& Int(int value) {
-    if (value < kMinInteger || value > kMaxInteger) fits_ = false;
+    if (value < kMinInteger || value > kMaxInteger) outcome_.fits = false;
     Separate();
     file_ += value < 0 ? '-' : ' ';
     char digits[12];
@@ -106,14 +108,24 @@ class Line {
   }
   Line& Number(float value) {
     Separate();
-    file_ += FileNumberText(value);
+    const std::string text = FileNumberText(value);
+    if (NumberValue(text) != value) outcome_.exact = false;
+    file_ += text;
     return *this;
   }
   Line& Text(std::string_view text) {
-    if (text.size() > kMaxTextLength) fits_ = false;
+    if (text.size() > kMaxTextLength) outcome_.fits = false;
     Separate();
-    file_ += EncodeText(text);
+    if (!AppendEncoded(file_, text)) outcome_.exact = false;
     return *this;
+  }
+  // A reserved text, blank-padded to its width.
+  Line& Padded(std::string_view text, std::size_t width) {
+    if (text.size() < width) {
+      outcome_.exact = false;
+      return Text(std::string(text) + std::string(width - text.size(), ' '));
+    }
+    return Text(text);
   }
 
  private:
@@ -122,7 +134,7 @@ class Line {
     first_ = false;
   }
   std::string& file_;
-  bool& fits_;
+  Outcome& outcome_;
   bool first_ = true;
 };
 
@@ -148,47 +160,49 @@ std::vector<std::string_view> CrLfLines(std::string_view file) {
   return lines;
 }
 
-std::optional<std::string> FormatTaskState(const TaskState& s) {
+std::optional<std::string> FormatTaskState(const TaskState& s, bool* readsBackAsItIs) {
   std::string file;
-  bool fits = InRange(s) && s.returnStack.size() <= kMaxTextLength;
+  Outcome outcome;
+  outcome.fits = InRange(s) && s.returnStack.size() <= kMaxTextLength;
   file.reserve(2048);
   for (int b = 1; b <= kButtonEntries; ++b) {
     const ButtonEntry& e = s.buttons[b];
-    Line(file, fits).Int(e.x).Int(e.y).Text(e.name).Int(e.clicked).Text(e.sizeText);
+    Line(file, outcome).Int(e.x).Int(e.y).Text(e.name).Int(e.clicked).Text(e.sizeText);
   }
   for (const ReservedRecord& r : s.reserved) {
-    Line(file, fits)
-        .Text(Padded(r.a, 7))
-        .Text(Padded(r.b, 40))
+    Line(file, outcome)
+        .Padded(r.a, 7)
+        .Padded(r.b, 40)
         .Int(r.c)
         .Int(r.d)
         .Int(r.e)
         .Int(r.f)
-        .Text(Padded(r.g, 40))
-        .Text(Padded(r.h, 40))
+        .Padded(r.g, 40)
+        .Padded(r.h, 40)
         .Int(r.i);
   }
-  Line(file, fits).Int(s.programCounter).Int(s.taskWindow);
-  Line(file, fits)
+  Line(file, outcome).Int(s.programCounter).Int(s.taskWindow);
+  Line(file, outcome)
       .Int(s.loopStart)
       .Int(s.loopReserved)
       .Text(s.loopReservedText)
       .Int(s.loopCount)
       .Int(s.buttonBlock)
       .Int(s.buttonRun);
-  Line(file, fits).Text(s.windowTitle);
-  Line(file, fits).Int(s.keyBlock).Int(s.keyRun);
-  Line(file, fits).Text(s.subStack).Text(s.callStack).Number(s.callDepth);
-  Line(file, fits).Text(s.branchStack).Text(s.resultStack);
+  Line(file, outcome).Text(s.windowTitle);
+  Line(file, outcome).Int(s.keyBlock).Int(s.keyRun);
+  Line(file, outcome).Text(s.subStack).Text(s.callStack).Number(s.callDepth);
+  Line(file, outcome).Text(s.branchStack).Text(s.resultStack);
   for (int v = 1; v <= kVariableEntries; ++v) {
-    Line(file, fits).Text(s.variables[v].value).Text(s.variables[v].name);
+    Line(file, outcome).Text(s.variables[v].value).Text(s.variables[v].name);
   }
-  Line(file, fits).Int(s.ifDepth);
-  Line(file, fits).Int(s.ifCount);
-  Line(file, fits).Text(s.keyBuffer);
-  Line(file, fits).Text(s.fileChannels[1]).Text(s.fileChannels[2]).Text(s.fileChannels[3]);
+  Line(file, outcome).Int(s.ifDepth);
+  Line(file, outcome).Int(s.ifCount);
+  Line(file, outcome).Text(s.keyBuffer);
+  Line(file, outcome).Text(s.fileChannels[1]).Text(s.fileChannels[2]).Text(s.fileChannels[3]);
   file += s.returnStack + "\r\n";
-  if (!fits) return std::nullopt;
+  if (readsBackAsItIs != nullptr) *readsBackAsItIs = outcome.exact;
+  if (!outcome.fits) return std::nullopt;
   return file;
 }
 

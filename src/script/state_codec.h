@@ -39,7 +39,11 @@ inline constexpr std::size_t kMaxTextLength = 32767;
 
 // The file of a state; nothing when the file could not keep it (a number beyond 16 bits,
 // a text beyond kMaxTextLength, a field out of its range), so that it would not read back.
-std::optional<std::string> FormatTaskState(const TaskState& state);
+// `readsBackAsItIs`, when given, tells whether reading the file gives this very state:
+// not when a text holds a stand-in character (it reads back as a comma or a return), a
+// reserved text is shorter than its width (it reads back padded) or callDepth has more
+// digits than the file keeps.
+std::optional<std::string> FormatTaskState(const TaskState& state, bool* readsBackAsItIs = nullptr);
 std::optional<TaskState> ParseTaskState(std::string_view file);
 
 // The lines of a file whose lines end with CR LF (the last one may lack it).

@@ -270,5 +270,43 @@ TEST_F(Flow, AStatementThatLeavesWhatTheStateCannotKeepIsErrorNineteenAndWritesN
   }
 }
 
+TEST_F(Flow, EachStepGoesOnFromWhatTheStateFileHolds) {
+  // The step keeps what it wrote, but takes it only for a file that still holds it: a
+  // change of the file between two steps, by the host or through the drives, the same
+  // size or not, is what the next step goes on from.
+  const int slot = Start("dim a : number\nrunde:\n+ %a%, %a%, 1\ngoto runde\nend script");
+  for (int k = 0; k < 3; ++k) RunScheduler(shell);
+  ASSERT_EQ(Var(slot, "a"), "1");
+  const std::string file = "C/VEROX/DATEN/TEMP/SWAP" + std::to_string(slot) + ".SWP";
+  // The state file with the value of a, whose text is `now`, changed to `value`.
+  const auto withA = [&](const std::string& now, const std::string& value) {
+    std::string text = root.Read(file);
+    const std::size_t at = text.find("\r\n" + now + ",%a");
+    EXPECT_NE(at, std::string::npos) << text;
+    return text.replace(at + 2, now.size(), value);
+  };
+  root.Write(file, withA("1", "7"));  // by the host, the same size
+  for (int k = 0; k < 2; ++k) RunScheduler(shell);
+  EXPECT_EQ(Var(slot, "a"), "8");
+  machine.fs().WriteAll(StateFilePath(slot), withA("8", "70"));  // through the drives
+  for (int k = 0; k < 2; ++k) RunScheduler(shell);
+  EXPECT_EQ(Var(slot, "a"), "71");
+}
+
+TEST_F(Flow, AGotoFindsTheLabelOfTheTaskCopyAsItIsNow) {
+  const int slot = Start("dim a : number\ngoto weiter\nweiter:\n%a% = 1\nend script");
+  for (int k = 0; k < 2; ++k) RunScheduler(shell);
+  EXPECT_EQ(State(slot).programCounter, 3);
+  // The copy made anew: the same label stands on another line.
+  root.Write("C/VEROX/DATEN/TEMP/TASK" + std::to_string(slot) + ".TAS",
+             "dim a : number\r\ngoto weiter\r\n\r\n\r\nweiter:\r\n%a% = 2\r\nend script\r\n");
+  Write("dim a : number\ngoto weiter\n\n\nweiter:\n%a% = 2\nend script");
+  TaskState state = State(slot);
+  state.programCounter = 1;
+  WriteTaskState(shell, slot, state);
+  RunScheduler(shell);
+  EXPECT_EQ(State(slot).programCounter, 5);
+}
+
 }  // namespace
 }  // namespace verox

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/task_text.h"
+
 namespace verox {
 namespace {
 
@@ -141,6 +143,41 @@ TEST(StateCodec, WhatEachFieldHoldsAtItsLimitReadsBackAndNothingBeyondIsWritten)
     const std::optional<TaskState> back = ParseTaskState(*file);
     ASSERT_TRUE(back) << c.what;
     EXPECT_EQ(FormatTaskState(*back), file) << c.what;
+  }
+}
+
+TEST(StateCodec, AStateIsToldToReadBackAsItIsOnlyWhenItsFileGivesItBackFieldForField) {
+  TaskState padded;
+  for (ReservedRecord& r : padded.reserved) {
+    r.a = std::string(7, ' ');
+    r.b = r.g = r.h = std::string(40, ' ');
+  }
+  padded.variables[1] = {"eins, zwei\rdrei", "$text"};
+  padded.callDepth = 3;
+  struct Case {
+    const char* what;
+    void (*change)(TaskState&);
+    bool asItIs;
+  };
+  const Case cases[] = {
+      {"commas, returns and padded reserved texts", [](TaskState&) {}, true},
+      {"a reserved text shorter than its width", [](TaskState& s) { s.reserved[2].h = "kurz"; },
+       false},
+      {"a value holding the stand-in of a comma",
+       [](TaskState& s) { s.variables[2].value = std::string(1, kEncodedComma); }, false},
+      {"a title holding the stand-in of a return",
+       [](TaskState& s) { s.windowTitle = std::string("a") + kEncodedReturn; }, false},
+      {"a call depth of more digits than the file keeps",
+       [](TaskState& s) { s.callDepth = 16777217.0f / 3; }, false},
+  };
+  for (const Case& c : cases) {
+    TaskState state = padded;
+    c.change(state);
+    bool asItIs = !c.asItIs;
+    const std::optional<std::string> file = FormatTaskState(state, &asItIs);
+    ASSERT_TRUE(file) << c.what;
+    EXPECT_EQ(asItIs, c.asItIs) << c.what;
+    EXPECT_EQ(ParseTaskState(*file) == state, c.asItIs) << c.what;
   }
 }
 
