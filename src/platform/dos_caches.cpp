@@ -41,7 +41,7 @@ ResolvedFolder* Caches::RecordFolder(const std::string& key, const std::filesyst
   if (!IsSettled(stamp, std::chrono::system_clock::now())) return nullptr;
   if (folders_.size() >= kMostFolders) folders_.clear();
   ResolvedFolder& folder = folders_[key];
-  folder = {host, stamp, Steady::now(), {}};
+  folder = {host, stamp, Steady::now(), {}, {}};
   return &folder;
 }
 

@@ -69,6 +69,9 @@ struct ResolvedFolder {
   HostStamp stamp;
   std::chrono::steady_clock::time_point recorded;
   std::unordered_map<std::string, Resolved> names;  // DOS names as given
+  // How many visible host names of the folder fold to each upper-case code page 437
+  // name; made when first asked (dos_lookup.cpp).
+  std::optional<std::unordered_map<std::string, int>> foldedNames;
 };
 
 struct KeptFile {
@@ -115,10 +118,11 @@ class Caches {
 };
 
 // dos_lookup.cpp: the host entry of `dir` that DOS sees under `dosName` (and its status,
-// links not followed), or nothing.
+// links not followed), or nothing. `recorded` is the folder's record when it has one.
 std::optional<std::filesystem::path> FindEntry(const std::filesystem::path& dir,
                                                const std::string& dosName,
-                                               std::filesystem::file_status& status);
+                                               std::filesystem::file_status& status,
+                                               ResolvedFolder* recorded = nullptr);
 
 // host_files.cpp: host files read and written whole, their errors as run-time errors.
 [[noreturn]] void ThrowHostError(int error, const std::filesystem::path& path);

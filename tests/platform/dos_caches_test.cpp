@@ -85,6 +85,16 @@ TEST_F(DosFsCaches, AFileRewrittenAMomentAfterItWasReadIsReadAgain) {
   }
 }
 
+// A name found in its lower-case host spelling stands for that file only while no twin
+// differing in case only is beside it; the twins counted for a folder follow its changes.
+TEST_F(DosFsCaches, ATwinMadeBesideAFoundNameTakesItsNameOver) {
+  EXPECT_EQ(dos.ReadAll("C:\\VEROX\\DATEN\\other.txt"), "other");
+  root.Write("C/Verox/Daten/Other.TXT", "twin");  // first in host order: DOS sees it as OTHER.TXT
+  root.Age();
+  EXPECT_EQ(dos.ReadAll("C:\\VEROX\\DATEN\\other.txt"), "twin");
+  EXPECT_EQ(dos.ReadAll("C:\\VEROX\\DATEN\\OTHER~1.TXT"), "other");
+}
+
 // A scratch file the drives rewrote in place is read back from what they wrote, as long as
 // one look finds it with the stamp it had right after the write; any change is seen.
 TEST_F(DosFsCaches, AScratchFileChangedAfterTheDrivesWroteItIsReadAgain) {
