@@ -1,9 +1,9 @@
-// Script statements against the file work a step must do as described, done on the host
-// and nothing more: open and read the task's state file and its graphics list, open the
-// task file and read it to the statement, and write both files back in place (from
-// offset 0, cut to length). The family runs 1 to 20 tasks at priority 4, so that the cost
-// of a statement is seen to stay the same with the number of tasks; the parts of a step
-// (the state file's 46 lines parsed and formatted, a label found) are measured alone.
+// Script statements against the file work the interpreter's design asks of a step, done
+// on the host and nothing more: open and read the task's state file and its graphics
+// list, open the task file and read it to the statement, and write both files back in
+// place (from offset 0, cut to length). The family runs 1 to 20 tasks at priority 4, so
+// that the cost of a statement is seen to stay the same with the number of tasks; the
+// state file's 46 lines parsed and formatted are measured alone.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
