@@ -80,14 +80,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (int i = 0; i < clicked; ++i) {
     st.mouseX = static_cast<int16_t>(290 + 100 * (i / 6));
     st.mouseY = static_cast<int16_t>(285 - 20 * (i % 6));
-    st.clickState[1] = 1;
+    st.clickState.left = true;
     st.currentWindow = static_cast<int16_t>(panel);
     try {
       ControlPanel(shell);
     } catch (const RuntimeError&) {
       // 53: the listed theme has no file
     }
-    st.clickState[1] = 0;
+    st.clickState.left = false;
     CloseAllBut(shell, panel);
     if (st.windows.kind[panel] != kKindControlPanel) fuzz::Fail("a click closed the panel");
     try {

@@ -37,8 +37,8 @@ struct Services {
   std::function<void(Shell&, int n)> loadScene = [](Shell&, int) {};
 
   // The icon files of the user (the settings), for the desktop: SaveIcon(n), DeleteIcon(n),
-  // CreateIcon(folderIcon) with the new icon's number as the icon creation returns it,
-  // and reading every icon file again.
+  // CreateIcon(folderIcon), which returns the new icon's number, and reading every icon
+  // file again.
   std::function<void(Shell&, int icon)> saveIcon = [](Shell&, int) { NoIconFiles(); };
   std::function<void(Shell&, int icon)> deleteIcon = [](Shell&, int) { NoIconFiles(); };
   std::function<int(Shell&, int folderIcon)> createIcon = [](Shell&, int) -> int { NoIconFiles(); };

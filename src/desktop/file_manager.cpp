@@ -156,7 +156,7 @@ void FileManagerHandler(Shell& shell) {
     }
   }
   // The button held for a drag across the window is no click.
-  if (st.clickState[1] == 1 && st.dragState == 0) ClickShortcut(shell, w, list);
+  if (st.clickState.left && st.dragState == DragPhase::Idle) ClickShortcut(shell, w, list);
 }
 
 }  // namespace verox

@@ -85,7 +85,7 @@ std::optional<RuntimeError> OpenIconMenu(Shell& shell, int icon) {
   const int n = static_cast<int>(menu.entries.size());
   const std::string list = EncodeMenuEntries(menu.entries);
   st.sys(sysIconMenuLines) = static_cast<float>(n);
-  st.systemStrings[2] = list;
+  st.systemStrings[strIconMenuEntries] = list;
   // The pointer lands on the topmost entry; the menu stays on the screen.
   const int x = std::max(1, st.mouseX - 20);
   const int y = std::max(1, st.mouseY - 80 - kRow * n);
@@ -112,7 +112,7 @@ void DrawIconMenuContent(Shell& shell, int w) {
 void IconMenuHandler(Shell& shell) {
   SharedState& st = shell.state;
   const int w = st.currentWindow;
-  if (st.clickState[1] != 1) return;
+  if (!st.clickState.left) return;
   const WindowTable& t = st.windows;
   const int x = st.mouseX - t.x[w];
   const int y = st.mouseY - t.y[w];

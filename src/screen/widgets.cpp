@@ -21,13 +21,6 @@ constexpr int kMacFaceCentre = 24;
 constexpr int kMacFaceSteps = 7;
 constexpr int kMacPressedCentre = 188;
 
-void HideCursorWhenMouseReady(Shell& shell) {
-  if (shell.state.mouseReady == 1) HideCursor(shell);
-}
-void ShowCursorWhenMouseReady(Shell& shell) {
-  if (shell.state.mouseReady == 1) ShowCursor(shell);
-}
-
 // floor(a / b) for b > 0, also for a negative width.
 int FloorDiv(int a, int b) {
   return Floor(static_cast<double>(a) / b);
@@ -63,7 +56,7 @@ void DrawBevel(Shell& shell, int x1, int y1, int x2, int y2, int style) {
 }
 
 void DrawButtonFace(Shell& shell, int x, int y, int w, int h) {
-  HideCursorWhenMouseReady(shell);
+  HideCursorWhenReady(shell);
   switch (shell.state.themeStyle) {
     case kThemePlex:
       for (int a = 0; a < kPlexBands; ++a) {
@@ -80,7 +73,7 @@ void DrawButtonFace(Shell& shell, int x, int y, int w, int h) {
       DrawBevel(shell, x, y, x + w, y + h, kBevelRaised);
       break;
   }
-  ShowCursorWhenMouseReady(shell);
+  ShowCursorWhenReady(shell);
 }
 
 void PressButton(Shell& shell, int x, int y, int w, int h) {
@@ -98,7 +91,7 @@ void PressButton(Shell& shell, int x, int y, int w, int h) {
 }
 
 void DrawCheckBox(Shell& shell, int x, int y, int state) {
-  HideCursorWhenMouseReady(shell);
+  HideCursorWhenReady(shell);
   int light = kWhite;
   if (state == kCheckBoxRaised || state == kCheckBoxPressed) {
     // Light edges would vanish on a white background; they turn grey there.
@@ -116,7 +109,7 @@ void DrawCheckBox(Shell& shell, int x, int y, int state) {
   FillRect(shell, x, y, x, y + 10, topLeft);
   FillRect(shell, x, y, x + 10, y, bottomRight);
   FillRect(shell, x + 10, y, x + 10, y + 10, bottomRight);
-  ShowCursorWhenMouseReady(shell);
+  ShowCursorWhenReady(shell);
 }
 
 void DrawSwatch(Shell& shell, int x, int y, int colour) {
@@ -126,10 +119,10 @@ void DrawSwatch(Shell& shell, int x, int y, int colour) {
 }
 
 void DrawMarker(Shell& shell, int x, int y) {
-  HideCursorWhenMouseReady(shell);
+  HideCursorWhenReady(shell);
   FillRect(shell, x + 2, y + 2, x + 7, y + 8, kGreen);
   DrawBevel(shell, x + 2, y + 2, x + 7, y + 8, kBevelRaised);
-  ShowCursorWhenMouseReady(shell);
+  ShowCursorWhenReady(shell);
 }
 
 void DrawSeparator(Shell& shell, int x, int y, int length) {

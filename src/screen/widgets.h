@@ -3,7 +3,7 @@
 // with the window frames. Screen coordinates, y upwards; "lower-left corner" everywhere.
 //
 // Cursor: DrawBevel and PressButton always hide it while they draw; DrawButtonFace,
-// DrawCheckBox and DrawMarker only once the mouse is set up (mouseReady = 1); the others
+// DrawCheckBox and DrawMarker only once the mouse is set up (mouseReady); the others
 // leave it to their caller.
 //
 // Colours: 0 black, 2 green, 7 light grey, 8 dark grey, 15 white, 24-31 the standard

@@ -237,7 +237,7 @@ void DrawWindowFrame(Shell& shell, int window) {
   const int theme = shell.state.themeStyle;
   const int titleColour = active ? 254 : 253;
   const Rect r = RectOf(shell, window);
-  if (shell.state.mouseReady == 1) HideCursor(shell);
+  HideCursorWhenReady(shell);
   switch (theme) {
     case kThemePlex:
       DrawPlexFrame(shell, window, active);
@@ -255,7 +255,7 @@ void DrawWindowFrame(Shell& shell, int window) {
       break;
   }
   if (theme != kThemePlex && theme != kThemeMacOsX) DrawTitleButtons(shell, r);
-  if (shell.state.mouseReady == 1) ShowCursor(shell);
+  ShowCursorWhenReady(shell);
 }
 
 }  // namespace verox

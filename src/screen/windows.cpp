@@ -33,8 +33,14 @@ void ClearSlot(SharedState& st, int w) {
 // a new window cleared, the window opened last activated.
 void FinishOpening(Shell& shell) {
   SharedState& st = shell.state;
-  for (int s : {1, 2, 3}) st.systemStrings[s].clear();
-  for (int v : {1, 3, 4, 5, 6}) st.sys(v) = 0;  // 4-6: no picture request is pending
+  for (const SystemString s : {strNewWindowText, strIconMenuEntries, strNewWindowArgument}) {
+    st.systemStrings[s].clear();
+  }
+  // No picture request is pending either.
+  for (const SystemValue v :
+       {sysScriptWindowTask, sysNewWindowValue, sysImageDraw, sysImageX, sysImageY}) {
+    st.sys(v) = 0;
+  }
   ActivateWindow(shell, Floor(st.sys(sysLastWindow)));
 }
 
@@ -114,7 +120,7 @@ void CloseWindow(Shell& shell, int window) {
   float& cascade = st.sys(sysCloseRequest);
   if (cascade != 1) cascade = 0;
   if (window == 0) return;
-  st.clickState[1] = 0;
+  st.clickState.left = false;
   if (const auto& onClose = WindowKindOf(shell, window).onClose) onClose(shell, window);
   WindowTable& t = st.windows;
   if (t.kind[window] == kKindScriptWindow && cascade == 0) {

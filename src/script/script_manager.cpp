@@ -178,7 +178,7 @@ void RunScriptManager(Shell& shell) {
   const int window = st.currentWindow;
   if (window == 0 || st.windows.kind[window] != kKindScriptManager) return;
   if (st.windows.content[window] != Signature(shell, window)) DrawWindowContent(shell);
-  if (st.clickState[1] != 1) return;
+  if (!st.clickState.left) return;
   const int mx = st.mouseX - st.windows.x[window], my = st.mouseY - st.windows.y[window];
   const int selected = Selected(shell, window);
   for (const Row& row : ListedRows(shell, window)) {

@@ -63,7 +63,6 @@ void OpenInputDialog(Step& step, ButtonEntry& input) {
   const int dialog = Floor(shell.state.sys(sysLastWindow));
   shell.state.windows.refA[dialog] = static_cast<float>(step.window);
   shell.state.windows.content[step.window] = kAwaitingAnswer;
-  shell.state.systemStrings[3] = input.name.substr(5);
   input.clicked = 1;
 }
 
@@ -84,7 +83,7 @@ void HandleClicks(Step& step) {
   Shell& shell = step.shell;
   const SharedState& st = shell.state;
   const int w = step.window;
-  if (st.clickState[1] != 1 || w == 0 || st.currentWindow != w || st.windows.shown[w] != kOpen) {
+  if (!st.clickState.left || w == 0 || st.currentWindow != w || st.windows.shown[w] != kOpen) {
     return;
   }
   for (int b = 1; b <= kButtonEntries; ++b) {

@@ -125,18 +125,7 @@ void RunCreateShortcut(Step& step, const Operands& o) {
   Shell& shell = step.shell;
   SharedState& st = shell.state;
   const int x = IntegerOf(o[0].text), y = IntegerOf(o[1].text);
-  // The icon creation hands the new icon's number back in system value 14 when it finds
-  // -1 there.
-  constexpr int kNewIconValue = 14;
-  st.sys(kNewIconValue) = -1;
-  int icon = 0;
-  try {
-    icon = shell.services.createIcon(shell, 0);
-  } catch (...) {
-    st.sys(kNewIconValue) = 0;
-    throw;
-  }
-  st.sys(kNewIconValue) = 0;
+  const int icon = shell.services.createIcon(shell, 0);
   if (icon == 0) return;
   IconRecord& record = st.icons[icon];
   record.x = static_cast<int16_t>(x);

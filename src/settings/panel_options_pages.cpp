@@ -20,7 +20,7 @@ constexpr const char* kDecode = "C:\\VEROX\\PROGRAMS\\decode ";
 
 struct Option {
   int y;
-  int slot;
+  SystemValue slot;
   std::string_view label;       // UTF-8
   std::string_view secondLine;  // under the first
   bool checkedWhenOff = false;  // "Icons anzeigen" is the hiding switch turned round

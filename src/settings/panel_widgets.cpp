@@ -28,7 +28,7 @@ bool PointerIn(const Shell& shell, const PanelPlace& place, int x1, int y1, int 
 }
 
 bool ClickIn(const Shell& shell, const PanelPlace& place, int x1, int y1, int x2, int y2) {
-  return shell.state.clickState[1] == 1 && PointerIn(shell, place, x1, y1, x2, y2);
+  return shell.state.clickState.left && PointerIn(shell, place, x1, y1, x2, y2);
 }
 
 void DrawPanelText(Shell& shell, const PanelPlace& place, int x, int y, std::string_view text) {
@@ -92,11 +92,11 @@ void ShowPanelMessage(Shell& shell, std::string_view message) {
 }
 
 PanelDrawing::PanelDrawing(Shell& shell) : shell_(shell) {
-  if (shell_.state.mouseReady == 1) HideCursor(shell_);
+  HideCursorWhenReady(shell_);
 }
 
 PanelDrawing::~PanelDrawing() {
-  if (shell_.state.mouseReady == 1) ShowCursor(shell_);
+  ShowCursorWhenReady(shell_);
 }
 
 }  // namespace verox

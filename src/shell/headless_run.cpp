@@ -73,7 +73,7 @@ HeadlessRun RunScriptHeadless(Shell& shell, const std::string& dosPath, uint64_t
   if (run.slot != 0) run.end = HeadlessRun::End::Running;
   CloseMessages(shell, run);
   while (run.slot != 0 && run.cycles < maxCycles && AnyTaskActive(shell)) {
-    st.clickState[1] = st.clickState[2] = 0;
+    st.clickState = {};
     st.lastKey = shell.machine.keyboard().ReadKey();
     RunScheduler(shell);
     CloseMessages(shell, run);

@@ -18,7 +18,7 @@ namespace {
 using namespace std::string_view_literals;
 
 void CancelDragKey(Shell& shell) {
-  if (shell.state.dragState != 0) CancelDrag(shell);
+  if (shell.state.dragState != DragPhase::Idle) CancelDrag(shell);
 }
 
 void Swallow(Shell&) {}
@@ -89,7 +89,6 @@ void StartHotIcon(Shell& shell) {
 }
 
 void NewFolder(Shell& shell) {
-  shell.state.systemStrings[3] = kFolderTarget;
   CreateIcon(shell, 1);
 }
 

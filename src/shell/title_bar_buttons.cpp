@@ -40,7 +40,7 @@ int FrontWindowUnderMouse(const SharedState& st) {
 }
 
 bool Clicked(const SharedState& st) {
-  return st.clickState[1] == 1;
+  return st.clickState.left;
 }
 
 void Minimise(Shell& shell, int w) {
@@ -53,7 +53,7 @@ void Minimise(Shell& shell, int w) {
 
 bool Movable(const SharedState& st, int w) {
   const int kind = st.windows.kind[w];
-  return st.dragState == 0 && kind != kKindSystemMenu && kind != kKindControlPanel;
+  return st.dragState == DragPhase::Idle && kind != kKindSystemMenu && kind != kKindControlPanel;
 }
 
 void MoveByButton(Shell& shell, int w, int offsetX) {
@@ -95,7 +95,7 @@ void LeftButtons(Shell& shell, int w) {
 
 // Plex: the two marks of the title strip, highlighted under the pointer.
 struct PlexButton {
-  int slot;  // system value 87 or 88
+  SystemValue slot;  // lit while the pointer is over it
   bool (*over)(const SharedState&, int w);
   void (*draw)(Shell&, int w, int colour);
   void (*press)(Shell&, int w);
@@ -120,9 +120,9 @@ constexpr PlexButton kPlexButtons[] = {
 };
 
 void DrawMark(Shell& shell, const PlexButton& button, int w, int colour) {
-  if (shell.state.mouseReady == 1) HideCursor(shell);
+  HideCursorWhenReady(shell);
   button.draw(shell, w, colour);
-  if (shell.state.mouseReady == 1) ShowCursor(shell);
+  ShowCursorWhenReady(shell);
 }
 
 // The highlight belongs to the current window; a mark lit there goes out when the

@@ -23,9 +23,9 @@ void ToggleMinimisedList(Shell& shell) {
   if (open == 0) {
     DrawBackground(shell);
   } else {
-    if (st.mouseReady == 1) HideCursor(shell);
+    HideCursorWhenReady(shell);
     DrawMinimisedList(shell);
-    if (st.mouseReady == 1) ShowCursor(shell);
+    ShowCursorWhenReady(shell);
   }
   WaitLeftRelease(shell);
 }
@@ -43,7 +43,7 @@ void Restore(Shell& shell, int w) {
 
 void HandleTopRightCorner(Shell& shell) {
   SharedState& st = shell.state;
-  if (st.clickState[1] != 1 || st.currentWindow != 0) return;
+  if (!st.clickState.left || st.currentWindow != 0) return;
   const int x = st.mouseX;
   const int y = st.mouseY;
   if (x >= 630 && y >= 470) {

@@ -201,7 +201,7 @@ void IconPictureSelection(Shell& shell) {
     CloseWindow(shell, window);
     return;
   }
-  if (HandleButtons(shell, window) || st.clickState[1] != 1) return;
+  if (HandleButtons(shell, window) || !st.clickState.left) return;
   const std::vector<std::string> pictures = IconPictures(shell);
   const int picture = PictureAt(shell, window, static_cast<int>(pictures.size()));
   if (picture < 0) return;

@@ -48,7 +48,7 @@ void DrawRadio(Shell& shell, int x, int y, bool chosen, std::string_view label) 
 }
 
 bool ClickIn(const SharedState& st, int x1, int y1, int x2, int y2) {
-  return st.clickState[1] == 1 && st.mouseX >= x1 && st.mouseX <= x2 && st.mouseY >= y1 &&
+  return st.clickState.left && st.mouseX >= x1 && st.mouseX <= x2 && st.mouseY >= y1 &&
          st.mouseY <= y2;
 }
 

@@ -113,7 +113,7 @@ void ShowBoxOnce(Shell& shell, int number) {
   SharedState& st = shell.state;
   bool mouseAnswered = false;
   bool mouseLost = false;
-  if (st.mouseReady == 1) {
+  if (st.mouseReady) {
     int16_t ax = 0, bx = 0, cx = 0, dx = 0;
     MouseCall(shell, ax, bx, cx, dx);
     mouseAnswered = ax == -1;

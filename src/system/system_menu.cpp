@@ -70,7 +70,7 @@ void OpenWebPage(Shell& shell) {
   }
 }
 
-void StartQuick(Shell& shell, int menu, int slot) {
+void StartQuick(Shell& shell, int menu, SystemString slot) {
   const std::string command = shell.state.systemStrings[slot];
   CloseWindow(shell, menu);
   if (!command.empty()) shell.services.launchTask(shell, command);
@@ -103,7 +103,7 @@ void SystemMenu(Shell& shell) {
     RunMenuCommand(shell, command);
     return;
   }
-  if (st.clickState[1] != 1) return;
+  if (!st.clickState.left) return;
   for (int entry = kControls; entry <= kQuit; ++entry) {
     if (!Hit(st, kButtonX, kEntryY[entry])) continue;
     Press(shell, kButtonX, kEntryY[entry]);

@@ -98,7 +98,7 @@ TEST_F(ControlsTest, AButtonIsPressedAndAListChoosesAFile) {
 }
 
 TEST_F(ControlsTest, NothingIsClickedWhileSomethingIsDragged) {
-  st().dragState = 1;
+  st().dragState = DragPhase::Dragging;
   st().dragIcon = 6;
   st().currentWindow = w;
   Play("move 115 165\ncycles 1\npress left\ncycles 2\nrelease left\ncycles 2\n", 0);

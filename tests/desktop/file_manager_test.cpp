@@ -270,7 +270,7 @@ TEST_F(FileManagerTest, ADropOntoAFolderThatTakesNoFileCopiesNothingAndLosesNoth
   EXPECT_FALSE(machine.fs().Exists("C:\\LOCKED\\LIESMICH.TXT"));
   EXPECT_EQ(root.Read("C/LOCKED/OLD.TXT"), "old");
   EXPECT_EQ(IconFileBytes(6), icon);
-  EXPECT_EQ(st().dragState, 0);
+  EXPECT_EQ(st().dragState, DragPhase::Idle);
   EXPECT_EQ(st().sys(sysDragging), 0);
   EXPECT_EQ(WindowOfKind(kKindFileManager), manager);
   EXPECT_NE(WindowOfKind(kKindMessage), 0) << "the refused copy is shown";

@@ -63,13 +63,13 @@ TEST_F(Windows, TheSystemMenuHasItsFixedPlace) {
 
 TEST_F(Windows, ASeventeenthWindowOpensNothingButActivatesTheLastOneAgain) {
   for (int i = 1; i <= 16; ++i) ASSERT_EQ(Open(kKindMessage, 10 * i, 10, 100, 100), i);
-  shell.state.systemStrings[2] = "entries";
+  shell.state.systemStrings[strIconMenuEntries] = "entries";
   shell.state.sys(sysImageDraw) = 1;
   ActivateWindow(shell, 3);
   EXPECT_EQ(Open(kKindFolder, 1, 1, 1, 1), 16);
   EXPECT_EQ(shell.state.currentWindow, 16);
   EXPECT_EQ(t().kind[16], kKindMessage);
-  EXPECT_EQ(shell.state.systemStrings[2], "");
+  EXPECT_EQ(shell.state.systemStrings[strIconMenuEntries], "");
   EXPECT_EQ(shell.state.sys(sysImageDraw), 0);
 }
 

@@ -197,7 +197,7 @@ TEST_F(ScriptWindow, CreateShortcutMakesADesktopIconAndSavesIt) {
   EXPECT_EQ(saved.image, "C:\\VEROX\\DATEN\\ICONS\\SCRIPT.PG2");  // as the icon files keep it
   EXPECT_EQ(saved.folder, 0);
   EXPECT_EQ(shell.state.iconTarget[n + 1], "ornder");  // no folder from a script
-  EXPECT_EQ(shell.state.sys(14), 0);
+  EXPECT_EQ(shell.state.sys(sysDragging), 0);
 }
 
 TEST_F(ScriptWindow, DefineMovesThePointerAndTheWindow) {

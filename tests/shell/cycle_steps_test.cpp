@@ -83,15 +83,15 @@ TEST_F(CycleSteps, ADragStartsOnlyWhenTheHeldButtonMovesThreePixels) {
   } cases[] = {
       {2, 2, 1, false}, {3, 0, 1, true}, {0, -3, 1, true}, {5, 5, 0, false}, {0, 0, 1, false}};
   for (const auto& c : cases) {
-    st().dragState = 0;
+    st().dragState = DragPhase::Idle;
     st().sys(sysPrevMouseX) = 200;
     st().sys(sysPrevMouseY) = static_cast<float>(top + 2);
     st().mouseX = static_cast<int16_t>(200 + c.dx);
     st().mouseY = static_cast<int16_t>(top + 2 + c.dy);
     st().sys(sysPrevClick) = c.previousClick;
-    st().clickState[1] = 1;
+    st().clickState.left = true;
     StartDrag(shell);
-    EXPECT_EQ(st().dragState == 1, c.drags) << c.dx << "," << c.dy;
+    EXPECT_EQ(st().dragState == DragPhase::Dragging, c.drags) << c.dx << "," << c.dy;
     if (c.drags) {
       EXPECT_EQ(st().dragWindow, w);
       EXPECT_EQ(st().sys(sysDragOffsetX), 300 - st().mouseX);
@@ -115,7 +115,7 @@ TEST_F(CycleSteps, PlexTitleButtonsLightUpUnderThePointerAndAct) {
   EXPECT_EQ(st().sys(sysHoverClose), 0);
   EXPECT_EQ(Pixel(375, 198), 15);
   EXPECT_EQ(st().sys(sysHoverOther), 1);
-  st().clickState[1] = 1;
+  st().clickState.left = true;
   HandleTitleBarButtons(shell);
   EXPECT_EQ(st().windows.shown[w], kMinimised);
   EXPECT_EQ(st().currentWindow, 0);

@@ -39,7 +39,7 @@ TEST_F(StartUp, ResetsTheTerminalsLogsInAndBringsTheDesktopUp) {
   for (int k = 0; k < 10; ++k) tenEmptyLines += "\r\n";
   EXPECT_EQ(root.Read("C/VEROX/DATEN/TEMP/DRIVER.TMP"), tenEmptyLines);
   EXPECT_EQ(shell.state.userId, 1);
-  EXPECT_EQ(shell.state.mouseReady, 1);
+  EXPECT_TRUE(shell.state.mouseReady);
   EXPECT_EQ(shell.state.sys(sysErrorTextMode), 0);
   EXPECT_EQ(shell.state.sys(sysCursorMode), 3);  // the shell's cursor, drawn at the first cycle
   EXPECT_EQ(Pixel(320, 100), 250);

@@ -158,7 +158,7 @@ TEST_F(SystemError, OnlyTheCoresTrapKeepsQuietAboutError70) {
 }
 
 TEST_F(SystemError, AMouseThatNoLongerAnswersIsExplainedAndEnterEndsTheProgram) {
-  st().mouseReady = 1;
+  st().mouseReady = true;
   machine.mouse().SetInstalled(false);
   Press({"\r"});
   EXPECT_THROW(ShowErrorBox(shell, 53), ProgramEnd);

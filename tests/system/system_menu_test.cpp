@@ -40,7 +40,7 @@ class SystemMenus : public testing::ShellTest {
   void ClickAt(int x, int y) {
     st().mouseX = static_cast<int16_t>(x);
     st().mouseY = static_cast<int16_t>(y);
-    st().clickState[1] = 1;
+    st().clickState.left = true;
     SystemMenu(shell);
   }
   bool AnyWindowOfKind(int kind) const {
