@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   SharedState& st = shell.state;
   static const int panel = [&] {
     PrepareHeadlessShell(shell);
-    OpenWindow(shell, kKindControlPanel, 100, 100, 400, 300, 0, 0, "", "");
+    OpenWindow(shell, {.kind = kKindControlPanel, .x = 100, .y = 100, .width = 400, .height = 300});
     const int w = static_cast<int>(st.sys(sysLastWindow));
     OpenPanelPage(shell, w, kThemesPage);
     return w;

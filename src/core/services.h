@@ -28,6 +28,9 @@ struct Services {
       [](Shell&, const std::string&, char) { throw std::logic_error("no program launcher"); };
   // Ends the task of a slot (the slot is free again); nothing for a free slot.
   std::function<void(Shell&, int slot)> endTask = [](Shell&, int) {};
+  // A message window is closing (its slot still holds it): a task waiting on its message
+  // goes on, a task whose error it shows has its windows closed.
+  std::function<void(Shell&, int window)> messageClosed = [](Shell&, int) {};
   // Clears the files of task slots 1 to 20, once at program start.
   std::function<void(Shell&)> resetTaskFiles = [](Shell&) {};
   // Scenes: SaveScene(n) writes terminal n's file (n >= 1), the saved desktop (0) or the

@@ -21,7 +21,7 @@ bool IsInputField(const ButtonEntry& entry) {
 bool DialogOpenFor(const Shell& shell, int window) {
   const WindowTable& t = shell.state.windows;
   for (int w = 1; w <= kWindowSlots; ++w) {
-    if (t.kind[w] == kKindInputDialog && Floor(t.refA[w]) == window) return true;
+    if (t.kind[w] == kKindInputDialog && AskerOfWindow(shell.state, w) == window) return true;
   }
   return false;
 }
@@ -59,9 +59,12 @@ bool AwaitingAnswer(const TaskState& task) {
 void OpenInputDialog(Step& step, ButtonEntry& input) {
   Shell& shell = step.shell;
   if (AwaitingAnswer(step.task) || !HasFreeWindowSlot(shell)) return;
-  OpenWindow(shell, kKindInputDialog, 100, 200, 480, 40, 0, 0, "", "");
-  const int dialog = Floor(shell.state.sys(sysLastWindow));
-  shell.state.windows.refA[dialog] = static_cast<float>(step.window);
+  OpenWindow(shell, {.kind = kKindInputDialog,
+                     .x = 100,
+                     .y = 200,
+                     .width = 480,
+                     .height = 40,
+                     .refA = AskerRef(step.window)});
   shell.state.windows.content[step.window] = kAwaitingAnswer;
   input.clicked = 1;
 }

@@ -57,11 +57,11 @@ void Place(Shell& shell, IconRecord& icon) {
     x = t.x[current];
     y = t.y[current];
     if (st.openFolder != 0) {
-      const int under = Nearest(t.refB[current]);
+      const int under = WindowUnderMenu(st, current);
       x -= t.x[under];
       y -= t.y[under];
     } else {
-      st.openFolder = static_cast<int16_t>(Nearest(t.refA[current]));
+      st.openFolder = static_cast<int16_t>(IconOfWindow(st, current));
     }
   } else if (st.openFolder != 0 && current != 0) {
     x -= t.x[current];

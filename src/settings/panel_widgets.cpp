@@ -78,13 +78,19 @@ bool PanelSwatchClicked(const Shell& shell, const PanelPlace& place, int x, int 
 }
 
 void OpenColourChooser(Shell& shell, const std::string& colourKey) {
-  OpenWindow(shell, kKindColourSelection, 0, 0, 300, 140, 0, 0, colourKey, "");
+  OpenWindow(shell,
+             {.kind = kKindColourSelection, .width = 300, .height = 140, .content = colourKey});
 }
 
 void OpenFileSelection(Shell& shell, int panel, const std::string& title,
                        FileSelectionPlace place) {
-  OpenWindow(shell, kKindFileManager, place.x, place.y, place.width, place.height,
-             static_cast<float>(panel), 0, "", title);
+  OpenWindow(shell, {.kind = kKindFileManager,
+                     .x = place.x,
+                     .y = place.y,
+                     .width = place.width,
+                     .height = place.height,
+                     .refA = AskerRef(panel),
+                     .title = title});
 }
 
 void ShowPanelMessage(Shell& shell, std::string_view message) {

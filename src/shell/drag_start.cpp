@@ -25,8 +25,7 @@ StepEnd StartDrag(Shell& shell) {
   const WindowTable& t = st.windows;
   const int w = st.currentWindow;
   if (st.hotIcon != 0) {
-    const bool inShownFolder =
-        t.kind[w] == kKindFolder && Nearest(t.refA[w]) == st.icons[st.hotIcon].folder;
+    const bool inShownFolder = ShowsFolder(st, w, st.icons[st.hotIcon].folder);
     if (inShownFolder || (st.dragState == DragPhase::Idle && w == 0)) {
       StartIconDrag(shell, st.hotIcon, DragHold::ButtonHeld);
     }

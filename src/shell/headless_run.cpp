@@ -31,7 +31,7 @@ void CloseMessages(Shell& shell, HeadlessRun& run) {
     const bool error = st.windows.title[w] == "scriptfehler";
     run.messages.emplace_back(error, MessageText(shell, w));
     run.anyError = run.anyError || error;
-    if (error && Floor(st.windows.refA[w]) == run.slot && run.end == HeadlessRun::End::Running) {
+    if (error && TaskOfWindow(st, w) == run.slot && run.end == HeadlessRun::End::Running) {
       run.end = HeadlessRun::End::Error;
     }
     // As its button does: the closing step of its kind acts for its task.

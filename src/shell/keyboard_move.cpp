@@ -9,7 +9,7 @@ void KeyboardMove(Shell& shell) {
   const WindowTable& t = st.windows;
   const int w = st.currentWindow;
   if (st.dragState == DragPhase::Idle && st.hotIcon != 0 &&
-      (w == 0 || (t.kind[w] == kKindFolder && Nearest(t.refA[w]) == st.icons[st.hotIcon].folder))) {
+      (w == 0 || ShowsFolder(st, w, st.icons[st.hotIcon].folder))) {
     StartIconDrag(shell, st.hotIcon, DragHold::UntilClick);
   } else if (st.dragState == DragPhase::Idle && w != 0 && t.shown[w] == kOpen &&
              t.kind[w] != kKindSystemMenu && t.kind[w] != kKindControlPanel) {

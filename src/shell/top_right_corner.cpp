@@ -48,7 +48,7 @@ void HandleTopRightCorner(Shell& shell) {
   const int y = st.mouseY;
   if (x >= 630 && y >= 470) {
     WaitLeftRelease(shell);
-    OpenWindow(shell, kKindSystemMenu, 0, 0, 0, 0, 0, 0, "", "");
+    OpenWindow(shell, {.kind = kKindSystemMenu});
   } else if (x >= 630 && y >= 430 && y <= 440) {
     ToggleMinimisedList(shell);
   } else if (x >= 500 && x <= 640 && y <= 430 && st.sys(sysMinimisedList) == 1) {

@@ -182,7 +182,13 @@ void ShowErrorBox(Shell& shell, int number) {
 }
 
 void OpenErrorWindow(Shell& shell, int number) {
-  OpenWindow(shell, kKindMessage, 160, 160, 400, 200, 0, 0, ErrorWindowContent(number), "Fehler");
+  OpenWindow(shell, {.kind = kKindMessage,
+                     .x = 160,
+                     .y = 160,
+                     .width = 400,
+                     .height = 200,
+                     .content = ErrorWindowContent(number),
+                     .title = "Fehler"});
   shell.state.sys(sysErrorTextMode) = 1;
   MessageWindowHandler(shell);
 }

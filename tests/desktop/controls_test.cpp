@@ -19,7 +19,11 @@ constexpr int kBlankKind = 4;
 class ControlsTest : public testing::DesktopTest {
  protected:
   ControlsTest() {
-    OpenWindow(shell, kBlankKind, 100, 100, 300, 200, 0, 0, "", "");
+    OpenWindow(shell, {.kind = static_cast<int16_t>(kBlankKind),
+                       .x = 100,
+                       .y = 100,
+                       .width = 300,
+                       .height = 200});
     w = static_cast<int16_t>(st().sys(sysLastWindow));
     first = AddControl(st(), {kControlTextBox, 10, 160, 120, 20, w, 1, 0});
     second = AddControl(st(), {kControlTextBox, 10, 130, 120, 20, w, 2, 0});

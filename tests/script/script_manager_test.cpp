@@ -18,7 +18,12 @@ class Manager : public testing::ScriptTest {
   static constexpr const char* kLoop = "warte:\ngoto warte\nend script";
 
   int Open(bool allTerminals = false) {
-    OpenWindow(shell, kKindScriptManager, kX, kY, 400, 160, 0, allTerminals ? 1 : 0, "", "");
+    OpenWindow(shell, {.kind = kKindScriptManager,
+                       .x = kX,
+                       .y = kY,
+                       .width = 400,
+                       .height = 160,
+                       .refB = allTerminals ? 1.0f : 0.0f});
     window = Floor(shell.state.sys(sysLastWindow));
     return window;
   }

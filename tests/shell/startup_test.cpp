@@ -47,7 +47,7 @@ TEST_F(StartUp, ResetsTheTerminalsLogsInAndBringsTheDesktopUp) {
 
 TEST_F(StartUp, ALogOffLogsInAgainWithoutSettingUpTheMouseAndANewTerminalLogsInThere) {
   StartShell(shell);
-  OpenWindow(shell, kKindMessage, 100, 100, 200, 100, 0, 0, "", "");
+  OpenWindow(shell, {.kind = kKindMessage, .x = 100, .y = 100, .width = 200, .height = 100});
   shell.state.sys(sysQuickstart) = 7;
   machine.mouse().HostMoveTo(100, 100);  // a reset of the driver would centre the pointer
   shell.state.sys(sysLogOff) = 1;

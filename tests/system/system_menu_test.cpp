@@ -33,7 +33,7 @@ class SystemMenus : public testing::ShellTest {
   }
   SharedState& st() { return shell.state; }
   int OpenMenu() {
-    OpenWindow(shell, kKindSystemMenu, 0, 0, 0, 0, 0, 0, "", "");
+    OpenWindow(shell, {.kind = kKindSystemMenu});
     return st().currentWindow;
   }
   // A click registered in this cycle at (x, y), and the menu's handler.
