@@ -1,9 +1,8 @@
 #include "screen/widgets.h"
 
-#include "base/rounding.h"
 #include "screen/cursor.h"
+#include "screen/frame_style.h"
 #include "screen/mouse.h"
-#include "screen/palette.h"
 #include "screen/primitives.h"
 
 namespace verox {
@@ -15,25 +14,6 @@ constexpr int kLightGrey = 7;
 constexpr int kDarkGrey = 8;
 constexpr int kWhite = 15;
 constexpr int kFlat = 252;
-constexpr int kFirstPlexBand = 100;
-constexpr int kPlexBands = 10;
-constexpr int kMacFaceCentre = 24;
-constexpr int kMacFaceSteps = 7;
-constexpr int kMacPressedCentre = 188;
-
-// floor(a / b) for b > 0, also for a negative width.
-int FloorDiv(int a, int b) {
-  return Floor(static_cast<double>(a) / b);
-}
-
-// The MacOS X face gets lighter from the centre line (24) out to its edge (31).
-int MacFaceColour(int row, int h) {
-  const int half = FloorDiv(h, 2);
-  // A face of height 0 or 1 has only its centre line; there is nothing to divide.
-  if (half == 0) return kMacFaceCentre;
-  return kMacFaceCentre +
-         Nearest(static_cast<float>(row * kMacFaceSteps) / static_cast<float>(half));
-}
 
 }  // namespace
 
@@ -57,36 +37,16 @@ void DrawBevel(Shell& shell, int x1, int y1, int x2, int y2, int style) {
 
 void DrawButtonFace(Shell& shell, int x, int y, int w, int h) {
   HideCursorWhenReady(shell);
-  switch (shell.state.themeStyle) {
-    case kThemePlex:
-      for (int a = 0; a < kPlexBands; ++a) {
-        FillRect(shell, x + FloorDiv(w * a, kPlexBands), y, x + FloorDiv(w * (a + 1), kPlexBands),
-                 y + h, kFirstPlexBand + a);
-      }
-      DrawBevel(shell, x, y, x + w, y + h, kBevelRaised);
-      break;
-    case kThemeMacOsX:
-      FillRoundedButton(shell, x, y, w, h, [h](int row) { return MacFaceColour(row, h); });
-      break;
-    default:
-      FillRect(shell, x, y, x + w, y + h, kLightGrey);
-      DrawBevel(shell, x, y, x + w, y + h, kBevelRaised);
-      break;
-  }
+  CurrentFrameStyle(shell).drawFace(shell, x, y, w, h);
   ShowCursorWhenReady(shell);
 }
 
 void PressButton(Shell& shell, int x, int y, int w, int h) {
+  const FrameStyle& style = CurrentFrameStyle(shell);
   HideCursor(shell);
-  if (shell.state.themeStyle == kThemeMacOsX) {
-    FillRoundedButton(shell, x, y, w, h, [](int row) { return kMacPressedCentre + row; });
-    WaitLeftRelease(shell);
-    DrawButtonFace(shell, x, y, w, h);
-  } else {
-    DrawBevel(shell, x, y, x + w, y + h, kBevelSunken);
-    WaitLeftRelease(shell);
-    DrawBevel(shell, x, y, x + w, y + h, kBevelRaised);
-  }
+  style.drawPressed(shell, x, y, w, h);
+  WaitLeftRelease(shell);
+  style.drawReleased(shell, x, y, w, h);
   ShowCursor(shell);
 }
 

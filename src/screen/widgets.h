@@ -23,8 +23,9 @@ enum CheckBoxState : int { kCheckBoxPlain = 0, kCheckBoxRaised = 1, kCheckBoxPre
 // then black; any other style: 252 for all four.
 void DrawBevel(Shell& shell, int x1, int y1, int x2, int y2, int style);
 
-// The face of a button covering (x, y) to (x + w, y + h), by theme: Plex ten grey bands
-// light to the right with a raised bevel; MacOS X a rounded face; others grey, raised.
+// The face of a button covering (x, y) to (x + w, y + h), as the frame style draws it:
+// Plex ten grey bands light to the right with a raised bevel; MacOS X a rounded face;
+// others grey, raised.
 void DrawButtonFace(Shell& shell, int x, int y, int w, int h);
 
 // Shows the button pressed until the left button is released, then unpressed again.
