@@ -29,6 +29,8 @@
 #include <string_view>
 #include <vector>
 
+struct stat;
+
 namespace verox {
 
 namespace dos_fs {
@@ -171,6 +173,7 @@ class DosFs {
   enum class FileUse { Read, Change };
   // 70 for a file of the accounts that `access` may not use so.
   void Guard(const dos_fs::Resolved& resolved, FileUse use, FileAccess access) const;
+  std::string ReadFile(const std::filesystem::path& host, const struct stat* looked) const;
 
   std::filesystem::path root_;
   std::map<char, std::filesystem::path> mapped_;

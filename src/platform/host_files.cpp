@@ -243,12 +243,14 @@ void ReplaceWhole(const fs::path& path, const ByteSource& source, NewFileRights 
   }
 }
 
-void RewriteInPlace(const fs::path& path, const ByteSource& source, bool append,
-                    FreeSpace freeSpace) {
-  struct stat before {};
-  if (::stat(path.c_str(), &before) != 0) RequireWritableFolder(path);  // a new file
-  const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (append ? O_APPEND : 0);
-  const int fd = ::open(path.c_str(), flags, 0644);
+std::optional<HostStamp> RewriteInPlace(const fs::path& path, const ByteSource& source,
+                                        bool append, FreeSpace freeSpace) {
+  const int flags = O_WRONLY | O_CLOEXEC | (append ? O_APPEND : 0);
+  int fd = ::open(path.c_str(), flags);
+  if (fd < 0 && errno == ENOENT) {
+    RequireWritableFolder(path);  // a new file
+    fd = ::open(path.c_str(), flags | O_CREAT, 0644);
+  }
   if (fd < 0) ThrowHostError(errno, path);
   struct stat st {};
   if (::fstat(fd, &st) == 0 && !(st.st_mode & S_IWUSR)) {
@@ -267,10 +269,16 @@ void RewriteInPlace(const fs::path& path, const ByteSource& source, bool append,
     ::close(fd);
     throw;
   }
+  // A file that was no longer than the new bytes needs no cut.
   const off_t written = ::lseek(fd, 0, SEEK_CUR);
-  if (error == 0 && !append && ::ftruncate(fd, written) != 0) error = errno;
+  if (error == 0 && !append && st.st_size > written && ::ftruncate(fd, written) != 0) {
+    error = errno;
+  }
+  std::optional<HostStamp> after;
+  if (error == 0 && !append && ::fstat(fd, &st) == 0) after = StampOf(st);
   if (::close(fd) != 0 && error == 0) error = errno;
   if (error != 0) ThrowHostError(error, path);
+  return after;
 }
 
 }  // namespace verox::dos_fs

@@ -160,7 +160,12 @@ TEST_P(CrashTest, FailingReadsAndWritesAreShownAndLoseNothing) {
                                 {"VEROX_SHIM_FAIL_EVERY=" + std::to_string(every),
                                  std::string("VEROX_SHIM_FAIL_ERRNO=") + error},
                                 {"expect", "screenshot"});
-      EXPECT_EQ(failing.status, 0) << what << ": " << failing.errors;
+      // The shell went on to the end of the scenario, or ended by itself on the way (a
+      // quit, say, that the failures let come sooner than the script's last lines).
+      const bool endedByItself =
+          failing.status == 1 &&
+          failing.errors.find("the program ended before it") != std::string::npos;
+      EXPECT_TRUE(failing.status == 0 || endedByItself) << what << ": " << failing.errors;
       EXPECT_GT(failing.failures, 0) << what;
       injected += failing.failures;
       const Files left = testing::UsersFiles(root.path());
