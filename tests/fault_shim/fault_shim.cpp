@@ -138,6 +138,13 @@ bool Creates(int flags) {
   return (flags & (O_CREAT | O_TRUNC)) != 0;
 }
 
+// A write to a regular file is counted, and may be the one to fail.
+bool WriteGoesOn(int fd, const char* what) {
+  if (!IsRegularFile(fd)) return true;
+  Change(what, PathOf(fd));
+  return !Fails("write", fd);
+}
+
 // The bytes a rename put in place, as one version of that file.
 void LogVersion(const char* path) {
   if (ThePlan().log < 0) return;
@@ -177,19 +184,6 @@ int open(const char* path, int flags, ...) {
   return next(path, flags, mode);
 }
 
-int open64(const char* path, int flags, ...) {
-  static const OpenFn next = Next<OpenFn>("open64");
-  mode_t mode = 0;
-  if (flags & (O_CREAT | O_TMPFILE)) {
-    va_list args;
-    va_start(args, flags);
-    mode = va_arg(args, mode_t);
-    va_end(args);
-  }
-  if (Creates(flags)) Change("open", path);
-  return next(path, flags, mode);
-}
-
 int openat(int dir, const char* path, int flags, ...) {
   static const OpenatFn next = Next<OpenatFn>("openat");
   mode_t mode = 0;
@@ -203,53 +197,19 @@ int openat(int dir, const char* path, int flags, ...) {
   return next(dir, path, flags, mode);
 }
 
-int openat64(int dir, const char* path, int flags, ...) {
-  static const OpenatFn next = Next<OpenatFn>("openat64");
-  mode_t mode = 0;
-  if (flags & (O_CREAT | O_TMPFILE)) {
-    va_list args;
-    va_start(args, flags);
-    mode = va_arg(args, mode_t);
-    va_end(args);
-  }
-  if (Creates(flags)) Change("openat", path);
-  return next(dir, path, flags, mode);
-}
-
 ssize_t write(int fd, const void* bytes, size_t count) {
   static const WriteFn next = Next<WriteFn>("write");
-  if (IsRegularFile(fd)) {
-    Change("write", PathOf(fd));
-    if (Fails("write", fd)) return -1;
-  }
-  return next(fd, bytes, count);
+  return WriteGoesOn(fd, "write") ? next(fd, bytes, count) : -1;
 }
 
 ssize_t pwrite(int fd, const void* bytes, size_t count, off_t offset) {
   static const PwriteFn next = Next<PwriteFn>("pwrite");
-  if (IsRegularFile(fd)) {
-    Change("pwrite", PathOf(fd));
-    if (Fails("write", fd)) return -1;
-  }
-  return next(fd, bytes, count, offset);
-}
-
-ssize_t pwrite64(int fd, const void* bytes, size_t count, off_t offset) {
-  static const PwriteFn next = Next<PwriteFn>("pwrite64");
-  if (IsRegularFile(fd)) {
-    Change("pwrite", PathOf(fd));
-    if (Fails("write", fd)) return -1;
-  }
-  return next(fd, bytes, count, offset);
+  return WriteGoesOn(fd, "pwrite") ? next(fd, bytes, count, offset) : -1;
 }
 
 ssize_t writev(int fd, const struct iovec* pieces, int count) {
   static const WritevFn next = Next<WritevFn>("writev");
-  if (IsRegularFile(fd)) {
-    Change("writev", PathOf(fd));
-    if (Fails("write", fd)) return -1;
-  }
-  return next(fd, pieces, count);
+  return WriteGoesOn(fd, "writev") ? next(fd, pieces, count) : -1;
 }
 
 ssize_t read(int fd, void* into, size_t count) {
@@ -264,20 +224,8 @@ ssize_t pread(int fd, void* into, size_t count, off_t offset) {
   return next(fd, into, count, offset);
 }
 
-ssize_t pread64(int fd, void* into, size_t count, off_t offset) {
-  static const PreadFn next = Next<PreadFn>("pread64");
-  if (Fails("read", fd)) return -1;
-  return next(fd, into, count, offset);
-}
-
 int ftruncate(int fd, off_t length) {
   static const FtruncateFn next = Next<FtruncateFn>("ftruncate");
-  Change("ftruncate", PathOf(fd));
-  return next(fd, length);
-}
-
-int ftruncate64(int fd, off_t length) {
-  static const FtruncateFn next = Next<FtruncateFn>("ftruncate64");
   Change("ftruncate", PathOf(fd));
   return next(fd, length);
 }
@@ -383,5 +331,13 @@ int symlink(const char* target, const char* path) {
   Change("symlink", path);
   return next(target, path);
 }
+
+// The 64-bit names are the same calls on a 64-bit host.
+int open64(const char* path, int flags, ...) __attribute__((alias("open")));
+int openat64(int dir, const char* path, int flags, ...) __attribute__((alias("openat")));
+ssize_t pwrite64(int fd, const void* bytes, size_t count, off_t offset)
+    __attribute__((alias("pwrite")));
+ssize_t pread64(int fd, void* into, size_t count, off_t offset) __attribute__((alias("pread")));
+int ftruncate64(int fd, off_t length) __attribute__((alias("ftruncate")));
 
 }  // extern "C"
