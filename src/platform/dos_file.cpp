@@ -271,6 +271,7 @@ void DosFs::Copy(const DosFile& from, std::string_view toDosPath) const {
   if (dos_fs::DurabilityOf(toParsed) == Durability::Atomic) {
     dos_fs::ReplaceWhole(to.host, bytes, NewFileRights::Shared, FileSync::BeforeRename, freeSpace);
   } else {
+    caches_->ForgetWritten(to.host);  // the bytes kept of its last write are no longer its own
     dos_fs::RewriteInPlace(to.host, bytes, false, freeSpace);
   }
 }

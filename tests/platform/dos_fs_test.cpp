@@ -448,6 +448,21 @@ TEST(DosFs, NoReadHoldsMoreThanItsLimit) {
   EXPECT_EQ(kept->substr(0, 3), "PG2");
 }
 
+// A scratch file the drives keep from their last write is read anew once a copy replaced
+// it, however soon after the write (its stamp may not have moved).
+TEST(DosFs, ACopyOntoAScratchFileIsReadBack) {
+  TempRoot root;
+  fs::create_directories(root.C("VEROX/DATEN/TEMP"));
+  root.Write("C/NEU.TXT", "neu");
+  const DosFs dos(root.path());
+  for (int round = 0; round < 20; ++round) {
+    dos.WriteAll("C:\\VEROX\\DATEN\\TEMP\\X.TMP", "alt");
+    EXPECT_EQ(dos.ReadAll("C:\\VEROX\\DATEN\\TEMP\\X.TMP"), "alt");
+    dos.Copy(dos.Open("C:\\NEU.TXT", OpenMode::ReadBinary), "C:\\VEROX\\DATEN\\TEMP\\X.TMP");
+    EXPECT_EQ(dos.ReadAll("C:\\VEROX\\DATEN\\TEMP\\X.TMP"), "neu") << round;
+  }
+}
+
 TEST(DosFs, ACopyHoldsLittleMemory) {
   if (!testing::MemoryLimitWorks()) GTEST_SKIP() << "no memory limit under AddressSanitizer";
   TempRoot root;
