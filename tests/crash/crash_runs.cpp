@@ -112,7 +112,6 @@ ShimRun PlayWithShim(const TempRoot& root, const std::string& name,
 
 bool ReachesTheDesktop(const TempRoot& root, std::string& errors) {
   const fs::path script = root.path() / "next-start.txt";
-  // A box left by what the run before broke (a cut scratch file, say) goes on with Enter.
   std::ofstream(script) << "type gast\nkey Enter\nkey Enter\ncycles 30\nexpect-mode desktop\n";
   const VeroxRun run =
       RunVerox({"--headless", "--root", root.path().string(), "--input", script.string()});
