@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <iostream>
 #include <regex>
@@ -34,14 +35,15 @@ constexpr const char* kWritingScript =
     "fput #1, 1, %t%\r\nloop\r\nend script\r\n";
 
 struct Scenario {
-  const char* name;  // tests/inputs/NAME.txt
+  const char* name;   // tests/inputs/NAME.txt
+  const char* saved;  // the file its saving operation writes (in any letter case)
 };
 
-const Scenario kScenarios[] = {{"crash_icon_drag"},
-                               {"crash_panel_save"},
-                               {"crash_terminal_switch"},
-                               {"crash_quit_state"},
-                               {"crash_script_fput"}};
+const Scenario kScenarios[] = {{"crash_icon_drag", "icon"},
+                               {"crash_panel_save", "config.gcf"},
+                               {"crash_terminal_switch", "task1.dat"},
+                               {"crash_quit_state", "saferecv.dat"},
+                               {"crash_script_fput", "notiz.txt"}};
 
 // An installation as the scenarios find it: the guest's file and the script they write.
 void Prepare(const TempRoot& root) {
@@ -80,6 +82,17 @@ std::vector<long> KillPoints(const ShimRun& run, std::size_t budget) {
   std::vector<long> points = spread(users, budget - budget / 3);
   for (const long k : spread(others, budget - points.size())) points.push_back(k);
   return points;
+}
+
+// The first file-changing operation of the whole run on a file whose path holds `name`
+// (in any letter case), from 1; 0 when there is none.
+long FirstChangeOf(const ShimRun& run, const std::string& name) {
+  for (std::size_t k = 0; k < run.changed.size(); ++k) {
+    std::string path = run.changed[k];
+    for (char& c : path) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (path.find(name) != std::string::npos) return static_cast<long>(k) + 1;
+  }
+  return 0;
 }
 
 std::size_t KillBudget() {
@@ -149,17 +162,27 @@ TEST_P(CrashTest, AKillAtAnyWriteLosesNothing) {
 TEST_P(CrashTest, FailingReadsAndWritesAreShownAndLoseNothing) {
   ASSERT_EQ(whole.status, 0) << whole.errors;
   long injected = 0;
+  // Every n-th read or write from the start (the errors of the start-up come in the
+  // full-screen box, which then waits), and from the scenario's own saving operation on,
+  // where they reach the save and what follows it on the desktop.
+  const long save = FirstChangeOf(whole, GetParam().saved);
+  ASSERT_GT(save, 0) << GetParam().saved << " is never written";
+  const struct {
+    int every;
+    long after;
+  } plans[] = {{5, 0}, {17, 0}, {1, save - 1}, {2, save - 1}, {3, save - 1}};
   for (const char* error : {"EIO", "ENOSPC"}) {
-    for (const int every : {2, 5, 17}) {
-      const std::string what = std::string(GetParam().name) + ", every " + std::to_string(every) +
-                               "th read or write failing with " + error;
+    for (const auto& plan : plans) {
+      const std::string what = std::string(GetParam().name) + ", every " +
+                               std::to_string(plan.every) + "th read or write after operation " +
+                               std::to_string(plan.after) + " failing with " + error;
       TempRoot root;
       CopyRoot(base, root);
+      const std::vector<std::string> shim = {"VEROX_SHIM_FAIL_EVERY=" + std::to_string(plan.every),
+                                             "VEROX_SHIM_FAIL_AFTER=" + std::to_string(plan.after),
+                                             std::string("VEROX_SHIM_FAIL_ERRNO=") + error};
       const ShimRun failing =
-          testing::PlayWithShim(root, GetParam().name,
-                                {"VEROX_SHIM_FAIL_EVERY=" + std::to_string(every),
-                                 std::string("VEROX_SHIM_FAIL_ERRNO=") + error},
-                                {"expect", "screenshot"});
+          testing::PlayWithShim(root, GetParam().name, shim, {"expect", "screenshot"});
       // The shell went on to the end of the scenario, or ended by itself on the way (a
       // quit, say, that the failures let come sooner than the script's last lines).
       const bool endedByItself =

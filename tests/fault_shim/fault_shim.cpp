@@ -8,6 +8,7 @@
 //   VEROX_SHIM_FAIL_PATH=TEXT   makes only the reads and writes of files whose path holds
 //                               TEXT fail (every one of them, unless FAIL_EVERY is set)
 //   VEROX_SHIM_FAIL_ONLY=read   ... only the reads (or "write": only the writes)
+//   VEROX_SHIM_FAIL_AFTER=K     ... only after the K-th file-changing operation
 //   VEROX_SHIM_LOG=FILE         writes one line per file-changing operation ("change"),
 //                               per failure made ("fail") and, after each rename, the
 //                               renamed file's bytes as a version ("version PATH SIZE",
@@ -67,6 +68,7 @@ struct Plan {
   int failErrno = EIO;
   std::string failPath;
   std::string failOnly;  // "read", "write" or empty for both
+  long failAfter = 0;
   int log = -1;
 };
 
@@ -80,6 +82,7 @@ Plan& ThePlan() {
     }
     if (const char* t = std::getenv("VEROX_SHIM_FAIL_PATH")) p.failPath = t;
     if (const char* o = std::getenv("VEROX_SHIM_FAIL_ONLY")) p.failOnly = o;
+    if (const char* a = std::getenv("VEROX_SHIM_FAIL_AFTER")) p.failAfter = std::atol(a);
     if (const char* f = std::getenv("VEROX_SHIM_LOG")) {
       p.log = Next<OpenFn>("open")(f, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     }
@@ -125,6 +128,7 @@ bool Fails(const char* what, int fd) {
   const Plan& plan = ThePlan();
   if (plan.failEvery == 0 && plan.failPath.empty()) return false;
   if (!plan.failOnly.empty() && plan.failOnly != what) return false;
+  if (changes < plan.failAfter) return false;
   if (!IsRegularFile(fd)) return false;
   const std::string path = PathOf(fd);
   if (!plan.failPath.empty() && path.find(plan.failPath) == std::string::npos) return false;
