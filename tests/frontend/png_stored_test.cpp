@@ -18,13 +18,14 @@ Frame RandomFrame(int width, int height, unsigned seed) {
   return frame;
 }
 
-// libpng reads the file back pixel for pixel: small frames, a screen, and image data that
-// fills one stored block exactly (771 rows of 1 + 3 x 28 bytes are 65535) or just more.
+// libpng reads the file back pixel for pixel: small frames, screens, and image data that
+// fills one stored block exactly (771 rows of 1 + 3 x 28 bytes are 65535), a little more,
+// or one byte more (4096 rows of 1 + 3 x 5 bytes).
 TEST(StoredPng, ReadsBackAsTheFrame) {
   const testing::TempRoot root;
   const struct {
     int width, height;
-  } sizes[] = {{1, 1}, {3, 2}, {640, 480}, {28, 771}, {28, 772}, {640, 400}};
+  } sizes[] = {{1, 1}, {3, 2}, {640, 480}, {28, 771}, {28, 772}, {5, 4096}, {640, 400}};
   unsigned seed = 1;
   for (const auto& size : sizes) {
     const Frame frame = RandomFrame(size.width, size.height, seed++);

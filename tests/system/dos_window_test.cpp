@@ -230,10 +230,17 @@ TEST_F(DosWindows, ATextModeRunHandsTheCommandLineToNoHostShell) {
             "[a b;touch PWNED]\n[$(touch]\n[PWNED2)]\n[`touch]\n[PWNED3`]\n");
 }
 
-// A host that starts no programs, as a browser page.
+// A host that starts no programs, as a browser page; nobody gives input, so a wait that
+// would last for ever (the compatibility screen's) ends the run after a while.
 class NoProgramsHost : public Host {
  public:
   bool StartsPrograms() const override { return false; }
+  void Pump(Machine&) override {
+    if (++cycles_ > 1000) throw ProgramEnd{1, "a program screen waited for input"};
+  }
+
+ private:
+  int cycles_ = 0;
 };
 
 TEST_F(DosWindows, WhereNoProgramsStartAMessageWindowSaysSoInPlaceOfTheRun) {

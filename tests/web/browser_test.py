@@ -8,7 +8,8 @@ keep: the login screen, the guest's desktop after a login by key events and an i
 dragged with the mouse, each the same as the headless front end's golden screen of that
 moment; the moved icon again after a reload; drive C: downloaded as a zip that another
 zip reader takes; zips that would leave C: or are damaged refused whole; QP.URL's page in a new
-tab; a good zip loaded in place of C:.
+tab, behind which the shell's tab runs no cycles; a good zip loaded in place of C:; the
+screenshot program's PNG; the page's word when the shell has ended.
 
     tests/web/browser_test.py build/web/site
 
@@ -41,7 +42,8 @@ GUEST = DRIVE + '/VEROX/DATEN/USER/U1'
 # The page as the test opens it: the virtual clock, and cycles slow enough that the
 # screens compared below are all seen before the shell first shows its cycle time
 # (after 1000 cycles of the desktop).
-QUERY = '?clock=virtual&cycle-rate=200'
+CYCLE_RATE = 200
+QUERY = f'?clock=virtual&cycle-rate={CYCLE_RATE}'
 # Time for the shell to take an input: several frames at the rate above.
 STEP_S = 0.15
 
@@ -142,8 +144,8 @@ class Page:
     def reload(self):
         self.send('Page.reload', {'ignoreCache': True})
 
-    def key(self, key, text='', code=''):
-        params = {'key': key, 'code': code or key}
+    def key(self, key, text='', code='', ctrl=False):
+        params = {'key': key, 'code': code or key, 'modifiers': 2 if ctrl else 0}
         if text:
             params['text'] = text
         self.send('Input.dispatchKeyEvent', dict(params, type='keyDown'))
@@ -185,15 +187,34 @@ class Page:
 
     def screen_differs(self, name):
         """Empty when the canvas shows tests/golden/NAME.png; else what differs."""
+        return self.picture_differs(name, '''(() => {
+            const screen = document.getElementById('screen');
+            return screen.getContext('2d').getImageData(0, 0, screen.width, screen.height);
+          })()''')
+
+    def file_picture_differs(self, path, name):
+        """Empty when the PNG file `path` of the page's file system shows
+        tests/golden/NAME.png; else what differs."""
+        return self.picture_differs(name, f'''(async () => {{
+            const bitmap = await createImageBitmap(new Blob([Module.FS.readFile('{path}')]));
+            const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+            const context = canvas.getContext('2d');
+            context.drawImage(bitmap, 0, 0);
+            return context.getImageData(0, 0, bitmap.width, bitmap.height);
+          }})()''')
+
+    def picture_differs(self, name, picture):
+        """Empty when the ImageData of the JavaScript expression `picture` shows
+        tests/golden/NAME.png; else what differs."""
         with open(os.path.join(GOLDEN, name + '.png'), 'rb') as f:
             golden = base64.b64encode(f.read()).decode()
         return self.evaluate(f'''(async () => {{
             const image = new Image();
             image.src = 'data:image/png;base64,{golden}';
             await image.decode();
-            const screen = document.getElementById('screen');
-            if (screen.width !== image.width || screen.height !== image.height) {{
-              return `a screen of ${{screen.width}} x ${{screen.height}}, not ` +
+            const got = await {picture};
+            if (got.width !== image.width || got.height !== image.height) {{
+              return `a picture of ${{got.width}} x ${{got.height}}, not ` +
                 `${{image.width}} x ${{image.height}}`;
             }}
             const scratch = document.createElement('canvas');
@@ -202,10 +223,10 @@ class Page:
             const context = scratch.getContext('2d');
             context.drawImage(image, 0, 0);
             const want = context.getImageData(0, 0, image.width, image.height).data;
-            const got = screen.getContext('2d').getImageData(0, 0, image.width, image.height).data;
             let count = 0, first = -1;
-            for (let i = 0; i < got.length; i += 4) {{
-              if (got[i] !== want[i] || got[i + 1] !== want[i + 1] || got[i + 2] !== want[i + 2]) {{
+            for (let i = 0; i < want.length; i += 4) {{
+              if (got.data[i] !== want[i] || got.data[i + 1] !== want[i + 1] ||
+                  got.data[i + 2] !== want[i + 2]) {{
                 if (first < 0) first = i / 4;
                 count++;
               }}
@@ -357,6 +378,11 @@ def run(site):
         checks.check('the guest logs in by key events', page.wait_for_screen('web_desktop'))
         drag_liesmich(page)
         checks.check('an icon is dragged with the mouse', page.wait_for_screen('web_icon_dragged'))
+        start_cycles, start_s = page.evaluate('Module.veroxCycles'), time.monotonic()
+        time.sleep(2)
+        rate = (page.evaluate('Module.veroxCycles') - start_cycles) / (time.monotonic() - start_s)
+        checks.check(f'the shell runs at the cycle rate the page asks for ({rate:.0f} a second)',
+                     '' if abs(rate - CYCLE_RATE) < CYCLE_RATE / 4 else f'not {CYCLE_RATE}')
 
         page.evaluate('veroxPage.keep()')
         page.reload()
@@ -458,22 +484,48 @@ def run(site):
                 fault = 'no cycles ran when it was in front again'
             checks.check('a hidden tab runs no cycles', fault)
 
-        # A good zip in place of C: (the downloaded drive and one file more): the page
-        # starts anew on it.
+        # A good zip in place of C: (the downloaded drive less a sample script, with a
+        # file more): the page starts anew on it.
+        gone = 'VEROX/SCRIPTS/GRUESSE.GSL'
         with zipfile.ZipFile(io.BytesIO(drive_zip)) as old:
-            entries = [(i.filename, old.read(i)) for i in old.infolist()]
-        reason = load_zip(page, zip_of(entries + [('HALLO.TXT', b'Hallo aus dem Zip\r\n')]))
-        fault = reason and 'refused: ' + reason
-        checks.check('a good zip is taken', fault)
+            entries = [(i.filename, old.read(i)) for i in old.infolist() if i.filename != gone]
+        new_file = ('NEU/ORDNER/HALLO.TXT', b'Hallo aus dem Zip\r\n')
+        reason = load_zip(page, zip_of(entries + [new_file]))
+        checks.check('a good zip is taken', reason and 'refused: ' + reason)
         checks.check('the page starts anew on the loaded drive', page.wait_for_screen('web_login', 60))
         fault = ''
-        if page.read_file(DRIVE + '/HALLO.TXT') != b'Hallo aus dem Zip\r\n':
-            fault = 'HALLO.TXT is not on C:'
-        checks.check('the loaded drive holds the zip\'s new file', fault)
+        if page.read_file(DRIVE + '/' + new_file[0]) != new_file[1]:
+            fault = f'{new_file[0]} is not on C:'
+        elif page.evaluate(f'Module.FS.analyzePath("{DRIVE}/{gone}").exists'):
+            fault = f'{gone}, which the zip lacks, is still on C:'
+        checks.check('the loaded drive is what the zip holds', fault)
         log_in(page)
         page.move(500, 300)
         checks.check('the loaded drive brings the same desktop back',
                      page.wait_for_screen('web_icon_moved'))
+
+        # The shell's own programs run in the browser: the screenshot program (F10)
+        # writes the screen as it was into the guest's files.
+        page.key('F10')
+        shot = GUEST + '/MyFiles/SCREENSH.PNG'
+        deadline = time.monotonic() + 10
+        while not page.evaluate(f'Module.FS.analyzePath("{shot}").exists') and \
+                time.monotonic() < deadline:
+            time.sleep(0.1)
+        checks.check('the screenshot program writes the screen as a PNG',
+                     page.file_picture_differs(shot, 'web_icon_moved'))
+
+        # Ctrl+V ends the shell, and the page says so.
+        page.key('v', '\x16', 'KeyV', ctrl=True)
+        deadline = time.monotonic() + 10
+        said = ''
+        while 'has ended' not in said and time.monotonic() < deadline:
+            said = page.evaluate('document.getElementById("notice").textContent')
+            time.sleep(0.1)
+        checks.check('the page says when the shell has ended',
+                     '' if 'has ended' in said else f'it says "{said}"')
+    except Exception as e:  # the page or the browser went away: the rest cannot run
+        checks.check('the checks run to their end', f'{type(e).__name__}: {e}')
     finally:
         browser.close()
         server.shutdown()
