@@ -364,6 +364,9 @@ def load_zip(page, data):
 
 def run(site):
     checks = Checks()
+    for name in os.listdir(site):
+        if name.endswith('-BROWSER.png'):
+            os.remove(os.path.join(site, name))
     server, asked = serve(site)
     profile = tempfile.mkdtemp(prefix='verox-browser-')
     browser = Chromium(profile)
