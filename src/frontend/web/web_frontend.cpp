@@ -84,7 +84,11 @@ int WebFrontend::OnKeyDown(int, const EmscriptenKeyboardEvent* event, void* self
   const BrowserKey key{event->key, event->ctrlKey != 0, event->altKey != 0, event->shiftKey != 0,
                        event->metaKey != 0};
   if (IsFullScreenToggle(key)) {
-    if (emscripten_exit_fullscreen() != EMSCRIPTEN_RESULT_SUCCESS) {
+    EmscriptenFullscreenChangeEvent status{};
+    emscripten_get_fullscreen_status(&status);
+    if (status.isFullscreen) {
+      emscripten_exit_fullscreen();
+    } else {
       emscripten_request_fullscreen(kStage, true);
     }
     return true;
