@@ -10,6 +10,8 @@
 (() => {
   const kRoot = '/verox';
   const kSyncPeriod_ms = 500;
+  // How long a start waits for another tab to let go of the drive (a reload's old page).
+  const kLockWait_ms = 3000;
 
   const status = document.getElementById('status');
   const notice = document.getElementById('notice');
@@ -62,7 +64,25 @@
     requestAnimationFrame(frame);
   });
 
+  // One tab at a time works on the kept drive: two would each keep their own changes
+  // over the other's. The lock lasts as long as the page (a reload lets it go).
+  function holdDrive() {
+    if (!navigator.locks) return Promise.resolve(true);
+    return new Promise((resolve) => {
+      navigator.locks.request('verox-drive', {signal: AbortSignal.timeout(kLockWait_ms)}, () => {
+        resolve(true);
+        return new Promise(() => {});
+      }).catch(() => resolve(false));
+    });
+  }
+
   async function openDrive() {
+    if (!(await holdDrive())) {
+      tell('VEROX QX is open in another tab of this browser, which works on the same drive. ' +
+        'Close that one, then ', link(location.href, 'start it here'), '.');
+      say('Not started.');
+      return false;
+    }
     store = new DriveStore(Module.FS, kRoot);
     const kept = await store.open();
     const count = await store.load();
@@ -73,6 +93,7 @@
     say(count > 0 ? 'Drive C: is kept in this browser.' :
       'First visit: the installation is laid down and kept in this browser.');
     if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() => {});
+    return true;
   }
 
   async function driveZip() {
@@ -138,10 +159,12 @@
     canvas,
     arguments: [...new URLSearchParams(location.search)].flatMap(([name, value]) =>
       ['--' + name, value]),
+    // The program starts once the kept drive is in place (never without it).
     preRun: [() => {
       Module.addRunDependency('drive');
-      openDrive().catch((e) => tell(`The drive could not be read: ${e.message}`))
-        .finally(() => Module.removeRunDependency('drive'));
+      openDrive().then((opened) => {
+        if (opened) Module.removeRunDependency('drive');
+      }, (e) => tell(`The drive could not be read: ${e.message}`));
     }],
     onAbort: (what) => {
       if (!ended) programEnded(1, `an error in the program (${what})`);

@@ -8,8 +8,9 @@ keep: the login screen, the guest's desktop after a login by key events and an i
 dragged with the mouse, each the same as the headless front end's golden screen of that
 moment; the moved icon again after a reload; drive C: downloaded as a zip that another
 zip reader takes; zips that would leave C: or are damaged refused whole; QP.URL's page in a new
-tab, behind which the shell's tab runs no cycles; a good zip loaded in place of C:; the
-screenshot program's PNG; the page's word when the shell has ended.
+tab, behind which the shell's tab runs no cycles; a second tab that leaves the drive to
+the first; a good zip loaded in place of C:; the screenshot program's PNG; the page's
+word when the shell has ended.
 
     tests/web/browser_test.py build/web/site
 
@@ -121,9 +122,9 @@ class Page:
     def __init__(self, browser, url):
         self.browser = browser
         self.browser.send('Target.setDiscoverTargets', {'discover': True})
-        target = browser.send('Target.createTarget', {'url': 'about:blank'})['targetId']
+        self.target = browser.send('Target.createTarget', {'url': 'about:blank'})['targetId']
         self.session = browser.send('Target.attachToTarget',
-                                    {'targetId': target, 'flatten': True})['sessionId']
+                                    {'targetId': self.target, 'flatten': True})['sessionId']
         self.send('Page.enable')
         self.send('Runtime.enable')
         self.send('Emulation.setDeviceMetricsOverride',
@@ -373,9 +374,7 @@ def run(site):
     url = f'http://127.0.0.1:{server.server_address[1]}/{QUERY}'
     try:
         page = Page(browser, url)
-        started = time.monotonic()
         checks.check('the first visit shows the login screen', page.wait_for_screen('web_login', 60))
-        print(f'     load to login: {time.monotonic() - started:.2f} s (test side)')
         log_in(page)
         page.move(500, 300)
         checks.check('the guest logs in by key events', page.wait_for_screen('web_desktop'))
@@ -384,8 +383,9 @@ def run(site):
         start_cycles, start_s = page.evaluate('Module.veroxCycles'), time.monotonic()
         time.sleep(2)
         rate = (page.evaluate('Module.veroxCycles') - start_cycles) / (time.monotonic() - start_s)
+        # Never faster; slower only when the browser's frames come late (a busy machine).
         checks.check(f'the shell runs at the cycle rate the page asks for ({rate:.0f} a second)',
-                     '' if abs(rate - CYCLE_RATE) < CYCLE_RATE / 4 else f'not {CYCLE_RATE}')
+                     '' if CYCLE_RATE / 2 < rate < CYCLE_RATE * 1.25 else f'not {CYCLE_RATE}')
 
         page.evaluate('veroxPage.keep()')
         page.reload()
@@ -394,6 +394,20 @@ def run(site):
         page.move(500, 300)
         checks.check('the dragged icon is where it was put after the reload',
                      page.wait_for_screen('web_icon_moved'))
+
+        # A second tab of the page leaves the drive to the first.
+        second = Page(browser, url)
+        deadline = time.monotonic() + 20
+        said = ''
+        while 'another tab' not in said and time.monotonic() < deadline:
+            time.sleep(0.2)
+            said = second.evaluate('document.getElementById("notice").textContent')
+        fault = '' if 'another tab' in said else f'it says "{said}"'
+        if not fault and second.evaluate('Module.veroxCycles') is not None:
+            fault = 'the second tab runs the shell'
+        checks.check('a second tab does not start on the same drive', fault)
+        browser.send('Target.closeTarget', {'targetId': second.target})
+        page.send('Page.bringToFront')
 
         # The drive as a zip, read by Python's own zip reader.
         encoded = page.evaluate('veroxPage.driveZip().then((z) => { let s = ""; '

@@ -107,17 +107,24 @@ int WebFrontend::OnMouse(int type, const EmscriptenMouseEvent* event, void* self
   Input input;
   input.at = host.ToDriverPoint(event->clientX, event->clientY);
   if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) {
-    input.kind = Input::Kind::Move;
-    host.inputs_.push_back(input);
+    // Only the last place of a run of moves matters.
+    if (!host.inputs_.empty() && host.inputs_.back().kind == Input::Kind::Move) {
+      host.inputs_.back().at = input.at;
+    } else {
+      input.kind = Input::Kind::Move;
+      host.inputs_.push_back(input);
+    }
     return false;
   }
   if (event->button != 0 && event->button != 2) return false;
+  const MouseButton button = event->button == 0 ? MouseButton::Left : MouseButton::Right;
   const bool down = type == EMSCRIPTEN_EVENT_MOUSEDOWN;
+  bool& pressed = button == MouseButton::Left ? host.leftPressed_ : host.rightPressed_;
   // A release outside the canvas counts only for a press that began on it.
-  if (!down && !host.buttonDown_) return false;
-  host.buttonDown_ = down && event->buttons != 0;
+  if (!down && !pressed) return false;
+  pressed = down;
   input.kind = Input::Kind::Button;
-  input.button = event->button == 0 ? MouseButton::Left : MouseButton::Right;
+  input.button = button;
   input.down = down;
   host.inputs_.push_back(input);
   return down;  // no text selection or focus change by a press on the canvas

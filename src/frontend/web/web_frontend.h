@@ -72,7 +72,9 @@ class WebFrontend : public Host {
   double cyclesLeft_ = 0;
   double frameStart_ms_ = 0;
   std::deque<Input> inputs_;
-  bool buttonDown_ = false;  // a press on the canvas, until its release anywhere
+  // The buttons pressed on the canvas, until their release anywhere on the page.
+  bool leftPressed_ = false;
+  bool rightPressed_ = false;
   ScreenChange screenChange_;
   Frame frame_;
   std::vector<uint8_t> rgba_;  // the frame as the canvas takes it
