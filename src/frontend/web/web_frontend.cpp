@@ -46,6 +46,11 @@ EM_JS(double, CanvasLeft, (),
 EM_JS(double, CanvasTop, (),
       { return document.querySelector('#screen').getBoundingClientRect().top; });
 
+// Whole scales stay sharp; a stage smaller than the frame shows it better smoothed.
+EM_JS(void, SetSmoothed, (int smoothed), {
+  document.querySelector('#screen').style.imageRendering = smoothed ? 'auto' : 'pixelated';
+});
+
 // A new tab with the address, which cannot reach back to the page; the page says so
 // itself when the browser blocks it.
 EM_JS(void, OpenTab, (const char* address), {
@@ -228,6 +233,7 @@ void WebFrontend::Layout() {
                         canvasWidth_, canvasHeight_);
   if (viewport.width <= 0) return;
   emscripten_set_element_css_size(kCanvas, viewport.width / ratio, viewport.height / ratio);
+  SetSmoothed(viewport.width < canvasWidth_);
 }
 
 bool WebFrontend::OpenWebPage(std::string_view address) {
