@@ -114,6 +114,11 @@
   // A zip in place of drive C:, or nothing changed when it is refused. Resolves with the
   // reason of a refusal; an accepted drive is kept and the page starts anew on it.
   async function loadZip(buffer) {
+    if (!store.db) {
+      const reason = 'this browser gives the page no storage to keep a loaded drive in';
+      say(`The zip was not loaded: ${reason}.`);
+      return reason;
+    }
     let entries;
     try {
       entries = await DriveZip.read(buffer);
