@@ -485,6 +485,7 @@ def run(site):
                      '' if tab and opened_path in asked else 'no tab with ' + page_url)
         if tab:
             hidden = page.evaluate('document.visibilityState')
+            time.sleep(0.3)  # a frame under way when the tab went behind may still end
             cycles = page.evaluate('Module.veroxCycles')
             time.sleep(1)
             still = page.evaluate('Module.veroxCycles')
