@@ -17,7 +17,9 @@ headless Chromium with a fresh profile each round:
 Serves on 127.0.0.1 only; no other name resolves in the browser.
 """
 
+import contextlib
 import os
+import shutil
 import statistics
 import subprocess
 import sys
@@ -73,19 +75,16 @@ def cpu_percent(browser, seconds=CPU_SECONDS):
     return sum(t - before.get(p, 0) for p, t in after.items()) / elapsed * 100
 
 
-def open_page(browser, url):
-    page = web.Page.__new__(web.Page)
-    page.browser = browser
-    page.target = browser.send('Target.createTarget', {'url': 'about:blank'})['targetId']
-    page.session = browser.send('Target.attachToTarget',
-                                {'targetId': page.target, 'flatten': True})['sessionId']
-    page.send('Page.enable')
-    page.send('Runtime.enable')
-    page.send('Emulation.setDeviceMetricsOverride',
-              {'width': 1400, 'height': 1050, 'deviceScaleFactor': 1, 'mobile': False})
-    page.send('Page.addScriptToEvaluateOnNewDocument', {'source': PRESENTS})
-    page.send('Page.navigate', {'url': url})
-    return page
+@contextlib.contextmanager
+def fresh_browser():
+    """Headless Chromium on a profile of its own, closed at the end."""
+    profile = tempfile.mkdtemp(prefix='verox-bench-')
+    browser = web.Chromium(profile)
+    try:
+        yield browser
+    finally:
+        browser.close()
+        shutil.rmtree(profile, ignore_errors=True)
 
 
 def login_at(page):
@@ -96,11 +95,9 @@ def login_at(page):
 
 
 def shell_round(site_url, with_cpu):
-    profile = tempfile.mkdtemp(prefix='verox-bench-')
-    browser = web.Chromium(profile)
     figures = {}
-    try:
-        page = open_page(browser, site_url)
+    with fresh_browser() as browser:
+        page = web.Page(browser, site_url, PRESENTS)
         figures['first visit to login'] = login_at(page)
         page.reload()
         figures['reload to login'] = login_at(page)
@@ -119,32 +116,25 @@ def shell_round(site_url, with_cpu):
             browser.send('Target.createTarget', {'url': 'about:blank'})
             time.sleep(1)
             figures['cpu with the sample clock behind another tab'] = cpu_percent(browser)
-    finally:
-        browser.close()
     return figures
 
 
 def floor_round(floor_url, with_cpu):
-    profile = tempfile.mkdtemp(prefix='verox-bench-')
-    browser = web.Chromium(profile)
     figures = {}
-    try:
-        page = open_page(browser, floor_url)
+    with fresh_browser() as browser:
+        page = web.Page(browser, floor_url)
         deadline = time.monotonic() + 30
-        while time.monotonic() < deadline:
+        while 'load to main()' not in figures and time.monotonic() < deadline:
             try:
                 main_at = page.evaluate('window.mainAt')
-            except RuntimeError:
+            except RuntimeError:  # the page is not there yet
                 main_at = None
             if main_at:
                 figures['load to main()'] = main_at
-                break
             time.sleep(0.02)
         if with_cpu:
             time.sleep(3)  # as long as the shell's page has been up when it is measured
             figures['cpu waiting for frames'] = cpu_percent(browser)
-    finally:
-        browser.close()
     return figures
 
 

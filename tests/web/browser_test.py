@@ -119,7 +119,8 @@ class Chromium:
 class Page:
     """One tab of the browser with the site, and the inputs a person gives it."""
 
-    def __init__(self, browser, url):
+    def __init__(self, browser, url, first_script=None):
+        """`first_script` runs in each document of the tab before the page's own."""
         self.browser = browser
         self.browser.send('Target.setDiscoverTargets', {'discover': True})
         self.target = browser.send('Target.createTarget', {'url': 'about:blank'})['targetId']
@@ -129,6 +130,8 @@ class Page:
         self.send('Runtime.enable')
         self.send('Emulation.setDeviceMetricsOverride',
                   {'width': 1400, 'height': 1050, 'deviceScaleFactor': 1, 'mobile': False})
+        if first_script:
+            self.send('Page.addScriptToEvaluateOnNewDocument', {'source': first_script})
         self.send('Page.navigate', {'url': url})
 
     def send(self, method, params=None):
