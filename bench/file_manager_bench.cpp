@@ -30,7 +30,12 @@ void ListFolderOf199(benchmark::State& state) {
     std::snprintf(name, sizeof name, k % 7 == 0 ? "a long name %03d.text" : "F%03d.TXT", k);
     b.machine.fs().WriteAll(std::string("C:\\BIG\\") + name, "x");
   }
-  OpenWindow(b.shell, kKindFileManager, 100, 100, 435, 300, 0, 0, "", "C:\\BIG");
+  OpenWindow(b.shell, {.kind = kKindFileManager,
+                       .x = 100,
+                       .y = 100,
+                       .width = 435,
+                       .height = 300,
+                       .startFolder = "C:\\BIG"});
   const int w = static_cast<int>(b.shell.state.sys(sysLastWindow));
   const int list = FindControl(b.shell.state, w, 2);
   if (list == 0 || b.shell.state.controlText[list] != "C:\\BIG") std::abort();

@@ -46,11 +46,11 @@ void Report(Shell& shell, int code, const std::string& message) {
                NumberText(st.sys(sysStatementLine));
   SetTaskState(shell, slot, 0);
   if (!HasFreeWindowSlot(shell)) return;
-  OpenWindow(shell, kKindMessage, 160, 160, 300, 160, 0, 0, st.textOut, "");
-  const int w = Floor(st.sys(sysLastWindow));
-  st.currentWindow = static_cast<int16_t>(w);
-  st.windows.title[w] = "scriptfehler";
-  st.windows.refA[w] = static_cast<float>(slot);
+  WindowSpec window = MessageSpec(st.textOut);
+  window.refA = TaskRef(slot);
+  window.title = "scriptfehler";
+  OpenWindow(shell, window);
+  st.currentWindow = static_cast<int16_t>(Floor(st.sys(sysLastWindow)));
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ void RunInTextMode(Shell& shell, int w) {
 void SayNoProgramsHere(Shell& shell, int w) {
   CloseWindow(shell, w);
   shell.state.currentWindow = 0;
-  OpenWindow(shell, kKindMessage, 160, 160, 300, 160, 0, 0, kNoProgramsHere, "");
+  OpenWindow(shell, MessageSpec(kNoProgramsHere));
 }
 
 }  // namespace

@@ -19,10 +19,17 @@ namespace fs = std::filesystem;
 
 class DosWindows : public testing::ShellTest {
  protected:
+  inline static const WindowSpec kDosWindow = {.kind = kKindDosWindow,
+                                               .x = 100,
+                                               .y = 50,
+                                               .width = 300,
+                                               .height = 200,
+                                               .content = "C:\\X",
+                                               .title = "*ABC"};
   DosWindows() {
     st().sys(sysPlexColour) = 1;  // a theme palette the display can load
     LoadDosRoutine(shell);        // as a login loads it: "[DIR]" lists a folder through it
-    OpenWindow(shell, kKindDosWindow, 100, 50, 300, 200, 0, 0, "C:\\X", "*ABC");
+    OpenWindow(shell, kDosWindow);
     w = st().currentWindow;
     st().mouseX = 30;
     st().mouseY = 400;
@@ -143,6 +150,7 @@ TEST_F(DosWindows, EachReplyDoesWhatItsKeySays) {
          const int opened = st().currentWindow;
          EXPECT_EQ(st().windows.kind[opened], kKindFileManager);
          EXPECT_EQ(st().windows.title[opened], "C:\\VEROX\\SCRIPTS\\");
+         EXPECT_EQ(st().windows.content[opened], "C:\\VEROX\\SCRIPTS") << "where it starts";
          EXPECT_EQ(st().windows.x[opened], 160);
          EXPECT_EQ(st().windows.refA[opened], slot);
          EXPECT_EQ(machine.video().mode(), VideoMode::Vesa640x480x256);
@@ -171,7 +179,7 @@ TEST_F(DosWindows, EachReplyDoesWhatItsKeySays) {
   for (const Case& c : cases) {
     ClearWindowsAndControls(st());
     st().currentWindow = 0;
-    OpenWindow(shell, kKindDosWindow, 100, 50, 300, 200, 0, 0, "C:\\X", "*ABC");
+    OpenWindow(shell, kDosWindow);
     ASSERT_EQ(st().currentWindow, slot);
     Reply(c.reply);
     EXPECT_EQ(Act(), c.outcome) << c.reply;
@@ -251,7 +259,9 @@ TEST_F(DosWindows, WhereNoProgramsStartAMessageWindowSaysSoInPlaceOfTheRun) {
   fs::permissions(root.C("MARK"), fs::perms::owner_all, fs::perm_options::add);
   root.Write("C/HELLO.COM", "\xCD\x20");
   for (const char* command : {"C:\\MARK", "/C:\\MARK", "C:\\HELLO.COM"}) {
-    OpenWindow(shell, kKindDosWindow, 100, 50, 300, 200, 0, 0, command, "*ABC");
+    WindowSpec dos = kDosWindow;
+    dos.content = command;
+    OpenWindow(shell, dos);
     RunDosWindow(shell);
     EXPECT_EQ(st().currentWindow, 0) << command;
     EXPECT_EQ(machine.video().mode(), VideoMode::Vesa640x480x256) << "no text or VGA screen";
@@ -267,7 +277,9 @@ TEST_F(DosWindows, WhereNoProgramsStartAMessageWindowSaysSoInPlaceOfTheRun) {
   }
   EXPECT_FALSE(fs::exists(root.C("MARKED")));
   // A command line of the interpreter itself still runs.
-  OpenWindow(shell, kKindDosWindow, 100, 50, 300, 200, 0, 0, "/echo hallo >C:\\OUT.TXT", "");
+  WindowSpec echo = kDosWindow;
+  echo.content = "/echo hallo >C:\\OUT.TXT";
+  OpenWindow(shell, echo);
   RunDosWindow(shell);
   EXPECT_EQ(root.Read("C/OUT.TXT"), "hallo\r\n");
   machine.SetHost(nullptr);
