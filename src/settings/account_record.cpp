@@ -68,7 +68,7 @@ AccountSlot ReadSlot(const DosFs& fs, const AccountKeys& keys, int slot) {
   const std::size_t n = LengthAt(file, 1);
   const std::size_t p = LengthAt(file, static_cast<int64_t>(n) + 2);
   const auto typable = [](std::string_view text) {
-    return std::ranges::none_of(text, [](char c) {
+    return std::none_of(text.begin(), text.end(), [](char c) {
       return static_cast<uint8_t>(c) < 32 || static_cast<uint8_t>(c) == 127;
     });
   };
