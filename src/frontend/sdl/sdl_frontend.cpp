@@ -77,6 +77,10 @@ void SdlFrontend::SdlDeleter::operator()(SDL_Surface* surface) const {
 
 SdlFrontend::SdlFrontend(WindowOptions options, InputScript* script, const ShellProbe* probe)
     : script_(script), probe_(probe) {
+  if (options.cycleRate != kFlatOutCycleRate) {
+    cyclePeriod_ = std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(1)) /
+                   std::max(options.cycleRate, 1);
+  }
   const int scale = FittingScale(options.scale);
   const Uint32 flags =
       SDL_WINDOW_RESIZABLE | (options.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
@@ -125,23 +129,46 @@ void SdlFrontend::ReadRefreshRate() {
 }
 
 // What the last cycle drew goes up when a present is due; then the pump waits for input
-// until the next one is due, and hands the input to the machine.
+// until the next cycle of a program with work, or until the next present of an idle one,
+// and hands the input to the machine.
 void SdlFrontend::Pump(Machine& machine) {
   PresentWhenDue(machine, Clock::now());
   const bool stayAwake = std::exchange(stayAwake_, false);
-  bool more = script_ || stayAwake || WaitForInput(machine);
+  bool more = true;
+  if (script_ || (stayAwake && cyclePeriod_ == Clock::duration::zero())) {
+    SDL_PumpEvents();
+  } else {
+    more = WaitUntil(stayAwake ? TakeCycleSlot() : NextLook(), machine);
+  }
+  // The wait has fetched what the display sent; the rest of it is in SDL's queue.
   SDL_Event event;
-  while (more && SDL_PollEvent(&event)) more = Handle(event, machine);
+  while (more && SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
+    more = Handle(event, machine);
+  }
   if (script_ && !script_->Step(machine, probe_)) script_ = nullptr;
 }
 
-bool SdlFrontend::WaitForInput(Machine& machine) {
-  // A screen that has stayed still for a while is looked at less often; input still
-  // wakes the pump at once, and the present of what it brings is due by then.
-  const auto next = quietLooks_ >= kQuietLooks ? lastLook_ + kQuietLookPeriod : nextLook_;
-  const auto until = next - Clock::now();
-  const auto wait_ms = std::chrono::ceil<std::chrono::milliseconds>(until).count();
-  if (wait_ms <= 0) return true;
+SdlFrontend::Clock::time_point SdlFrontend::TakeCycleSlot() {
+  // A steady schedule: a wait that overshoots is made up by the next one, an early wake
+  // by input uses up the slot, and a cycle later than its slot starts the schedule anew.
+  const auto slot = std::max(nextCycle_, Clock::now());
+  nextCycle_ = slot + cyclePeriod_;
+  return slot;
+}
+
+SdlFrontend::Clock::time_point SdlFrontend::NextLook() const {
+  // A screen that has stayed still for a while is looked at less often, also while a
+  // program works; input wakes the pump at once, and the present of what it brings is due
+  // by then.
+  return quietLooks_ >= kQuietLooks ? lastLook_ + kQuietLookPeriod : nextLook_;
+}
+
+bool SdlFrontend::WaitUntil(Clock::time_point until, Machine& machine) {
+  const auto wait_ms = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now()).count();
+  if (wait_ms <= 0) {
+    SDL_PumpEvents();
+    return true;
+  }
   SDL_Event event;
   // A wait that times out has found the queue empty.
   return SDL_WaitEventTimeout(&event, static_cast<int>(wait_ms)) != 0 && Handle(event, machine);
@@ -149,6 +176,8 @@ bool SdlFrontend::WaitForInput(Machine& machine) {
 
 bool SdlFrontend::Handle(const SDL_Event& event, Machine& machine) {
   quietLooks_ = 0;
+  // What an event brings is shown at once when nothing was presented for a frame.
+  nextLook_ = std::min(nextLook_, lastPresent_ + refreshPeriod_);
   switch (event.type) {
     case SDL_QUIT:
       throw ProgramEnd{0, {}};
@@ -227,7 +256,7 @@ void SdlFrontend::StayAwake() {
 }
 
 void SdlFrontend::PresentWhenDue(Machine& machine, Clock::time_point now) {
-  if (now < nextLook_) return;
+  if (now < NextLook()) return;
   nextLook_ = now + refreshPeriod_;
   lastLook_ = now;
   const std::vector<RowBand>& changed = screenChange_.Update(machine);
@@ -235,6 +264,7 @@ void SdlFrontend::PresentWhenDue(Machine& machine, Clock::time_point now) {
   if (changed.empty() && !presentNeeded_) return;
   for (const RowBand& band : changed) RenderRows(machine, frame_, band.first, band.count);
   Present(changed);
+  lastPresent_ = now;
 }
 
 void SdlFrontend::Present(const std::vector<RowBand>& changed) {
