@@ -3,11 +3,13 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
 
 #include "frontend/sdl/sdl_keys.h"
+#include "frontend/sdl/software_gl.h"
 #include "platform/cp437.h"
 #include "platform/machine.h"
 
@@ -19,23 +21,6 @@ constexpr int kDefaultRefresh_hz = 60;
 // looked at ten times a second: its clock and timers still move, at a sixth of the cost.
 constexpr int kQuietLooks = 30;
 constexpr auto kQuietLookPeriod = std::chrono::milliseconds(100);
-
-// What OpenGL says it draws with (GL_RENDERER), through the renderer's context.
-std::string GlRenderer() {
-  using GetString = const unsigned char* (*)(unsigned);
-  constexpr unsigned kGlRenderer = 0x1F01;
-  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-  const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
-  return name ? reinterpret_cast<const char*>(name) : "";
-}
-
-// Mesa's rasterisers that run on the CPU.
-bool DrawsInSoftware(const std::string& glRenderer) {
-  for (const char* software : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"}) {
-    if (glRenderer.find(software) != std::string::npos) return true;
-  }
-  return false;
-}
 
 [[noreturn]] void Fail(const std::string& what) {
   throw std::runtime_error(what + ": " + SDL_GetError());
@@ -96,19 +81,25 @@ SdlFrontend::SdlFrontend(WindowOptions options, InputScript* script, const Shell
 SdlFrontend::~SdlFrontend() = default;
 
 void SdlFrontend::CreateRenderer() {
+  // Where OpenGL would draw in software, SDL's own drawing on the window surface, without
+  // OpenGL underneath it: a present then touches only the rows that changed.
+  const bool userChoice = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+  const std::optional<bool> software =
+      userChoice ? std::optional<bool>(false) : DisplayGlDrawsInSoftware(window_.get());
+  if (software.value_or(false) && UseWindowSurface()) return;
   // No vsync: a present must never hold up the machine's cycle.
   renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
   if (!renderer_) Fail("SDL renderer");
-  if (SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr) return;  // the user's choice
-  const std::string name = rendererName();
-  if (name.rfind("opengl", 0) != 0 || !DrawsInSoftware(GlRenderer())) return;
-  // SDL's own software drawing on the window surface, without OpenGL underneath it: a
-  // present then touches only the rows that changed.
+  if (software || rendererName().rfind("opengl", 0) != 0 || !ContextDrawsInSoftware()) return;
   renderer_.reset();
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  if (SDL_GetWindowSurface(window_.get()) != nullptr) return;
+  if (UseWindowSurface()) return;
   renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
   if (!renderer_) Fail("SDL renderer");
+}
+
+bool SdlFrontend::UseWindowSurface() {
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  return SDL_GetWindowSurface(window_.get()) != nullptr;
 }
 
 std::string SdlFrontend::rendererName() const {

@@ -10,8 +10,8 @@
 // second), so the window costs little CPU and still wakes at once on input. A program
 // that asks to stay awake for its next cycle (a running script) gets its cycles at the
 // cycle rate (frontend/cycle_rate.h), or flat out; an input script plays flat out.
-// Where the only accelerated renderer draws in software (Mesa's llvmpipe), SDL's own
-// software renderer is taken instead: it costs a fraction of the CPU. SDL_RENDER_DRIVER
+// Where OpenGL would draw in software (Mesa's llvmpipe, frontend/sdl/software_gl.h), the
+// window draws on its own surface instead: it costs a fraction of the CPU. SDL_RENDER_DRIVER
 // still decides when set. Closing the window ends the program (ProgramEnd{0}).
 
 #include <chrono>
@@ -78,6 +78,8 @@ class SdlFrontend : public Host {
   void HandleKeyDown(const SDL_Event& event, Machine& machine);
   void ToggleFullScreen();
   void CreateRenderer();
+  // Drawing on the window surface itself; false when SDL cannot give one.
+  bool UseWindowSurface();
   void PresentWhenDue(Machine& machine, Clock::time_point now);
   void Present(const std::vector<RowBand>& changed);
   void PresentThroughRenderer(const std::vector<RowBand>& changed);
