@@ -1,13 +1,13 @@
 // The window of the running program on a virtual X server (Xvfb), each figure against its
 // floor in the same run (window_programs.h): the CPU that verox spends on an idle desktop,
 // while the mouse moves continuously (about 95 moves a second) and while the sample clock
-// UHR.GSL runs, and the time from a pointer move to the frame that shows the cursor
-// there. The floor is an SDL program that presents the same rows at the same rate: it
-// wakes as often as the idle window does, moves a block of the cursor's size with the
-// pointer, and, against the clock, wakes at the cycle rate and changes the rows the
-// clock changes once a second. Each renderer is measured: the one verox chooses, SDL's
-// OpenGL renderer (Mesa's llvmpipe here) and SDL's software renderer; the floor draws on
-// its window surface, as verox does where it chooses.
+// UHR.GSL runs (at three cycle rates, the default first), and the time from a pointer move
+// to the frame that shows the cursor there. The floor is an SDL program that presents the same rows
+// at the same rate: it wakes as often as the idle window does, moves a block of the cursor's size
+// with the pointer, and, against the clock, wakes at the cycle rate and changes the rows the clock
+// changes once a second. Each renderer is measured: the one verox chooses, SDL's OpenGL renderer
+// (Mesa's llvmpipe here) and SDL's software renderer; the floor draws on its window surface, as
+// verox does where it chooses.
 //
 // Each benchmark makes one iteration of verox followed by its floor (the reported time is
 // verox's); a run that cannot start its window is skipped inside that iteration, so that
@@ -43,6 +43,12 @@ struct Launch {
 Launch Verox(const BenchDisplay& display, const WindowRoot& root, const std::string& renderer,
              int scale = 1) {
   return {VeroxArgs(root, scale), WindowEnvironment(display, renderer), kVeroxTitle};
+}
+
+// verox with the chosen renderer at a cycle rate.
+Launch VeroxAt(const BenchDisplay& display, const WindowRoot& root, int rate) {
+  return {VeroxArgs(root, 1, {"--cycle-rate", std::to_string(rate)}),
+          WindowEnvironment(display, ""), kVeroxTitle};
 }
 
 Launch Floor(const BenchDisplay& display, int scale = 1, std::vector<std::string> more = {}) {
@@ -162,9 +168,11 @@ std::pair<int, int> ChangedRows(const std::vector<uint32_t>& a, const std::vecto
   return {first, count};
 }
 
-// The sample clock, started by the guest's autorun list, at the default cycle rate; its
-// floor wakes as often and changes as many rows once a second as the clock's window does.
+// The sample clock, started by the guest's autorun list, at a cycle rate (the default
+// first); its floor wakes as often and changes as many rows once a second as the clock's
+// window does.
 void WindowClock(benchmark::State& state) {
+  const int rate = static_cast<int>(state.range(0));
   BenchDisplay display;
   const WindowRoot root;
   const std::string folder = "VEROX/DATEN/USER/U0/";
@@ -182,7 +190,7 @@ void WindowClock(benchmark::State& state) {
     std::pair<int, int> rows{0, 0};
     const bool ran =
         display.running() &&
-        Run(display, Verox(display, root, ""), 400, 200, [&](WindowProgram& program, uint32_t) {
+        Run(display, VeroxAt(display, root, rate), 400, 200, [&](WindowProgram& program, uint32_t) {
           // The rows of a change of the clock's display.
           const auto before = program.Pixels(640, 480);
           const auto end = Steady::now() + 2s;
@@ -193,7 +201,7 @@ void WindowClock(benchmark::State& state) {
           subject = Idle(program, 0);
         });
     const Launch floor = Floor(display, 1,
-                               {"--rate", std::to_string(kDefaultCycleRate), "--band",
+                               {"--rate", std::to_string(rate), "--band",
                                 std::to_string(rows.first), std::to_string(rows.second)});
     if (!ran || rows.second == 0 ||
         !Run(display, floor, 400, 200,
@@ -202,7 +210,7 @@ void WindowClock(benchmark::State& state) {
       break;
     }
     ReportShares(state, subject, yardstick);
-    state.counters["cycles_per_s"] = kDefaultCycleRate;
+    state.counters["cycles_per_s"] = rate;
     state.counters["rows_changed"] = rows.second;
   }
 }
@@ -266,7 +274,7 @@ BENCHMARK_CAPTURE(WindowMouseMoves, opengl, "opengl", 1)->Apply(Register);
 BENCHMARK_CAPTURE(WindowMouseMoves, software, "software", 1)->Apply(Register);
 BENCHMARK_CAPTURE(WindowMouseMoves, chosen_scale2, "", 2)->Apply(Register);
 BENCHMARK_CAPTURE(WindowMouseMoves, opengl_scale2, "opengl", 2)->Apply(Register);
-BENCHMARK(WindowClock)->Apply(Register);
+BENCHMARK(WindowClock)->Arg(kDefaultCycleRate)->Arg(100)->Arg(1000)->Apply(Register);
 BENCHMARK_CAPTURE(WindowLatency, chosen, "")->Apply(Register);
 BENCHMARK_CAPTURE(WindowLatency, opengl, "opengl")->Apply(Register);
 BENCHMARK_CAPTURE(WindowLatency, software, "software")->Apply(Register);
