@@ -73,7 +73,7 @@ const char* const kUsageOptions =
     "  --theme N           the look of a theme for this run: 5 Plex, 6 VEROX DC, 7 Simple,\n"
     "                      8 MacOS X (1-4: the older frame styles)\n"
     "  --demo              a wallpaper and a few windows to look at, the guest logged in\n"
-    "  --help, --version\n"
+    "  --help, --version   this text; the program's version\n"
     "  An option's value follows it or an \"=\" (--scale=3); a switch takes =yes or =no\n"
     "  (--fullscreen=no). A word that begins with \"-\" is an option, unless it follows \"--\".\n"
     "\n"
