@@ -60,17 +60,20 @@ installed=0
 if [[ $(id -u) -ne 0 ]]; then
   echo "package: not run as root: the install with dpkg -i is skipped; checking the package" \
     "unpacked with dpkg -x"
-elif dpkg-query -W -f='${Status}' verox 2>/dev/null | grep -q "install ok installed"; then
-  echo "package: verox is installed on this machine already, and stays as it is: checking" \
-    "the package unpacked with dpkg -x"
 else
-  installed=1
-fi
-if ((installed)); then
-  # One install at a time on this machine, and dpkg's own lock waited for.
+  # One package test at a time on this machine installs and removes the package.
   exec 9>/run/lock/verox-package-test.lock
   flock -w 600 9 || fail "another package test holds the machine"
+  if dpkg-query -W -f='${Status}' verox 2>/dev/null | grep -q "install ok installed"; then
+    echo "package: verox is installed on this machine already, and stays as it is: checking" \
+      "the package unpacked with dpkg -x"
+  else
+    installed=1
+  fi
+fi
+if ((installed)); then
   echo "package: dpkg -i"
+  # dpkg's own lock is waited for.
   for ((try = 0; ; try++)); do
     dpkg -i "$deb" >"$scratch/dpkg.log" 2>&1 && break
     grep -q "lock" "$scratch/dpkg.log" && ((try < 60)) || {
