@@ -1,6 +1,6 @@
 // Input scripts: a script is read whole or refused with the number of its bad line; a
 // script that is read plays on a machine (without its screenshots, which would write
-// wherever they name) for a bounded number of cycles.
+// wherever they name) for a bounded number of cycles, after which the lines it left are named.
 
 #include <stdexcept>
 #include <string>
@@ -31,6 +31,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } catch (const ProgramEnd&) {
     // a failed expectation
   }
+  // Whatever has played, the program may end here: the lines left are named or none are.
+  const std::optional<std::string> unplayed = script->Unplayed();
+  if (unplayed && unplayed->find("input script line ") != 0)
+    fuzz::Fail("an unplayed line without its number");
   while (!machine.keyboard().ReadKey().empty()) {
   }
   return 0;

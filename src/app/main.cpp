@@ -16,6 +16,7 @@
 #include "companions/companions.h"
 #include "companions/login.h"
 #include "frontend/headless_frontend.h"
+#include "frontend/png_io.h"
 #include "frontend/shell_probe.h"
 #include "frontend/window_module.h"
 #include "install/accounts_install.h"
@@ -58,6 +59,27 @@ std::filesystem::path PrepareRoot(const Options& options) {
   return root;
 }
 
+// The end of a run of the shell: its message, the lines of the input script it left
+// unplayed (a failure), and the screenshot of a headless run as the screen was left.
+int EndOfRun(const Machine& machine, const ProgramEnd& end, const InputScript* script,
+             const Options& options) {
+  int status = end.status;
+  if (!end.message.empty()) std::cerr << "verox: " << end.message << '\n';
+  if (const std::optional<std::string> unplayed = script ? script->Unplayed() : std::nullopt) {
+    std::cerr << "verox: " << *unplayed << '\n';
+    if (status == 0) status = 1;
+  }
+  if (options.headless && options.screenshot) {
+    try {
+      WriteScreenshot(machine, *options.screenshot);
+    } catch (const std::exception& e) {
+      std::cerr << "verox: " << e.what() << '\n';
+      if (status == 0) status = 1;
+    }
+  }
+  return status;
+}
+
 int RunShellProgram(const Options& options) {
   const std::filesystem::path root = PrepareRoot(options);
   Machine machine(root, options.headless
@@ -78,9 +100,8 @@ int RunShellProgram(const Options& options) {
   std::unique_ptr<Host> host;
   if (options.headless) {
     HeadlessFrontend::Options headless;
-    headless.script = std::move(script);
+    headless.script = script ? &*script : nullptr;
     headless.cyclesWithoutScript = options.cycles;
-    headless.screenshot = options.screenshot;
     headless.probe = &probe;
     host = std::make_unique<HeadlessFrontend>(std::move(headless));
   } else {
@@ -93,8 +114,7 @@ int RunShellProgram(const Options& options) {
   try {
     RunShell(shell, DemoStart(options.demo, options.theme));
   } catch (const ProgramEnd& end) {
-    if (!end.message.empty()) std::cerr << "verox: " << end.message << '\n';
-    return end.status;
+    return EndOfRun(machine, end, script ? &*script : nullptr, options);
   }
 }
 

@@ -1,7 +1,5 @@
 #include "frontend/headless_frontend.h"
 
-#include "frontend/png_io.h"
-
 namespace verox {
 
 void HeadlessFrontend::Pump(Machine& machine) {
@@ -18,14 +16,13 @@ void HeadlessFrontend::PumpWhileProgramRuns(Machine& machine) {
 void HeadlessFrontend::Step(Machine& machine) {
   ++cycles_;
   if (options_.script) {
-    if (!options_.script->Step(machine, options_.probe)) Finish(machine);
+    if (!options_.script->Step(machine, options_.probe)) Finish();
   } else if (cycles_ >= options_.cyclesWithoutScript) {
-    Finish(machine);
+    Finish();
   }
 }
 
-void HeadlessFrontend::Finish(Machine& machine) {
-  if (options_.screenshot) WriteScreenshot(machine, *options_.screenshot);
+void HeadlessFrontend::Finish() {
   throw ProgramEnd{0, {}};
 }
 

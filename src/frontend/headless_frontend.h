@@ -1,11 +1,9 @@
 #pragma once
 // The front end without a window: it plays an input script, and the run ends when the
-// script is over (or after a number of cycles when there is none), leaving a
-// screenshot if asked for.
+// script is over (or after a number of cycles when there is none).
 
 #include <chrono>
 #include <cstdint>
-#include <filesystem>
 #include <optional>
 
 #include "frontend/input_script.h"
@@ -18,9 +16,8 @@ class ShellProbe;
 class HeadlessFrontend : public Host {
  public:
   struct Options {
-    std::optional<InputScript> script;
+    InputScript* script = nullptr;
     uint64_t cyclesWithoutScript = 100;
-    std::optional<std::filesystem::path> screenshot;  // written when the run ends
     const ShellProbe* probe = nullptr;
   };
 
@@ -38,7 +35,7 @@ class HeadlessFrontend : public Host {
 
  private:
   void Step(Machine& machine);
-  [[noreturn]] void Finish(Machine& machine);
+  [[noreturn]] static void Finish();
   Options options_;
   uint64_t cycles_ = 0;
   std::optional<std::chrono::steady_clock::time_point> programSince_;

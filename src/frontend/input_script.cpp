@@ -92,6 +92,9 @@ std::string TextRow(const TextScreen& screen, int row) {
   return line;
 }
 
+// The verb of a script that means the program to end.
+constexpr std::string_view kExpectEnd = "expect-end";
+
 bool IsButton(const std::string& word) {
   return word == "left" || word == "right";
 }
@@ -138,6 +141,8 @@ InputCommand ParseLine(int lineNumber, const std::string& line) {
   } else if (c.verb == "expect-mode") {
     if (n != 1 || !ScreenModeOf(c.args[0]))
       ParseError(lineNumber, "expect-mode needs text, vga16 or desktop");
+  } else if (c.verb == kExpectEnd) {
+    if (n != 0) ParseError(lineNumber, "expect-end takes no argument");
   } else if (c.verb != "type" && c.verb != "screenshot" && c.verb != "expect-file" &&
              c.verb != "expect-text") {
     ParseError(lineNumber, "unknown command '" + c.verb + "'");
@@ -162,6 +167,9 @@ InputScript InputScript::Parse(const std::string& text, std::filesystem::path ba
     ++lineNumber;
     line = Trim(line);
     if (line.empty() || line[0] == '#') continue;
+    if (!script.commands_.empty() && script.commands_.back().verb == kExpectEnd) {
+      ParseError(script.commands_.back().line, "expect-end must be the script's last line");
+    }
     script.commands_.push_back(ParseLine(lineNumber, line));
   }
   return script;
@@ -196,13 +204,22 @@ bool InputScript::Step(Machine& machine, const ShellProbe* probe) {
   return !finished();
 }
 
-void InputScript::Fail(const InputCommand& command, const std::string& message) const {
+std::optional<std::string> InputScript::Unplayed() const {
+  if (failed_ || next_ >= commands_.size() || commands_[next_].verb == kExpectEnd) return {};
+  const InputCommand& c = commands_[next_];
+  return "input script line " + std::to_string(c.line) + " (" + c.verb +
+         "): not played, the program ended before it (a script that means the end says "
+         "expect-end)";
+}
+
+void InputScript::Fail(const InputCommand& command, const std::string& message) {
+  failed_ = true;
   const std::string text =
       "input script line " + std::to_string(command.line) + " (" + command.verb + "): " + message;
   throw ProgramEnd{1, text};
 }
 
-void InputScript::ExpectWindow(const InputCommand& c, const ShellProbe* probe) const {
+void InputScript::ExpectWindow(const InputCommand& c, const ShellProbe* probe) {
   const int kind = *ToInt(c.args[0]);
   const std::vector<ShellProbe::Window> windows =
       probe ? probe->Windows() : std::vector<ShellProbe::Window>{};
@@ -309,6 +326,8 @@ void InputScript::Execute(const InputCommand& c, Machine& machine, const ShellPr
     for (int row = 1; row <= TextScreen::kRows && !found; ++row)
       found = TextRow(machine.video().text(), row).find(wanted) != std::string::npos;
     if (!found) Fail(c, "the text screen does not show \"" + c.args[0] + "\"");
+  } else if (c.verb == kExpectEnd) {
+    Fail(c, "the program has not ended");
   } else if (c.verb == "wait-seconds") {
     const float now = machine.clock().Timer();
     wait_ = Wait{now, now + static_cast<float>(std::max(0, arg(0)))};

@@ -24,9 +24,12 @@
 //   expect-no-window KIND     no window of this kind is open
 //   expect-window-at KIND X Y a window of this kind is shown with its corner at X, Y
 //   expect-minimised KIND     a window of this kind is minimised
+//   expect-end                the program has ended by now (only as the script's last line)
 // A line that is not of this form (a number out of its range, too many arguments) is
 // refused when the script is read, with its number. A failed expectation ends the run with
-// status 1 and a message naming the line.
+// status 1 and a message naming the line. A program that ends before the script has played
+// its lines leaves them unplayed, which is a failure too, unless the script says it means
+// the end: the end comes while its last line plays, or all that is left is its expect-end.
 
 #include <cstdint>
 #include <filesystem>
@@ -57,11 +60,15 @@ class InputScript {
   bool finished() const {
     return next_ >= commands_.size() && queued_.empty() && pendingCycles_ == 0 && !wait_;
   }
+  // Once the program has ended by itself: the message naming the first line it left
+  // unplayed, or nothing when the end was meant there (see above) or the script ended the
+  // run itself (every line played, an expectation failed).
+  std::optional<std::string> Unplayed() const;
 
  private:
   void Execute(const InputCommand& command, Machine& machine, const ShellProbe* probe);
-  void ExpectWindow(const InputCommand& command, const ShellProbe* probe) const;
-  [[noreturn]] void Fail(const InputCommand& command, const std::string& message) const;
+  void ExpectWindow(const InputCommand& command, const ShellProbe* probe);
+  [[noreturn]] void Fail(const InputCommand& command, const std::string& message);
 
   std::vector<InputCommand> commands_;
   std::filesystem::path baseFolder_;
@@ -75,6 +82,7 @@ class InputScript {
   std::optional<Wait> wait_;
   // Steps of a click that are still to come (press, wait, release, wait).
   std::vector<InputCommand> queued_;
+  bool failed_ = false;
 };
 
 }  // namespace verox

@@ -57,7 +57,7 @@ TEST(WindowModule, AWindowRunLoadsTheModuleAndShowsTheDesktop) {
   const testing::TempRoot root(true);
   std::ofstream(root.path() / "window.txt")
       << "type gast\nkey Enter\nkey Enter\ncycles 20\nexpect-pixel 320 100 250\n"
-         "screenshot window.png\nkey Ctrl+V\ncycles 5\n";
+         "screenshot window.png\nkey Ctrl+V\nexpect-end\n";
   const ProgramRun run =
       Verox(root, "LD_DEBUG=files SDL_VIDEODRIVER=x11 DISPLAY=" + display.name(), VEROX_BINARY,
             "--root " + root.path().string() + " --input " + (root.path() / "window.txt").string());

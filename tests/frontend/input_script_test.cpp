@@ -124,6 +124,60 @@ TEST(InputScript, FailedExpectationsEndTheRunWithTheirLine) {
   EXPECT_NE(outcome("expect-file C:\\NONE.TXT x").find("NONE.TXT"), std::string::npos);
 }
 
+TEST(InputScript, AProgramThatEndsBeforeTheLastLineLeavesTheNextLineUnplayed) {
+  testing::TempRoot root;
+  const FakeProbe probe;
+  struct Case {
+    const char* script;
+    int stepsBeforeTheEnd;
+    const char* unplayed;  // the line named, or nothing
+  };
+  const Case cases[] = {
+      {"key a\ncycles 5\nkey b", 1, "line 2 (cycles)"},
+      {"move 1 1\n# note\nkey a\n\nkey b", 1, "line 5 (key)"},
+      {"click left 5 5\nkey a", 1, "line 2 (key)"},
+      {"key a\nexpect-end", 1, nullptr},                 // the end where the script means it
+      {"key a\ncycles 5", 3, nullptr},                   // the end while the last line plays
+      {"click left 5 5", 1, nullptr},                    // the last line's release still due
+      {"key a", 5, nullptr},                             // every line played
+      {"cycles 1\nexpect-window 8\nkey a", 5, nullptr},  // the script failed: its own end
+  };
+  for (const Case& c : cases) {
+    Machine machine(root.path(), Clock::Virtual());
+    InputScript script = InputScript::Parse(c.script);
+    try {
+      for (int step = 0; step < c.stepsBeforeTheEnd && script.Step(machine, &probe); ++step) {
+      }
+    } catch (const ProgramEnd&) {
+    }
+    const std::optional<std::string> unplayed = script.Unplayed();
+    if (c.unplayed) {
+      ASSERT_TRUE(unplayed) << c.script;
+      EXPECT_NE(unplayed->find(c.unplayed), std::string::npos) << *unplayed;
+    } else {
+      EXPECT_FALSE(unplayed) << c.script << ": " << *unplayed;
+    }
+  }
+}
+
+TEST(InputScript, ExpectEndIsTheLastLineAndFailsWhileTheProgramRuns) {
+  for (const char* bad : {"expect-end\nkey a", "expect-end now"}) {
+    EXPECT_THROW(InputScript::Parse(bad), std::runtime_error) << bad;
+  }
+  testing::TempRoot root;
+  Machine machine(root.path(), Clock::Virtual());
+  InputScript script = InputScript::Parse("cycles 2\nexpect-end\n");
+  try {
+    while (script.Step(machine, nullptr)) {
+    }
+    ADD_FAILURE() << "expect-end passed while the program ran";
+  } catch (const ProgramEnd& end) {
+    EXPECT_EQ(end.status, 1);
+    EXPECT_NE(end.message.find("line 2 (expect-end): the program has not ended"), std::string::npos)
+        << end.message;
+  }
+}
+
 TEST(HeadlessRun, PlaysAnInputScriptAndMatchesTheGoldenScreen) {
   testing::TempRoot root;
   const auto script =
@@ -159,10 +213,20 @@ TEST(HeadlessRun, AFailedExpectationGivesANonZeroExit) {
   EXPECT_EQ(RunVerox({"--version"}).status, 0);
 }
 
+TEST(HeadlessRun, LinesLeftWhenTheShellEndsFailTheRunAndTheScreenshotIsWritten) {
+  testing::TempRoot root(true);
+  std::ofstream(root.path() / "quit.txt") << "key Ctrl+V\ncycles 3\nexpect-text NOT-THERE\n";
+  const auto shot = root.path() / "end.png";
+  const testing::VeroxRun run = RunVerox({"--headless", "--root", root.path(), "--input",
+                                          root.path() / "quit.txt", "--screenshot", shot});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("line 2 (cycles): not played"), std::string::npos) << run.err;
+  EXPECT_EQ(ReadPngSize(shot).width, 640) << "the screenshot of a run the shell ended";
+}
+
 TEST(HeadlessRun, CtrlVAtTheLoginEndsTheShell) {
   testing::TempRoot root(true);
-  std::ofstream(root.path() / "quit.txt")
-      << "key Ctrl+V\ncycles 20\nexpect-file C:\\VEROX\\REGIS.SYS 1\n";
+  std::ofstream(root.path() / "quit.txt") << "key Ctrl+V\nexpect-end\n";
   EXPECT_EQ(
       RunVerox({"--headless", "--root", root.path(), "--input", root.path() / "quit.txt"}).status,
       0);

@@ -121,8 +121,11 @@ TEST_F(SystemScripts, SaveStateBringsTheWindowsAndTasksBackAtTheNextLogin) {
 TEST_F(SystemScripts, AnotherUserAfterASavedSceneEndsWithTheMessageAndKeepsItPending) {
   AddOtto();
   PlayToItsEnd("system_save_state");
-  const testing::ScriptOutcome run = Play("system_other_user");
+  const testing::ScriptOutcome run =
+      testing::PlayInputScript(root, "system_other_user",
+                               "--screenshot " + (root.path() / "system_other_user.png").string());
   EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(Golden("system_other_user"), "") << "the message on the text screen the shell leaves";
   EXPECT_NE(run.errors.find("Bei einer Restaurierung müssen Sie sich mit dem selben Namen"),
             std::string::npos)
       << run.errors;
