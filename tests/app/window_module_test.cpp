@@ -92,7 +92,7 @@ TEST(WindowModule, AWindowRunOfAnInstalledTreeLoadsTheModuleFromItsOwnPlace) {
   fs::copy_file(fs::path(VEROX_BINARY).parent_path() / "verox-window.so", module);
   std::ofstream(root.path() / "window.txt")
       << "type gast\nkey Enter\nkey Enter\ncycles 20\nexpect-file C:\\VEROX\\REGIS.SYS 1\n"
-         "key Ctrl+V\ncycles 5\n";
+         "key Ctrl+V\nexpect-end\n";
   const ProgramRun run =
       Verox(root, "LD_DEBUG=files SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy", program.string(),
             "--root " + root.path().string() + " --input " + (root.path() / "window.txt").string());

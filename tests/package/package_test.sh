@@ -123,7 +123,7 @@ file "$home/desktop.png" | grep -q "PNG image data, 640 x 480" || fail "no scree
 # The window, on SDL's display of its own that needs no X server: the module comes from
 # the installed lib/verox/.
 printf '%s\n' "type gast" "key Enter" "key Enter" "cycles 20" 'expect-file C:\VEROX\REGIS.SYS 1' \
-  "key Ctrl+V" "cycles 5" >window.txt
+  "key Ctrl+V" "expect-end" >window.txt
 run SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy LD_DEBUG=files \
   verox --root "$home/drives" --input window.txt >/dev/null 2>window.log || {
   tail -20 window.log >&2
