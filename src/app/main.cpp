@@ -118,8 +118,7 @@ int RunShellProgram(const Options& options) {
   }
 }
 
-// verox [options]: the shell, on the settings of the configuration file under those of
-// the command line.
+// verox [options]: its help, its version, or the shell.
 int ShellCommand(const std::vector<std::string>& args) {
   Options options = ParseOptions(args);
   switch (options.command) {
@@ -132,10 +131,7 @@ int ShellCommand(const std::vector<std::string>& args) {
     case Options::Command::Run:
       break;
   }
-  Options settings = WithSettingsFile({}, std::cerr);
-  // A renderer named in the environment wins over the file, the command line over both.
-  if (std::getenv("SDL_RENDER_DRIVER")) settings.renderer.reset();
-  return RunShellProgram(ParseOptions(args, settings));
+  return RunShellProgram(ShellOptions(args, std::cerr));
 }
 
 int Main(const std::vector<std::string>& args) {

@@ -108,6 +108,12 @@ Options WithSettingsFile(Options options, std::ostream& warnings) {
   return options;
 }
 
+Options ShellOptions(const std::vector<std::string>& args, std::ostream& warnings) {
+  Options settings = WithSettingsFile({}, warnings);
+  if (std::getenv("SDL_RENDER_DRIVER")) settings.renderer.reset();
+  return ParseOptions(args, settings);
+}
+
 std::filesystem::path ConfiguredRoot(std::ostream& warnings) {
   const Options options = WithSettingsFile({}, warnings);
   return options.root ? *options.root : DefaultRoot();

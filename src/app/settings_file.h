@@ -34,6 +34,10 @@ std::optional<std::filesystem::path> SettingsFile();
 // leaves out (a line, or the whole file when it cannot be read) is named on `warnings`.
 Options WithSettingsFile(Options options, std::ostream& warnings);
 
+// The options of a run of the shell: the command line over SDL_RENDER_DRIVER (for the
+// renderer) over the configuration file. Throws as ParseOptions does.
+Options ShellOptions(const std::vector<std::string>& args, std::ostream& warnings);
+
 // The root folder of the shell without --root: the configuration file's, or DefaultRoot().
 std::filesystem::path ConfiguredRoot(std::ostream& warnings);
 

@@ -145,6 +145,22 @@ TEST(SettingsFile, TheCommandLineWinsOverTheFile) {
   EXPECT_EQ(ParseOptions({}, file.options).scale, 3);
 }
 
+// SDL_RENDER_DRIVER, as a user names SDL's renderer for any SDL program, wins over the
+// file; the command line over both.
+TEST(SettingsFile, TheRendererOfTheEnvironmentWinsOverTheFileButNotOverTheCommandLine) {
+  const testing::TempRoot config;
+  const ScopedVariable xdg("XDG_CONFIG_HOME", config.path().string());
+  config.Write("verox/verox.conf", "renderer = software\nscale = 3\n");
+  std::ostringstream warnings;
+  EXPECT_EQ(ShellOptions({}, warnings).renderer, "software");
+  const ScopedVariable sdl("SDL_RENDER_DRIVER", "opengl");
+  const Options options = ShellOptions({}, warnings);
+  EXPECT_FALSE(options.renderer) << "SDL takes the environment's";
+  EXPECT_EQ(options.scale, 3);
+  EXPECT_EQ(ShellOptions({"--renderer", "opengles2"}, warnings).renderer, "opengles2");
+  EXPECT_EQ(warnings.str(), "");
+}
+
 TEST(SettingsFile, IsFoundUnderXdgConfigHomeOrElseInTheHomeFolder) {
   const testing::TempRoot config, home;
   {
