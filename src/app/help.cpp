@@ -2,7 +2,6 @@
 
 #include <iostream>
 
-#include "app/arguments.h"
 #include "app/options.h"
 #include "app/tools.h"
 

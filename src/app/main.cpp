@@ -120,7 +120,7 @@ int RunShellProgram(const Options& options) {
 
 // verox [options]: its help, its version, or the shell.
 int ShellCommand(const std::vector<std::string>& args) {
-  Options options = ParseOptions(args);
+  const Options options = ParseOptions(args);
   switch (options.command) {
     case Options::Command::Help:
       std::cout << MainHelp();

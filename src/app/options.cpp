@@ -38,11 +38,12 @@ std::optional<std::string> Renderer(const std::string& name) {
   static constexpr std::array<std::string_view, 4> kRenderers = {"software", "opengl", "opengles2",
                                                                  "opengles"};
   if (name == "auto") return std::nullopt;
+  std::string names = "auto";
   for (const std::string_view renderer : kRenderers) {
     if (name == renderer) return name;
+    names += (renderer == kRenderers.back() ? " or " : ", ") + std::string(renderer);
   }
-  throw UsageError("--renderer is auto, software, opengl, opengles2 or opengles, not '" + name +
-                   "'");
+  throw UsageError("--renderer is " + names + ", not '" + name + "'");
 }
 
 }  // namespace
