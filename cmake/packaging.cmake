@@ -3,7 +3,11 @@
 
 include(GNUInstallDirs)
 
-set(VEROX_MODULE_INSTALL_DIR ${CMAKE_INSTALL_LIBDIR}/verox)
+# The window module in a folder of its own below lib/verox/: for a shared object right in a
+# folder of /usr/lib, CPack (3.25) writes maintainer scripts that call ldconfig, which a
+# module loaded by its path does not need, and which keep the package's record in dpkg
+# after dpkg -r.
+set(VEROX_MODULE_INSTALL_DIR ${CMAKE_INSTALL_LIBDIR}/verox/modules)
 # The way from the installed program's folder to its window module's.
 file(RELATIVE_PATH VEROX_MODULE_FROM_PROGRAM ${CMAKE_INSTALL_FULL_BINDIR}
   ${CMAKE_INSTALL_PREFIX}/${VEROX_MODULE_INSTALL_DIR})
@@ -128,6 +132,4 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS dosbox)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-# The window module is loaded by its path, not through the linker cache.
-set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_LDCONFIG OFF)
 include(CPack)

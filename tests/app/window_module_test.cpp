@@ -80,8 +80,8 @@ TEST(WindowModule, AProgramWithoutItsModuleSaysSoWhenAWindowIsAskedFor) {
   EXPECT_EQ(headless.status, 0) << headless.errors;
 }
 
-// Installed, the module lives apart from the program (lib/verox/ beside bin/), and the tree
-// may move as a whole. SDL's own display, which needs no X server, shows the window.
+// Installed, the module lives apart from the program (lib/verox/modules/ beside bin/), and
+// the tree may move as a whole. SDL's own display, which needs no X server, shows the window.
 TEST(WindowModule, AWindowRunOfAnInstalledTreeLoadsTheModuleFromItsOwnPlace) {
   const testing::TempRoot root(true);
   const fs::path program = root.path() / "tree" / "bin" / "verox";

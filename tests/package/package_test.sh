@@ -24,14 +24,6 @@ check() {
   }
 }
 
-# The warnings lintian gives that are kept, each with its reason; any other warning, and
-# any error, fails the test.
-kept_warnings=(
-  # CPack (3.25) calls ldconfig after installing any shared object below /usr/lib; the
-  # window module is loaded by its path and the call does nothing for it.
-  maintscript-calls-ldconfig
-)
-
 echo "package: building"
 rm -f "$build"/verox_*.deb
 check "cpack" cpack --config "$build/CPackConfig.cmake" -B "$build" -G DEB
@@ -46,14 +38,10 @@ done
 [[ $(dpkg-deb -f "$deb" Recommends) == dosbox ]] || fail "DOSBox is not recommended"
 
 echo "package: lintian"
-lintian --fail-on error --tag-display-limit 0 "$deb" >"$scratch/lintian.log" 2>&1 || {
+lintian --fail-on error,warning --tag-display-limit 0 "$deb" >"$scratch/lintian.log" 2>&1 || {
   cat "$scratch/lintian.log" >&2
-  fail "lintian finds errors"
+  fail "lintian finds errors or warnings"
 }
-while read -r kind _ tag _; do
-  [[ $kind == W: ]] || continue
-  [[ " ${kept_warnings[*]} " == *" $tag "* ]] || fail "lintian warns: $tag"
-done <"$scratch/lintian.log"
 
 # The installed tree: /usr after dpkg -i, the unpacked package otherwise.
 installed=0
@@ -121,7 +109,7 @@ printf '%s\n' "type gast" "key Enter" "key Enter" "cycles 20" \
 check "a headless login" run verox --headless --root "$home/drives" --input login.txt
 file "$home/desktop.png" | grep -q "PNG image data, 640 x 480" || fail "no screenshot"
 # The window, on SDL's display of its own that needs no X server: the module comes from
-# the installed lib/verox/.
+# the installed lib/verox/modules/.
 printf '%s\n' "type gast" "key Enter" "key Enter" "cycles 20" 'expect-file C:\VEROX\REGIS.SYS 1' \
   "key Ctrl+V" "expect-end" >window.txt
 run SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy LD_DEBUG=files \
@@ -129,7 +117,7 @@ run SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy LD_DEBUG=files \
   tail -20 window.log >&2
   fail "a run in a window"
 }
-grep -q "file=$prefix/lib/verox/verox-window.so .*dynamically loaded" window.log ||
+grep -q "file=$prefix/lib/verox/modules/verox-window.so .*dynamically loaded" window.log ||
   fail "the window module is not the installed one"
 status=0
 run verox script 'C:\VEROX\SCRIPTS\FARBEN.GSL' --cycles 2000 >script.txt 2>&1 || status=$?
@@ -171,7 +159,7 @@ if ((installed)); then
   for folder in /usr/lib/verox /usr/share/doc/verox; do
     [[ ! -e $folder ]] || fail "dpkg -r left $folder"
   done
-  ! dpkg-query -W -f='${Status}' verox 2>/dev/null | grep -q "install ok installed" ||
-    fail "dpkg still counts verox as installed"
+  status=$(dpkg-query -W -f='${Status}' verox 2>/dev/null || true)
+  [[ -z $status || $status == *not-installed ]] || fail "dpkg keeps verox as: $status"
 fi
 echo "package: passed"
