@@ -27,8 +27,12 @@ void OpenFolders(Shell& shell, int folderWindows) {
     if (shell.state.iconTarget[i] == kFolderTarget) folder = i;
   }
   for (int k = 0; k < folderWindows; ++k) {
-    OpenWindow(shell, kKindFolder, 150 + 40 * k, 60 + 40 * k, 260, 190, static_cast<float>(folder),
-               0, "", "");
+    OpenWindow(shell, {.kind = kKindFolder,
+                       .x = 150 + 40 * k,
+                       .y = 60 + 40 * k,
+                       .width = 260,
+                       .height = 190,
+                       .refA = IconRef(folder)});
   }
   for (int k = 0; k < 20; ++k) RunCycle(shell);
 }

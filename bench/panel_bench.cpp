@@ -47,7 +47,7 @@ struct Desktop {
 // the panel goes again without a redraw of the desktop (a close inside a cascade).
 void OpenPanelWithPreviews(Shell& shell) {
   SharedState& st = shell.state;
-  OpenWindow(shell, kKindControlPanel, 100, 100, 400, 300, 0, 0, "", "");
+  OpenWindow(shell, {.kind = kKindControlPanel, .x = 100, .y = 100, .width = 400, .height = 300});
   const int panel = st.currentWindow;
   st.mouseX = 160;
   for (const int y : {350, 300, 250, 200}) {

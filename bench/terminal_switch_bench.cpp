@@ -19,8 +19,15 @@ void TerminalSwitch(benchmark::State& state) {
   // The guest on terminals 1 and 2, each desktop with a folder and a message window.
   bench::LoggedInShell terminals;
   Shell& shell = terminals.shell;
-  OpenWindow(shell, kKindFolder, 150, 60, 260, 190, 1, 0, "", "");
-  OpenWindow(shell, kKindMessage, 200, 100, 300, 160, 0, 0, "Terminal, eins", "");
+  OpenWindow(
+      shell,
+      {.kind = kKindFolder, .x = 150, .y = 60, .width = 260, .height = 190, .refA = IconRef(1)});
+  OpenWindow(shell, {.kind = kKindMessage,
+                     .x = 200,
+                     .y = 100,
+                     .width = 300,
+                     .height = 160,
+                     .content = "Terminal, eins"});
   SaveScene(shell, 2);
   for (int k = 0; k < 5; ++k) RunCycle(shell);
   bench::AgainstFloor(

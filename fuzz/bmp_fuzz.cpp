@@ -25,8 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   root.Write("C/FUZZ.BMP", bytes);
   Shell& shell = fuzzShell.shell;
   shell.state.scratchPath = "C:\\FUZZ.BMP";
-  shell.state.sys(5) = 10;
-  shell.state.sys(6) = 10;
+  shell.state.sys(sysImageX) = 10;
+  shell.state.sys(sysImageY) = 10;
   DrawImage(shell);
   return 0;
 }

@@ -49,8 +49,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static int w = 0;
   static const SharedState start = [] {
     PrepareHeadlessShell(shell);
-    OpenWindow(shell, kKindDosWindow, 100, 50, 300, 200, 0, 0, "C:\\VEROX\\PROGRAMS\\HALLO",
-               "*Hallo");
+    OpenWindow(shell, {.kind = kKindDosWindow,
+                       .x = 100,
+                       .y = 50,
+                       .width = 300,
+                       .height = 200,
+                       .content = "C:\\VEROX\\PROGRAMS\\HALLO",
+                       .title = "*Hallo"});
     w = shell.state.currentWindow;
     return shell.state;
   }();

@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Shell& shell = fuzzShell.shell;
   shell.state.fontFile = "C:\\FUZZ.ISF";
   for (const float small : {0.0f, 1.0f}) {
-    shell.state.sys(29) = small;
+    shell.state.sys(sysSmallText) = small;
     DrawTextAt(shell, -20, 470, allCodes.substr(0, 128), 15, 1);
     DrawTextAt(shell, 1, 1, allCodes.substr(128), 0, kNoColour);
   }

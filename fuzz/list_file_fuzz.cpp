@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   SharedState& st = shell.state;
   static const int list = [&] {
     PrepareHeadlessShell(shell);
-    OpenWindow(shell, kKindFileManager, 100, 100, 435, 300, 0, 0, "", "");
+    OpenWindow(shell, {.kind = kKindFileManager, .x = 100, .y = 100, .width = 435, .height = 300});
     return FindControl(st, static_cast<int>(st.sys(sysLastWindow)), 2);
   }();
   if (list == 0) fuzz::Fail("the file manager has no list");

@@ -22,10 +22,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Shell& shell = fuzzShell.shell;
   for (const float scaled : {0.0f, 1.0f}) {
     shell.state.scratchPath = "C:\\FUZZ.PG2";
-    shell.state.sys(4) = scaled;
-    shell.state.sys(5) = size > 0 ? static_cast<float>(data[0]) * 3 - 100 : 1;
-    shell.state.sys(6) = size > 1 ? static_cast<float>(data[1]) * 2 - 50 : 1;
-    shell.state.sys(15) = size > 2 && data[2] < 16 ? data[2] : 0;
+    shell.state.sys(sysImageDraw) = scaled;
+    shell.state.sys(sysImageX) = size > 0 ? static_cast<float>(data[0]) * 3 - 100 : 1;
+    shell.state.sys(sysImageY) = size > 1 ? static_cast<float>(data[1]) * 2 - 50 : 1;
+    shell.state.sys(sysImageColor) = size > 2 && data[2] < 16 ? data[2] : 0;
     DrawImage(shell);
   }
   return 0;

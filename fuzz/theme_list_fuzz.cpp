@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   SharedState& st = shell.state;
   static const int panel = [&] {
     PrepareHeadlessShell(shell);
-    OpenWindow(shell, kKindControlPanel, 100, 100, 400, 300, 0, 0, "", "");
+    OpenWindow(shell, {.kind = kKindControlPanel, .x = 100, .y = 100, .width = 400, .height = 300});
     const int w = static_cast<int>(st.sys(sysLastWindow));
     OpenPanelPage(shell, w, kThemesPage);
     return w;
@@ -80,14 +80,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (int i = 0; i < clicked; ++i) {
     st.mouseX = static_cast<int16_t>(290 + 100 * (i / 6));
     st.mouseY = static_cast<int16_t>(285 - 20 * (i % 6));
-    st.clickState[1] = 1;
+    st.clickState.left = true;
     st.currentWindow = static_cast<int16_t>(panel);
     try {
       ControlPanel(shell);
     } catch (const RuntimeError&) {
       // 53: the listed theme has no file
     }
-    st.clickState[1] = 0;
+    st.clickState.left = false;
     CloseAllBut(shell, panel);
     if (st.windows.kind[panel] != kKindControlPanel) fuzz::Fail("a click closed the panel");
     try {

@@ -51,15 +51,29 @@ void UseDemoWallpaper(Shell& shell) {
 }
 
 void OpenDemoWindows(Shell& shell) {
-  OpenWindow(shell, kKindMessage, 40, 250, 280, 120, 0, 0,
-             "<=>Ein Fenster im Hintergrund;;Es wartet, bis es wieder;an der Reihe ist.", "");
-  if (const int folder = FirstFolderIcon(shell.state); folder != 0) {
-    OpenWindow(shell, kKindFolder, 180, 140, 260, 190, static_cast<float>(folder), 0, "", "");
-  }
   OpenWindow(
-      shell, kKindMessage, 330, 40, 290, 140, 0, 0,
-      "<=><w>Willkommen bei VEROX QX;;<=>Ein Desktop der 90er Jahre,;<=>neu gebaut f\x81r heute.",
-      "");
+      shell,
+      {.kind = kKindMessage,
+       .x = 40,
+       .y = 250,
+       .width = 280,
+       .height = 120,
+       .content = "<=>Ein Fenster im Hintergrund;;Es wartet, bis es wieder;an der Reihe ist."});
+  if (const int folder = FirstFolderIcon(shell.state); folder != 0) {
+    OpenWindow(shell, {.kind = kKindFolder,
+                       .x = 180,
+                       .y = 140,
+                       .width = 260,
+                       .height = 190,
+                       .refA = IconRef(folder)});
+  }
+  OpenWindow(shell, {.kind = kKindMessage,
+                     .x = 330,
+                     .y = 40,
+                     .width = 290,
+                     .height = 140,
+                     .content = "<=><w>Willkommen bei VEROX QX;;<=>Ein Desktop der 90er "
+                                "Jahre,;<=>neu gebaut f\x81r heute."});
   DrawBackground(shell);
 }
 

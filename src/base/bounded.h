@@ -36,9 +36,27 @@ class BoundedArray {
   auto end() { return slots_.end(); }
   auto begin() const { return slots_.begin(); }
   auto end() const { return slots_.end(); }
+  bool operator==(const BoundedArray&) const = default;
 
  private:
   std::array<T, N> slots_{};
+};
+
+// Slots 0 to N - 1 addressed by the names of an enum (`Name`): a slot's number is reached
+// only through AtNumber, which the codecs of files that keep the slots in their numbered
+// layout use.
+template <typename T, typename Name, std::size_t N>
+class NamedSlots {
+ public:
+  T& operator[](Name slot) { return slots_[static_cast<long>(slot)]; }
+  const T& operator[](Name slot) const { return slots_[static_cast<long>(slot)]; }
+  T& AtNumber(long slot) { return slots_[slot]; }
+  const T& AtNumber(long slot) const { return slots_[slot]; }
+  static constexpr std::size_t size() { return N; }
+  void Fill(const T& value) { slots_.Fill(value); }
+
+ private:
+  BoundedArray<T, N> slots_;
 };
 
 // Slots 0 to size() - 1, sized at run time (the icon table).

@@ -28,6 +28,9 @@ struct Services {
       [](Shell&, const std::string&, char) { throw std::logic_error("no program launcher"); };
   // Ends the task of a slot (the slot is free again); nothing for a free slot.
   std::function<void(Shell&, int slot)> endTask = [](Shell&, int) {};
+  // A message window is closing (its slot still holds it): a task waiting on its message
+  // goes on, a task whose error it shows has its windows closed.
+  std::function<void(Shell&, int window)> messageClosed = [](Shell&, int) {};
   // Clears the files of task slots 1 to 20, once at program start.
   std::function<void(Shell&)> resetTaskFiles = [](Shell&) {};
   // Scenes: SaveScene(n) writes terminal n's file (n >= 1), the saved desktop (0) or the
@@ -37,8 +40,8 @@ struct Services {
   std::function<void(Shell&, int n)> loadScene = [](Shell&, int) {};
 
   // The icon files of the user (the settings), for the desktop: SaveIcon(n), DeleteIcon(n),
-  // CreateIcon(folderIcon) with the new icon's number as the icon creation returns it,
-  // and reading every icon file again.
+  // CreateIcon(folderIcon), which returns the new icon's number, and reading every icon
+  // file again.
   std::function<void(Shell&, int icon)> saveIcon = [](Shell&, int) { NoIconFiles(); };
   std::function<void(Shell&, int icon)> deleteIcon = [](Shell&, int) { NoIconFiles(); };
   std::function<int(Shell&, int folderIcon)> createIcon = [](Shell&, int) -> int { NoIconFiles(); };

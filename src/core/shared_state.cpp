@@ -16,7 +16,7 @@ void ClearWindowsAndControls(SharedState& state) {
   // Nothing of a desktop before (another terminal's, at a login there) stays open or held.
   state.openFolder = 0;
   state.focusControl = 0;
-  state.dragState = 0;
+  state.dragState = DragPhase::Idle;
   state.dragWindow = 0;
   state.dragIcon = 0;
 }

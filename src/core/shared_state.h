@@ -63,17 +63,19 @@ struct WindowTable {
   BoundedArray<std::string, kWindowSlots + 1> title;
 };
 
-// Named slots of `SystemValues`. Slots not named here are unused or belong to one
-// subsystem, which names them in its own header.
+// The one table of the names of `SystemValues` and `SystemStrings` slots. The tables are
+// addressed by these names only (NamedSlots); the numbers stand for the layout of the
+// files that keep the slots by number (scenes), whose codecs alone count through them.
 enum SystemValue : int {
   sysAbortTask = 0,
+  sysScriptWindowTask = 1,  // the task that opened a script window last
   sysIconMenuLines = 2,
+  sysNewWindowValue = 3,  // cleared whenever a window opens
   sysImageDraw = 4,
   sysImageX = 5,
   sysImageY = 6,
   sysLastWindow = 7,
   sysCloseRequest = 9,
-  sysIconToCopy = 10,
   sysCursorMode = 11,
   sysLogOff = 12,
   sysDragging = 14,
@@ -86,7 +88,12 @@ enum SystemValue : int {
   sysBarRedraw = 22,
   sysPrevMouseX = 23,
   sysPrevMouseY = 24,
-  sysClickTiming = 25,  // 25, 26, 27
+  // The desktop's double click: 1 after a first press, 1 while a double click waits to
+  // be acted on, the timer at the first press.
+  sysFirstClick = 25,
+  sysDoubleClick = 26,
+  sysFirstClickTime = 27,
+  sysKeptWithWallpaper = 28,  // read and written with the configuration, no other use
   sysSmallText = 29,
   sysAutostart = 30,
   sysConfigurableIconMenu = 31,
@@ -95,14 +102,20 @@ enum SystemValue : int {
   sysTtyPassword = 36,
   sysIdleSince = 37,
   sysScreensaver = 38,
+  sysPreviewCategory = 39,  // the category the panel's main page previews (-2: none yet)
   sysDragOffsetX = 40,
   sysTextStyle = 42,
+  sysSimpleBackground = 43,  // the simple background switch of the Plex frame
   sysTaskEnded = 44,
+  sysStatementLine = 45,  // the line of the statement being executed
   sysHideIcons = 47,
   sysErrorTextMode = 50,
+  sysStepWindow = 51,  // the window the script step draws into
+  sysBackLit = 52,     // 1 while the control panel's back button is lit
   sysCursorRedraw = 53,
   sysLabelWindow = 54,
   sysPlexColour = 55,
+  sysKeptWithFrameStyle = 56,  // read and written with the configuration, no other use
   sysLastTimer = 76,
   sysCycleSum = 77,
   sysCycleCount = 78,
@@ -116,15 +129,29 @@ enum SystemValue : int {
   sysBackgroundCacheValid = 99,
 };
 
-// Slots of `SystemStrings`.
 enum SystemString : int {
+  // Texts of the window opened last, all three emptied whenever a window opens; the
+  // icon menu leaves its entry list in the second.
+  strNewWindowText = 1,
+  strIconMenuEntries = 2,
+  strNewWindowArgument = 3,
+  strStatementLower = 4,  // the script statement being executed, in lower case
   strQuickSecondLast = 7,
   strQuickLast = 8,
   strWallpaper = 9,
   strScreensaverCommand = 13,
   strCopyOperations = 14,
   strWindowOutline = 14,  // while a window is dragged: the pixels under its outline
+  strVariableName = 15,   // the name field and the value of the variable looked up last
+  strVariableValue = 16,
+  strStatement = 17,  // the script statement being executed, as typed
+  strFirstOperand = 20,
 };
+
+// The slot of operand k (0 for the first) of the script statement being executed.
+inline SystemString OperandString(int k) {
+  return static_cast<SystemString>(strFirstOperand + k);
+}
 
 // The x and y of a removed icon.
 inline constexpr int16_t kRemovedIconPosition = -100;
@@ -173,6 +200,22 @@ struct ControlRecord {
 struct TaskSlots {
   BoundedArray<std::string, kTaskSlots + 1> taskFile;
   BoundedArray<std::string, kTaskSlots + 1> taskState;
+};
+
+// `focusMode`, as the configuration keeps it.
+enum class FocusMode { FollowsMouse = 1, OnClick = 2 };
+
+// `clickState`: the clicks handled in this cycle, both cleared at the start of each cycle.
+struct Clicks {
+  bool left = false;
+  bool right = false;
+};
+
+// `dragState`: what a drag of an icon or a window is doing.
+enum class DragPhase : int16_t {
+  Idle = 0,
+  Dragging = 1,
+  DropPending = 2,  // the button was released: the drop is to be made
 };
 
 // The shell's cursor: mode, image and the screen block under it.
@@ -229,8 +272,8 @@ struct SharedState {
   WindowTable windows;
   // zOrder(1) is the front-most window, zOrder(16) the back-most; a permutation of 1-16.
   BoundedArray<int16_t, kWindowSlots + 1> zOrder;
-  BoundedArray<float, kSystemValueSlots> systemValues;
-  BoundedArray<std::string, kSystemStringSlots> systemStrings;
+  NamedSlots<float, SystemValue, kSystemValueSlots> systemValues;
+  NamedSlots<std::string, SystemString, kSystemStringSlots> systemStrings;
   BoundedVector<IconRecord> icons;
   BoundedVector<std::string> iconTarget;
   BoundedArray<ControlRecord, kControlSlots + 1> controls;
@@ -239,11 +282,12 @@ struct SharedState {
   TaskSlots tasks;
   int16_t currentTask = 0;
   // What the script interpreter keeps beside the tasks' files: the lines of script files
-  // (read again when a file changes), the driver calls under way, the graphics lists that
-  // a window found damaged, and a watcher of every statement executed (for script
-  // authors; empty in the shell).
+  // (read again when a file changes), what each task's last step left (script/task_memory.h),
+  // the driver calls under way, the graphics lists that a window found damaged, and a
+  // watcher of every statement executed (for script authors; empty in the shell).
   struct ScriptMemory {
     LineCache lines;
+    std::shared_ptr<struct TaskMemories> memories;
     BoundedArray<bool, kTaskSlots + 1> inDriverCall;
     BoundedArray<bool, kTaskSlots + 1> damagedList;
     std::function<void(int slot, int line, const std::string& statement)> trace;
@@ -254,18 +298,18 @@ struct SharedState {
 
   int16_t mouseX = 320;
   int16_t mouseY = 240;
-  BoundedArray<int16_t, 3> clickState;
+  Clicks clickState;
   int16_t currentWindow = 0;
   int16_t selectedIcon = 0;
   int16_t hotIcon = 0;
   int16_t openFolder = 0;
-  int16_t dragState = 0;
+  DragPhase dragState = DragPhase::Idle;
   int16_t dragWindow = 0;
   int16_t dragIcon = 0;
   int16_t iconCount = 0;
   int16_t userId = 0;
   int16_t themeStyle = 5;
-  int16_t mouseReady = 0;
+  bool mouseReady = false;  // the mouse driver has been set up
   std::string lastKey;
   std::string textOut;
   BoundedArray<int16_t, 3> textPos;
@@ -274,7 +318,7 @@ struct SharedState {
   std::string fontFile;
   std::string cursorImage;
   std::string scratchPath;
-  int16_t focusMode = 2;
+  int16_t focusMode = static_cast<int16_t>(FocusMode::OnClick);
   std::string clipboard;
   int16_t currentTty = 1;
 
@@ -283,8 +327,8 @@ struct SharedState {
   CursorBlock cursor;
   DragOutline dragOutline;
 
-  float& sys(int slot) { return systemValues[slot]; }
-  float sys(int slot) const { return systemValues[slot]; }
+  float& sys(SystemValue slot) { return systemValues[slot]; }
+  float sys(SystemValue slot) const { return systemValues[slot]; }
 };
 
 // Slots 1-16 free, all controls empty, no icon selected or under the mouse, no folder

@@ -45,7 +45,7 @@ void ToggleCheckBox(Shell& shell, int c) {
 void ClickControls(Shell& shell) {
   SharedState& st = shell.state;
   const int w = st.currentWindow;
-  if (st.clickState[1] != 1 || w == 0 || st.dragState != 0) return;
+  if (!st.clickState.left || w == 0 || st.dragState != DragPhase::Idle) return;
   const int x = st.mouseX - st.windows.x[w];
   const int y = st.mouseY - st.windows.y[w];
   for (int c = 1; c <= kControlSlots; ++c) {

@@ -9,14 +9,27 @@ namespace verox {
 
 void FillDesktopKinds(Shell& shell) {
   WindowKindTable& kinds = shell.windowKinds;
-  kinds[kKindDesktopMenu].drawContent = DrawDesktopMenuContent;
-  kinds[kKindDesktopMenu].handler = DesktopMenuHandler;
-  kinds[kKindIconMenu].drawContent = DrawIconMenuContent;
-  kinds[kKindIconMenu].handler = IconMenuHandler;
-  kinds[kKindFolder].drawContent = DrawFolderContent;
-  kinds[kKindFileManager].onOpen = SetUpFileManager;
-  kinds[kKindFileManager].drawContent = DrawFileManagerContent;
-  kinds[kKindFileManager].handler = FileManagerHandler;
+  kinds[kKindDesktopMenu] = {.drawContent = DrawDesktopMenuContent,
+                             .title = FixedTitle("Desktopmenue"),
+                             .minimisedTitle = FixedTitle("Desktopmenue"),
+                             .listTitle = FixedTitle("Desktopmenue"),
+                             .handler = DesktopMenuHandler};
+  kinds[kKindFileManager] = {.onOpen = SetUpFileManager,
+                             .drawContent = DrawFileManagerContent,
+                             .title = FixedTitle("Select file..."),
+                             .handler = FileManagerHandler};
+  kinds[kKindIconMenu] = {.drawContent = DrawIconMenuContent,
+                          .title = FixedTitle("Iconmenue"),
+                          .minimisedTitle = StoredIconNameTitle("Iconmenue (", ")"),
+                          .listTitle = IconNameTitle("Iconmenue to "),
+                          .handler = IconMenuHandler,
+                          .afterStep = SelectIconOfCurrentWindow};
+  kinds[kKindFolder] = {.drawContent = DrawFolderContent,
+                        .title = IconNameTitle("Folder:"),
+                        .minimisedTitle = StoredIconNameTitle("Folder:"),
+                        .listTitle = IconNameTitle("Folder:"),
+                        .beforeStep = OpenFolderOfWindow,
+                        .onClose = FolderWindowClosed};
 }
 
 }  // namespace verox

@@ -47,7 +47,7 @@ void Assign(Shell& shell, int folder) {
 
 void Act(Shell& shell, int w, int entry) {
   SharedState& st = shell.state;
-  const int folder = Nearest(st.windows.refA[w]);
+  const int folder = IconOfWindow(st, w);
   switch (entry) {
     case kRefresh:
       shell.services.reloadIcons(shell);
@@ -75,8 +75,11 @@ int GridLine(int coordinate) {
 void OpenDesktopMenu(Shell& shell) {
   SharedState& st = shell.state;
   const bool opens = HasFreeWindowSlot(shell);
-  OpenWindow(shell, kKindDesktopMenu, 0, 0, kWidth, kHeight, st.openFolder, st.currentWindow, "",
-             "");
+  OpenWindow(shell, {.kind = kKindDesktopMenu,
+                     .width = kWidth,
+                     .height = kHeight,
+                     .refA = IconRef(st.openFolder),
+                     .refB = static_cast<float>(st.currentWindow)});
   if (!opens) return;
   const int w = Floor(st.sys(sysLastWindow));
   for (int order = kRefresh; order <= kNewFolder; ++order) {

@@ -2,8 +2,8 @@
 // The desktop menu (kind 3): the pop-up menu of the desktop background or of a folder
 // window's background. Its four push buttons (controls 1 to 4, from the bottom) refresh
 // the icons from their files, put the icons of the open folder on a 50-pixel grid, and
-// make a new link or folder icon where the menu was opened. refA is the open folder
-// (0 = the desktop), refB the window the menu was opened over.
+// make a new link or folder icon where the menu was opened. Its icon is the open folder
+// (0 = the desktop), WindowUnderMenu the window the menu was opened over.
 
 #include "core/shell.h"
 

@@ -14,13 +14,14 @@ namespace {
 void LeftButtonDown(Shell& shell) {
   SharedState& st = shell.state;
   const int kind = st.windows.kind[st.currentWindow];
-  if (st.dragState == 1 && st.sys(sysDragging) == 0) {
+  if (st.dragState == DragPhase::Dragging && st.sys(sysDragging) == 0) {
     // A drag started by a key or a menu entry drops at this click.
-    if (st.dragWindow != 0 || ShowsIcons(shell) || kind == kKindFileManager) st.dragState = 2;
+    if (st.dragWindow != 0 || ShowsIcons(shell) || kind == kKindFileManager)
+      st.dragState = DragPhase::DropPending;
   } else if (ShowsIcons(shell) && st.hotIcon != st.selectedIcon) {
     MoveHighlight(shell);
   }
-  st.clickState[1] = 1;
+  st.clickState.left = true;
 }
 
 }  // namespace
@@ -28,7 +29,7 @@ void LeftButtonDown(Shell& shell) {
 void DesktopStep(Shell& shell) {
   SharedState& st = shell.state;
   const auto [left, right] = ReadPointer(shell);
-  st.clickState[1] = 0;
+  st.clickState.left = false;
   CloseMenusReleasedElsewhere(shell, left || right);
   if (left && right && st.currentWindow != 0) CloseWindow(shell, st.currentWindow);
   if ((left || right) && st.sys(sysHideIcons) == 0) {
@@ -38,7 +39,7 @@ void DesktopStep(Shell& shell) {
   }
   if (left) LeftButtonDown(shell);
   OpenOnDoubleClick(shell);
-  if (right && ShowsIcons(shell) && st.clickState[1] == 0) OpenMenu(shell);
+  if (right && ShowsIcons(shell) && !st.clickState.left) OpenMenu(shell);
   TimeDoubleClick(shell);
   ClickControls(shell);
 }

@@ -4,13 +4,6 @@
 #include "platform/machine.h"
 
 namespace verox {
-namespace {
-
-constexpr int sysFirstClick = sysClickTiming;
-constexpr int sysDoubleClick = sysClickTiming + 1;
-constexpr int sysFirstClickTime = sysClickTiming + 2;
-
-}  // namespace
 
 void OpenOnDoubleClick(Shell& shell) {
   SharedState& st = shell.state;
@@ -24,7 +17,7 @@ void TimeDoubleClick(Shell& shell) {
   const float t = shell.machine.clock().Timer();
   float& first = st.sys(sysFirstClick);
   float& firstTime = st.sys(sysFirstClickTime);
-  const bool pressedNow = st.clickState[1] == 1 && st.sys(sysPrevClick) == 0;
+  const bool pressedNow = st.clickState.left && st.sys(sysPrevClick) == 0;
   if (pressedNow && first == 1 && t - firstTime < kDoubleClickSeconds) {
     firstTime = 0;
     first = 0;

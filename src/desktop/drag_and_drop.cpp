@@ -10,7 +10,7 @@ namespace verox {
 namespace {
 
 void EndDrag(SharedState& st) {
-  st.dragState = 0;
+  st.dragState = DragPhase::Idle;
   st.dragIcon = 0;
   st.dragWindow = 0;
   st.sys(sysDragging) = 0;
@@ -22,10 +22,10 @@ void EndDrag(SharedState& st) {
 
 void DragAndDrop(Shell& shell) {
   SharedState& st = shell.state;
-  if (st.dragState == 1) {
+  if (st.dragState == DragPhase::Dragging) {
     DrawDragOutline(shell);
-  } else if (st.dragState == 2) {
-    st.dragState = 0;
+  } else if (st.dragState == DragPhase::DropPending) {
+    st.dragState = DragPhase::Idle;
     try {
       Drop(shell);
     } catch (...) {

@@ -1,6 +1,6 @@
 #pragma once
 // Dragging and dropping icons and windows, one step a cycle after the main loop has
-// started a drag (dragState 1) or seen its drop (dragState 2):
+// started a drag (DragPhase::Dragging) or seen its drop (DragPhase::DropPending):
 //
 //   a window drop   moves the window to the outline;
 //   an icon drop    puts the icon into the folder window under the pointer (when it lies

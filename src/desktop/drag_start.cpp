@@ -18,7 +18,7 @@ void StartIconDrag(Shell& shell, int icon, DragHold hold) {
   SharedState& st = shell.state;
   SetPointerLimits(shell, 25, 0, 640, 455);
   ForgetOutline(st);
-  st.dragState = 1;
+  st.dragState = DragPhase::Dragging;
   st.dragWindow = 0;
   st.dragIcon = static_cast<int16_t>(icon);
   st.sys(sysDragging) = hold == DragHold::ButtonHeld ? 1 : 0;
@@ -28,7 +28,7 @@ void StartWindowDrag(Shell& shell, int window, DragHold hold, int offsetX) {
   SharedState& st = shell.state;
   SetPointerLimits(shell, 0, 0, 613, 478);
   ForgetOutline(st);
-  st.dragState = 1;
+  st.dragState = DragPhase::Dragging;
   st.dragWindow = static_cast<int16_t>(window);
   st.dragIcon = 0;
   st.sys(sysDragging) = hold == DragHold::ButtonHeld ? 1 : 0;

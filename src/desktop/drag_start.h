@@ -1,6 +1,6 @@
 #pragma once
 // Starting a drag: the pointer is confined to where the dragged thing may go and the drag
-// state is set (dragState 1). A drag started with the button held (system value 14 = 1)
+// state is set (DragPhase::Dragging). A drag started with the button held (system value 14 = 1)
 // drops when the button is let go; one started by a key or a menu entry drops at the
 // next click.
 

@@ -40,14 +40,13 @@ bool NamesFolder(const Shell& shell, const std::string& path) {
   try {
     return shell.machine.fs().IsFolder(path);
   } catch (const RuntimeError&) {
-    return false;  // a title that is no DOS path ("PG2" is one, "<x>" is not)
+    return false;  // no DOS path ("PG2" is one, "<x>" is not)
   }
 }
 
-std::string StartingFolder(const Shell& shell, int w) {
-  const std::string& title = shell.state.windows.title[w];
-  if (title.find_first_of("\\:") != std::string::npos && NamesFolder(shell, title)) {
-    std::string folder = title;
+std::string StartingFolder(const Shell& shell, const std::string& start) {
+  if (start.find_first_of("\\:") != std::string::npos && NamesFolder(shell, start)) {
+    std::string folder = start;
     while (folder.size() > 3 && folder.back() == '\\') folder.pop_back();
     return folder;
   }
@@ -65,13 +64,11 @@ void Ok(Shell& shell, int w, int ok, int list) {
   st.controls[ok].value = 0;
   if (ChosenEntry(st.controls[list]) == 0) return;
   const std::string path = EntryPath(shell, list);
-  const int asker = Nearest(st.windows.refA[w]);
   // The window that asked may have closed meanwhile; the path then has nowhere to go.
-  const bool askerOpen =
-      asker >= 1 && asker <= kWindowSlots && asker != w && st.windows.kind[asker] != kKindFree;
-  if (askerOpen) st.windows.content[asker] = path;
+  const int asker = OpenAskerOf(st, w);
+  if (asker != 0) st.windows.content[asker] = path;
   CloseWindow(shell, w);
-  if (askerOpen) ActivateWindow(shell, asker);
+  if (asker != 0) ActivateWindow(shell, asker);
 }
 
 void ClickShortcut(Shell& shell, int w, int list) {
@@ -100,7 +97,7 @@ std::string FolderAbove(const std::string& folder) {
   return path.substr(0, slash);
 }
 
-void SetUpFileManager(Shell& shell, int w) {
+void SetUpFileManager(Shell& shell, int w, const WindowSpec& spec) {
   SharedState& st = shell.state;
   const auto window = static_cast<int16_t>(w);
   AddControl(st, {kControlButton, 220, 12, 25, 15, window, kFileManagerOk, 0});
@@ -109,7 +106,7 @@ void SetUpFileManager(Shell& shell, int w) {
   const int box =
       AddControl(st, {kControlTextBox, 10, 10, 200, 20, window, kFileManagerPathBox, 0});
   AddControl(st, {kControlButton, 90, 250, 15, 15, window, kFileManagerFolderUp, 0});
-  const std::string folder = StartingFolder(shell, w);
+  const std::string folder = StartingFolder(shell, spec.startFolder);
   if (box != 0) st.controlText[box] = folder;
   if (list == 0) return;  // the ten controls of all windows are taken
   st.controlText[list] = folder;
@@ -156,7 +153,7 @@ void FileManagerHandler(Shell& shell) {
     }
   }
   // The button held for a drag across the window is no click.
-  if (st.clickState[1] == 1 && st.dragState == 0) ClickShortcut(shell, w, list);
+  if (st.clickState.left && st.dragState == DragPhase::Idle) ClickShortcut(shell, w, list);
 }
 
 }  // namespace verox

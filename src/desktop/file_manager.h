@@ -1,9 +1,9 @@
 #pragma once
 // The file manager (window kind 5): it browses the drives and folders, and serves other
-// windows as their file chooser. Its `refA` is the window that asked for a file (0 when
-// it was opened on its own), its `refB` the entry chosen last, its `content` the folder it
-// shows. A title that names a folder is where it starts; otherwise it starts in the
-// user's MyFiles.
+// windows as their file chooser. Its asker (AskerOfWindow) is the window that asked for a
+// file (0 when it was opened on its own), its `refB` the entry chosen last, its `content`
+// the folder it shows. It starts in the start folder it was opened with when that names a
+// folder; otherwise in the user's MyFiles.
 //
 // Controls, relative to the window's lower-left corner:
 //   1  push button "OK"             220, 12    25 x 15
@@ -35,7 +35,7 @@ std::string ShortcutFolder(const Shell& shell, int row);
 std::string FolderAbove(const std::string& folder);
 
 // The entries of the window-kinds table.
-void SetUpFileManager(Shell& shell, int window);
+void SetUpFileManager(Shell& shell, int window, const WindowSpec& spec);
 void DrawFileManagerContent(Shell& shell, int window);
 void FileManagerHandler(Shell& shell);
 

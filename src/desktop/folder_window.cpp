@@ -9,7 +9,7 @@ namespace verox {
 void DrawFolderContent(Shell& shell, int w) {
   SharedState& st = shell.state;
   const WindowTable& t = st.windows;
-  const int folder = Floor(t.refA[w]);
+  const int folder = IconOfWindow(st, w);
   const std::string title = "Folder:" + st.icons[folder].label.Trimmed();
   DrawTextAt(shell, t.x[w] + (t.width[w] - 8 * static_cast<int>(title.size())) / 2, t.y[w] + 170,
              title, kDefaultTextColour, kFlatColour);
@@ -22,6 +22,17 @@ void DrawFolderContent(Shell& shell, int w) {
     DrawIconPicture(shell, icon.image.Trimmed(), x, y);
     DrawTextAt(shell, x - 8 * Nearest(label.size() / 2.0), y - 18, label, kDefaultTextColour,
                kNoColour);
+  }
+}
+
+void OpenFolderOfWindow(Shell& shell, int window) {
+  shell.state.openFolder = static_cast<int16_t>(IconOfWindow(shell.state, window));
+}
+
+void FolderWindowClosed(Shell& shell, int window) {
+  SharedState& st = shell.state;
+  if (st.selectedIcon != 0 && st.icons[st.selectedIcon].folder == IconOfWindow(st, window)) {
+    st.selectedIcon = 0;
   }
 }
 

@@ -41,13 +41,9 @@ void Label(Shell& shell, int w, int y, std::string_view text) {
   DrawTextAt(shell, t.x[w] + kLabelX, t.y[w] + y, text, kDefaultTextColour, kFlatColour);
 }
 
-int IconOf(const Shell& shell, int w) {
-  return Nearest(shell.state.windows.refA[w]);
-}
-
 void Act(Shell& shell, int w, int k, const std::vector<IconMenuEntry>& entries) {
   SharedState& st = shell.state;
-  const int icon = IconOf(shell, w);
+  const int icon = IconOfWindow(shell.state, w);
   const int n = static_cast<int>(entries.size());
   if (k == OpenEntry(n)) {
     CloseWindow(shell, w);
@@ -62,8 +58,10 @@ void Act(Shell& shell, int w, int k, const std::vector<IconMenuEntry>& entries) 
   } else if (k == kProperties) {
     st.selectedIcon = static_cast<int16_t>(icon);
     CloseWindow(shell, w);
-    OpenWindow(shell, kKindIconProperties, std::max(1, st.mouseX - 20), std::max(1, st.mouseY - 15),
-               0, 0, static_cast<float>(icon), 0, "", "");
+    OpenWindow(shell, {.kind = kKindIconProperties,
+                       .x = std::max(1, st.mouseX - 20),
+                       .y = std::max(1, st.mouseY - 15),
+                       .refA = IconRef(icon)});
   } else {
     RemoveIcon(shell, icon);
     st.selectedIcon = st.hotIcon = st.openFolder = 0;
@@ -85,12 +83,18 @@ std::optional<RuntimeError> OpenIconMenu(Shell& shell, int icon) {
   const int n = static_cast<int>(menu.entries.size());
   const std::string list = EncodeMenuEntries(menu.entries);
   st.sys(sysIconMenuLines) = static_cast<float>(n);
-  st.systemStrings[2] = list;
+  st.systemStrings[strIconMenuEntries] = list;
   // The pointer lands on the topmost entry; the menu stays on the screen.
   const int x = std::max(1, st.mouseX - 20);
   const int y = std::max(1, st.mouseY - 80 - kRow * n);
-  OpenWindow(shell, kKindIconMenu, x, y, kWidth, kRow * n + 105, static_cast<float>(icon),
-             static_cast<float>(n), list, "");
+  OpenWindow(shell, {.kind = kKindIconMenu,
+                     .x = x,
+                     .y = y,
+                     .width = kWidth,
+                     .height = kRow * n + 105,
+                     .refA = IconRef(icon),
+                     .refB = static_cast<float>(n),
+                     .content = list});
   return menu.error;
 }
 
@@ -105,14 +109,19 @@ void DrawIconMenuContent(Shell& shell, int w) {
   Label(shell, w, 26, "Properties");
   Label(shell, w, 46, "Move");
   for (int k = 1; k <= n; ++k) Label(shell, w, 48 + kRow * k, entries[k - 1].label);
-  const bool folder = shell.state.iconTarget[IconOf(shell, w)] == kFolderTarget;
+  const bool folder = shell.state.iconTarget[IconOfWindow(shell.state, w)] == kFolderTarget;
   Label(shell, w, 66 + kRow * n, folder ? "Open" : "Execute");
+}
+
+void SelectIconOfCurrentWindow(Shell& shell, int) {
+  shell.state.selectedIcon =
+      static_cast<int16_t>(IconOfWindow(shell.state, shell.state.currentWindow));
 }
 
 void IconMenuHandler(Shell& shell) {
   SharedState& st = shell.state;
   const int w = st.currentWindow;
-  if (st.clickState[1] != 1) return;
+  if (!st.clickState.left) return;
   const WindowTable& t = st.windows;
   const int x = st.mouseX - t.x[w];
   const int y = st.mouseY - t.y[w];

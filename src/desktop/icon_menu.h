@@ -1,5 +1,5 @@
 #pragma once
-// The icon menu (kind 8): the pop-up menu of one icon (refA), opened by a right click on
+// The icon menu (kind 8): the pop-up menu of one icon (IconOfWindow), opened by a right click on
 // it. From the bottom: "Delete", "Properties", "Move", the configurable entries of the
 // user's menu file (refB of them, option "Konfigurierbares Iconmenü", system value 31),
 // and "Open" for a folder icon or "Execute" for any other. Each entry is a push button at
@@ -20,5 +20,8 @@ void DrawIconMenuContent(Shell& shell, int window);
 
 // One step of the current icon menu: a click on an entry's button carries it out.
 void IconMenuHandler(Shell& shell);
+// After the step: the icon of the window current now (the menu, or what its entry opened)
+// is the selected one.
+void SelectIconOfCurrentWindow(Shell& shell, int menu);
 
 }  // namespace verox

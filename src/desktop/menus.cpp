@@ -42,7 +42,7 @@ void CloseMenus(Shell& shell, bool onlyElsewhere) {
 
 void OpenMenu(Shell& shell) {
   SharedState& st = shell.state;
-  st.clickState[2] = 1;
+  st.clickState.right = true;
   CloseMenus(shell, false);
   std::optional<RuntimeError> error;
   if (st.selectedIcon != 0) {

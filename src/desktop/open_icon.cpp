@@ -7,7 +7,7 @@ namespace verox {
 void OpenIcon(Shell& shell, int icon) {
   const std::string target = shell.state.iconTarget[icon];
   if (target == kFolderTarget) {
-    OpenWindow(shell, kKindFolder, 0, 0, 0, 0, static_cast<float>(icon), 0, "", "");
+    OpenWindow(shell, {.kind = kKindFolder, .refA = IconRef(icon)});
   } else if (!target.empty()) {
     shell.services.launchTask(shell, target);
   }

@@ -11,7 +11,7 @@ namespace {
 void CloseFolderWindows(Shell& shell, int folder) {
   SharedState& st = shell.state;
   for (int w = 1; w <= kWindowSlots; ++w) {
-    if (st.windows.kind[w] != kKindFolder || Nearest(st.windows.refA[w]) != folder) continue;
+    if (!ShowsFolder(st, w, folder)) continue;
     st.sys(sysCloseRequest) = 1;  // part of a cascade: no redraw
     CloseWindow(shell, w);
     st.sys(sysCloseRequest) = 0;

@@ -66,8 +66,8 @@ class InputScript {
   std::optional<std::string> Unplayed() const;
 
  private:
-  void Execute(const InputCommand& command, Machine& machine, const ShellProbe* probe);
-  void ExpectWindow(const InputCommand& command, const ShellProbe* probe);
+  // The table of verbs: each verb's reading and its work (input_verbs.h).
+  friend struct InputVerbs;
   [[noreturn]] void Fail(const InputCommand& command, const std::string& message);
 
   std::vector<InputCommand> commands_;

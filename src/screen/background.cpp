@@ -129,7 +129,7 @@ void LoadCache(Shell& shell) {
 void DrawBackground(Shell& shell) {
   SharedState& st = shell.state;
   if (st.sys(sysDrawSuspended) == 0) {
-    if (st.mouseReady == 1) HideCursor(shell);
+    HideCursorWhenReady(shell);
     if (st.sys(sysWallpaper) == 0) {
       ClearScreen(shell, kDesktopColour);
     } else if (st.sys(sysBackgroundCacheValid) != 0) {
@@ -142,13 +142,13 @@ void DrawBackground(Shell& shell) {
         // goes on in its plain colour, and the error is reported once, not at every redraw.
         shell.state.sys(sysWallpaper) = 0;
         ClearScreen(shell, kDesktopColour);
-        if (st.mouseReady == 1) ShowCursor(shell);
+        ShowCursorWhenReady(shell);
         RedrawDesktop(shell);
         throw;
       }
     }
   }
-  if (st.mouseReady == 1) ShowCursor(shell);
+  ShowCursorWhenReady(shell);
   RedrawDesktop(shell);
 }
 

@@ -93,9 +93,17 @@ void ShowCursor(Shell& shell) {
     DriverService(shell, 1);
     return;
   }
-  if (shell.state.dragState == 1) return;
+  if (shell.state.dragState == DragPhase::Dragging) return;
   SetMode(shell, kCursorToShow);
   SaveBlock(shell, shell.state.mouseX, shell.state.mouseY);
+}
+
+void HideCursorWhenReady(Shell& shell) {
+  if (shell.state.mouseReady) HideCursor(shell);
+}
+
+void ShowCursorWhenReady(Shell& shell) {
+  if (shell.state.mouseReady) ShowCursor(shell);
 }
 
 void UpdateCursor(Shell& shell) {

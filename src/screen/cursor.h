@@ -12,6 +12,10 @@ namespace verox {
 
 void HideCursor(Shell& shell);
 void ShowCursor(Shell& shell);
+// The same once the mouse is set up (`mouseReady`); before that there is no cursor of the
+// shell's to keep off a drawing.
+void HideCursorWhenReady(Shell& shell);
+void ShowCursorWhenReady(Shell& shell);
 // Draws the shell's cursor where the pointer is, once per cycle, when it moved or a
 // redraw was asked for (system value 53).
 void UpdateCursor(Shell& shell);

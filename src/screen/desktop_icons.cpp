@@ -25,9 +25,8 @@ void DrawIconPicture(Shell& shell, const std::string& path, int x, int y) {
 
 int FolderWindowOf(const Shell& shell, int folder) {
   if (folder == 0) return 0;
-  const WindowTable& t = shell.state.windows;
   for (int w = 1; w <= kWindowSlots; ++w) {
-    if (t.kind[w] == kKindFolder && Floor(t.refA[w]) == folder) return w;
+    if (ShowsFolder(shell.state, w, folder)) return w;
   }
   return 0;
 }
@@ -45,7 +44,7 @@ int IconCoverage(const Shell& shell, int icon) {
   const WindowTable& t = shell.state.windows;
   for (int w = 1; w <= kWindowSlots; ++w) {
     if (t.shown[w] != kOpen) continue;
-    if (t.kind[w] == kKindFolder && Floor(t.refA[w]) == record.folder) continue;
+    if (ShowsFolder(shell.state, w, record.folder)) continue;
     if (x >= t.x[w] - 128 && x <= t.x[w] + t.width[w] + 231 && y >= t.y[w] - 25 &&
         y <= t.y[w] + t.height[w] + 25) {
       return w;

@@ -56,7 +56,7 @@ std::string MinimisedTitle(const Shell& shell, int window) {
 void RedrawDesktop(Shell& shell) {
   SharedState& st = shell.state;
   if (st.sys(sysDrawSuspended) != 0) return;
-  if (st.mouseReady == 1) HideCursor(shell);
+  HideCursorWhenReady(shell);
   DrawCheckBox(shell, 630, 470, 1);
   FillRect(shell, 632, 475, 638, 475, 0);
   DrawCheckBox(shell, 630, 430, 1);
@@ -64,7 +64,7 @@ void RedrawDesktop(Shell& shell) {
   DrawDesktopIcons(shell);
   DrawWindowsBackToFront(shell);
   DrawTextAt(shell, 420, 3, "VEROX KD Alpha Build 0094", kWhite, kNoColour);
-  if (st.mouseReady == 1) ShowCursor(shell);
+  ShowCursorWhenReady(shell);
 }
 
 }  // namespace verox

@@ -139,7 +139,7 @@ void DrawControl(Shell& shell, int c) {
     DrawTextBox(shell, c);
     return;
   }
-  if (st.mouseReady == 1) HideCursor(shell);
+  HideCursorWhenReady(shell);
   switch (control.kind) {
     case kControlButton: {
       const auto [x, y] = PlaceOf(shell, control);
@@ -160,7 +160,7 @@ void DrawControl(Shell& shell, int c) {
     default:
       break;
   }
-  if (st.mouseReady == 1) ShowCursor(shell);
+  ShowCursorWhenReady(shell);
 }
 
 void DrawControlsOfWindow(Shell& shell, int window) {
@@ -173,9 +173,9 @@ void DrawControlsOfWindow(Shell& shell, int window) {
 void DrawListCell(Shell& shell, int c, int entry) {
   const ControlRecord& list = shell.state.controls[c];
   if (!IsList(list)) return;
-  if (shell.state.mouseReady == 1) HideCursor(shell);
+  HideCursorWhenReady(shell);
   DrawCell(shell, c, entry, ReadListContents(shell.machine.fs(), c, list.kind));
-  if (shell.state.mouseReady == 1) ShowCursor(shell);
+  ShowCursorWhenReady(shell);
 }
 
 std::string SelectorText(const std::vector<std::string_view>& entries) {

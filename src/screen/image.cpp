@@ -168,7 +168,9 @@ void DrawBmpImage(Shell& shell) {
 struct ResetImageValues {
   SharedState& state;
   ~ResetImageValues() {
-    for (int slot : {sysImageDraw, sysImageX, sysImageY, sysImageColor}) state.sys(slot) = 0;
+    for (const SystemValue slot : {sysImageDraw, sysImageX, sysImageY, sysImageColor}) {
+      state.sys(slot) = 0;
+    }
   }
 };
 

@@ -45,7 +45,7 @@ void StartMouse(Shell& shell) {
   if (ax != -1) EndWithoutMouse(shell);
   ShowCursor(shell);
   SetNormalPointerLimits(shell);
-  shell.state.mouseReady = 1;
+  shell.state.mouseReady = true;
 }
 
 void PollMouse(Shell& shell, int16_t& left, int16_t& right, int16_t& column, int16_t& row) {

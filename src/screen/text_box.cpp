@@ -32,7 +32,7 @@ void DrawTextBox(Shell& shell, int c) {
   const ControlRecord& box = st.controls[c];
   const int x = st.windows.x[box.window] + box.x;
   const int y = st.windows.y[box.window] + box.y;
-  if (st.mouseReady == 1) HideCursor(shell);
+  HideCursorWhenReady(shell);
   FillRect(shell, x, y, x + box.width, y + box.height,
            st.focusControl == c ? kFocusColour : kBoxColour);
   DrawBevel(shell, x, y, x + box.width, y + box.height, kBevelSunken);
@@ -41,7 +41,7 @@ void DrawTextBox(Shell& shell, int c) {
   const std::string shown = box.value == kTextBoxMasked ? std::string(text.size(), '*') : text;
   DrawTextAt(shell, x - 2, y + 2, TextBoxShownText(shown, box.width), LetterColour(shell),
              kTextBackground);
-  if (st.mouseReady == 1) ShowCursor(shell);
+  ShowCursorWhenReady(shell);
 }
 
 }  // namespace verox

@@ -1,9 +1,8 @@
 #include "screen/widgets.h"
 
-#include "base/rounding.h"
 #include "screen/cursor.h"
+#include "screen/frame_style.h"
 #include "screen/mouse.h"
-#include "screen/palette.h"
 #include "screen/primitives.h"
 
 namespace verox {
@@ -15,32 +14,6 @@ constexpr int kLightGrey = 7;
 constexpr int kDarkGrey = 8;
 constexpr int kWhite = 15;
 constexpr int kFlat = 252;
-constexpr int kFirstPlexBand = 100;
-constexpr int kPlexBands = 10;
-constexpr int kMacFaceCentre = 24;
-constexpr int kMacFaceSteps = 7;
-constexpr int kMacPressedCentre = 188;
-
-void HideCursorWhenMouseReady(Shell& shell) {
-  if (shell.state.mouseReady == 1) HideCursor(shell);
-}
-void ShowCursorWhenMouseReady(Shell& shell) {
-  if (shell.state.mouseReady == 1) ShowCursor(shell);
-}
-
-// floor(a / b) for b > 0, also for a negative width.
-int FloorDiv(int a, int b) {
-  return Floor(static_cast<double>(a) / b);
-}
-
-// The MacOS X face gets lighter from the centre line (24) out to its edge (31).
-int MacFaceColour(int row, int h) {
-  const int half = FloorDiv(h, 2);
-  // A face of height 0 or 1 has only its centre line; there is nothing to divide.
-  if (half == 0) return kMacFaceCentre;
-  return kMacFaceCentre +
-         Nearest(static_cast<float>(row * kMacFaceSteps) / static_cast<float>(half));
-}
 
 }  // namespace
 
@@ -63,42 +36,22 @@ void DrawBevel(Shell& shell, int x1, int y1, int x2, int y2, int style) {
 }
 
 void DrawButtonFace(Shell& shell, int x, int y, int w, int h) {
-  HideCursorWhenMouseReady(shell);
-  switch (shell.state.themeStyle) {
-    case kThemePlex:
-      for (int a = 0; a < kPlexBands; ++a) {
-        FillRect(shell, x + FloorDiv(w * a, kPlexBands), y, x + FloorDiv(w * (a + 1), kPlexBands),
-                 y + h, kFirstPlexBand + a);
-      }
-      DrawBevel(shell, x, y, x + w, y + h, kBevelRaised);
-      break;
-    case kThemeMacOsX:
-      FillRoundedButton(shell, x, y, w, h, [h](int row) { return MacFaceColour(row, h); });
-      break;
-    default:
-      FillRect(shell, x, y, x + w, y + h, kLightGrey);
-      DrawBevel(shell, x, y, x + w, y + h, kBevelRaised);
-      break;
-  }
-  ShowCursorWhenMouseReady(shell);
+  HideCursorWhenReady(shell);
+  CurrentFrameStyle(shell).drawFace(shell, x, y, w, h);
+  ShowCursorWhenReady(shell);
 }
 
 void PressButton(Shell& shell, int x, int y, int w, int h) {
+  const FrameStyle& style = CurrentFrameStyle(shell);
   HideCursor(shell);
-  if (shell.state.themeStyle == kThemeMacOsX) {
-    FillRoundedButton(shell, x, y, w, h, [](int row) { return kMacPressedCentre + row; });
-    WaitLeftRelease(shell);
-    DrawButtonFace(shell, x, y, w, h);
-  } else {
-    DrawBevel(shell, x, y, x + w, y + h, kBevelSunken);
-    WaitLeftRelease(shell);
-    DrawBevel(shell, x, y, x + w, y + h, kBevelRaised);
-  }
+  style.drawPressed(shell, x, y, w, h);
+  WaitLeftRelease(shell);
+  style.drawReleased(shell, x, y, w, h);
   ShowCursor(shell);
 }
 
 void DrawCheckBox(Shell& shell, int x, int y, int state) {
-  HideCursorWhenMouseReady(shell);
+  HideCursorWhenReady(shell);
   int light = kWhite;
   if (state == kCheckBoxRaised || state == kCheckBoxPressed) {
     // Light edges would vanish on a white background; they turn grey there.
@@ -116,7 +69,7 @@ void DrawCheckBox(Shell& shell, int x, int y, int state) {
   FillRect(shell, x, y, x, y + 10, topLeft);
   FillRect(shell, x, y, x + 10, y, bottomRight);
   FillRect(shell, x + 10, y, x + 10, y + 10, bottomRight);
-  ShowCursorWhenMouseReady(shell);
+  ShowCursorWhenReady(shell);
 }
 
 void DrawSwatch(Shell& shell, int x, int y, int colour) {
@@ -126,10 +79,10 @@ void DrawSwatch(Shell& shell, int x, int y, int colour) {
 }
 
 void DrawMarker(Shell& shell, int x, int y) {
-  HideCursorWhenMouseReady(shell);
+  HideCursorWhenReady(shell);
   FillRect(shell, x + 2, y + 2, x + 7, y + 8, kGreen);
   DrawBevel(shell, x + 2, y + 2, x + 7, y + 8, kBevelRaised);
-  ShowCursorWhenMouseReady(shell);
+  ShowCursorWhenReady(shell);
 }
 
 void DrawSeparator(Shell& shell, int x, int y, int length) {

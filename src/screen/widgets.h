@@ -3,7 +3,7 @@
 // with the window frames. Screen coordinates, y upwards; "lower-left corner" everywhere.
 //
 // Cursor: DrawBevel and PressButton always hide it while they draw; DrawButtonFace,
-// DrawCheckBox and DrawMarker only once the mouse is set up (mouseReady = 1); the others
+// DrawCheckBox and DrawMarker only once the mouse is set up (mouseReady); the others
 // leave it to their caller.
 //
 // Colours: 0 black, 2 green, 7 light grey, 8 dark grey, 15 white, 24-31 the standard
@@ -23,8 +23,9 @@ enum CheckBoxState : int { kCheckBoxPlain = 0, kCheckBoxRaised = 1, kCheckBoxPre
 // then black; any other style: 252 for all four.
 void DrawBevel(Shell& shell, int x1, int y1, int x2, int y2, int style);
 
-// The face of a button covering (x, y) to (x + w, y + h), by theme: Plex ten grey bands
-// light to the right with a raised bevel; MacOS X a rounded face; others grey, raised.
+// The face of a button covering (x, y) to (x + w, y + h), as the frame style draws it:
+// Plex ten grey bands light to the right with a raised bevel; MacOS X a rounded face;
+// others grey, raised.
 void DrawButtonFace(Shell& shell, int x, int y, int w, int h);
 
 // Shows the button pressed until the left button is released, then unpressed again.

@@ -15,10 +15,10 @@ void DrawWindowContent(Shell& shell) {
   const int w = shell.state.currentWindow;
   const WindowTable& t = shell.state.windows;
   if (w == 0 || t.kind[w] == kKindFree) return;
-  if (shell.state.mouseReady == 1) HideCursor(shell);
+  HideCursorWhenReady(shell);
   FillWindowArea(shell, w, kWindowColour);
   if (const auto& drawContent = WindowKindOf(shell, w).drawContent) drawContent(shell, w);
-  if (shell.state.mouseReady == 1) ShowCursor(shell);
+  ShowCursorWhenReady(shell);
 }
 
 void RedrawCurrentWindow(Shell& shell) {

@@ -1,15 +1,11 @@
 #pragma once
-// Window frames by theme, and the frame metrics other parts place content with.
-//
-//   theme               1   2   3   4   5 Plex  6 VEROX DC  7 Simple  8 MacOS X
-//   title bar height   15  21  11   6   7       11          6         7
-//   border width        8   4   6   6   6        6          6         6
-//   height added       22  12  17  12   0       12         12        12
-// The height added goes onto every window when it is opened, for its title bar.
+// Window frames in the current style (frame_style.h gives each style's metrics, frame and
+// title-bar buttons), and the frame metrics other parts place content with.
 
 #include <string>
 
 #include "core/shell.h"
+#include "screen/frame_style.h"
 
 namespace verox {
 
@@ -20,15 +16,13 @@ int OpenHeightAllowance(const Shell& shell);
 // The title the Plex frame writes over a window of this kind.
 std::string FrameTitle(const Shell& shell, int window);
 
-// The frame of window w in the current theme; active when w is the current window.
-// Nothing for w = 0 or a window without width or height.
+// The frame of window w in the current style, its title-bar buttons included; active when
+// w is the current window. Nothing for w = 0 or a window without width or height.
 void DrawWindowFrame(Shell& shell, int window);
 
-// The two marks of the Plex title strip (the close cross at its right end, the minimise
-// box with its triangle at its left end), in a colour: the frame draws them in its text
-// colour, the title-bar buttons highlight them under the pointer.
-void DrawPlexCloseMark(Shell& shell, int window, int colour);
-void DrawPlexMinimiseMark(Shell& shell, int window, int colour);
+// Button k of window w's title bar (TitleButtonsOf) drawn again, lit or as the frame draws
+// it, the cursor kept off it meanwhile.
+void DrawTitleButton(Shell& shell, int window, const TitleButtonBox& box, int k, bool lit);
 
 // Fills what the window covers with a colour: its rectangle, but on theme Plex not the
 // corners outside the frame's rounding (the lower corners, the ends of the title strip),

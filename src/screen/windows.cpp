@@ -33,46 +33,45 @@ void ClearSlot(SharedState& st, int w) {
 // a new window cleared, the window opened last activated.
 void FinishOpening(Shell& shell) {
   SharedState& st = shell.state;
-  for (int s : {1, 2, 3}) st.systemStrings[s].clear();
-  for (int v : {1, 3, 4, 5, 6}) st.sys(v) = 0;  // 4-6: no picture request is pending
+  for (const SystemString s : {strNewWindowText, strIconMenuEntries, strNewWindowArgument}) {
+    st.systemStrings[s].clear();
+  }
+  // No picture request is pending either.
+  for (const SystemValue v :
+       {sysScriptWindowTask, sysNewWindowValue, sysImageDraw, sysImageX, sysImageY}) {
+    st.sys(v) = 0;
+  }
   ActivateWindow(shell, Floor(st.sys(sysLastWindow)));
 }
 
 }  // namespace
 
-void OpenWindow(Shell& shell, int kind, int x, int y, int width, int height, float refA, float refB,
-                const std::string& content, const std::string& title) {
+void OpenWindow(Shell& shell, const WindowSpec& spec) {
   SharedState& st = shell.state;
   if (const int i = LowestFreeSlot(shell); i != 0) {
     WindowTable& t = st.windows;
-    width = width == 0 ? 300 : width;
-    height = (height == 0 ? 200 : height) + OpenHeightAllowance(shell);
-    x = x == 0 ? st.mouseX - 3 : x;
-    y = y == 0 ? st.mouseY - 3 : y;
-    if (kind == kKindSystemMenu) {
-      // The system menu has its fixed place at the top right.
-      y = 315;
-      height = 165;
-      const bool quickstart = st.sys(sysQuickstart) != 0;
-      x = quickstart ? 340 : 500;
-      width = quickstart ? 300 : 140;
-    }
-    if (x + width > 640) x = 640 - width;
-    if (y + height > 480) y = 480 - height;
-    t.kind[i] = static_cast<int16_t>(kind);
-    t.x[i] = static_cast<int16_t>(x);
-    t.y[i] = static_cast<int16_t>(y);
-    t.width[i] = static_cast<int16_t>(width);
-    t.height[i] = static_cast<int16_t>(height);
+    WindowPlace place{
+        .x = spec.x == 0 ? st.mouseX - 3 : spec.x,
+        .y = spec.y == 0 ? st.mouseY - 3 : spec.y,
+        .width = spec.width == 0 ? 300 : spec.width,
+        .height = (spec.height == 0 ? 200 : spec.height) + OpenHeightAllowance(shell)};
+    t.kind[i] = spec.kind;
+    if (const auto& placeOfKind = WindowKindOf(shell, i).place) placeOfKind(shell, place);
+    if (place.x + place.width > 640) place.x = 640 - place.width;
+    if (place.y + place.height > 480) place.y = 480 - place.height;
+    t.x[i] = static_cast<int16_t>(place.x);
+    t.y[i] = static_cast<int16_t>(place.y);
+    t.width[i] = static_cast<int16_t>(place.width);
+    t.height[i] = static_cast<int16_t>(place.height);
     st.sys(sysLastWindow) = static_cast<float>(i);
-    t.refA[i] = refA;
-    t.refB[i] = refB;
-    t.content[i] = content;
-    t.title[i] = title;
+    t.refA[i] = spec.refA.value;
+    t.refB[i] = spec.refB;
+    t.content[i] = spec.content;
+    t.title[i] = spec.title;
     t.shown[i] = kOpen;
     if (const auto& onOpen = WindowKindOf(shell, i).onOpen) {
       try {
-        onOpen(shell, i);
+        onOpen(shell, i, spec);
       } catch (...) {
         // Input fields that could not be filled (a folder that cannot be listed) still
         // leave a window that opens and can be used or closed.
@@ -99,14 +98,23 @@ void ChangeWindowKind(Shell& shell, int window, int kind) {
   if (st.focusControl != 0 && st.controls[st.focusControl].window == window) st.focusControl = 0;
   RemoveControlsOfWindow(st, window);
   st.windows.kind[window] = static_cast<int16_t>(kind);
-  if (const auto& onOpen = WindowKindOf(shell, window).onOpen) onOpen(shell, window);
+  if (const auto& onOpen = WindowKindOf(shell, window).onOpen) {
+    onOpen(shell, window, SpecOfWindow(st, window));
+  }
   RedrawCurrentWindow(shell);
 }
 
 void ShowMessageWindow(Shell& shell, int x, int y, int width, int height,
                        const std::string& content) {
-  OpenWindow(shell, kKindMessage, x, y, width, height, 0, 0, content, "");
+  OpenWindow(
+      shell,
+      {.kind = kKindMessage, .x = x, .y = y, .width = width, .height = height, .content = content});
   if (const auto& handler = WindowKindOf(shell, shell.state.currentWindow).handler) handler(shell);
+}
+
+WindowSpec MessageSpec(const std::string& content) {
+  return {
+      .kind = kKindMessage, .x = 160, .y = 160, .width = 300, .height = 160, .content = content};
 }
 
 void CloseWindow(Shell& shell, int window) {
@@ -114,21 +122,8 @@ void CloseWindow(Shell& shell, int window) {
   float& cascade = st.sys(sysCloseRequest);
   if (cascade != 1) cascade = 0;
   if (window == 0) return;
-  st.clickState[1] = 0;
+  st.clickState.left = false;
   if (const auto& onClose = WindowKindOf(shell, window).onClose) onClose(shell, window);
-  WindowTable& t = st.windows;
-  if (t.kind[window] == kKindScriptWindow && cascade == 0) {
-    cascade = 1;
-    const float task = t.refA[window];
-    for (int w = 1; w <= kWindowSlots; ++w) {
-      if (t.kind[w] == kKindScriptWindow && t.refA[w] == task) CloseWindow(shell, w);
-    }
-    cascade = 0;
-  }
-  if (t.kind[window] == kKindFolder && st.selectedIcon != 0 &&
-      st.icons[st.selectedIcon].folder == Floor(t.refA[window])) {
-    st.selectedIcon = 0;
-  }
   RemoveControlsOfWindow(st, window);
   st.focusControl = 0;
   ClearSlot(st, window);

@@ -8,14 +8,14 @@
 
 namespace verox {
 
-// Finds the lowest free slot and fills it: a 0 for x, y, width or height asks for the
-// default (the pointer less 3; 300 x 200); the height grows by the theme's title bar
-// allowance; the window is kept inside the right and top screen edges; its kind sets up
-// its input fields before it is drawn (an error there still leaves the window open). With
-// no free slot nothing opens, but the shared strings and values of a new window are still
-// cleared and the window opened last is activated again.
-void OpenWindow(Shell& shell, int kind, int x, int y, int width, int height, float refA, float refB,
-                const std::string& content, const std::string& title);
+// Finds the lowest free slot and fills it from the spec: a 0 for x, y, width or height asks
+// for the default (the pointer less 3; 300 x 200); the height grows by the theme's title
+// bar allowance; the kind may place it in a place of its own; the window is kept inside the
+// right and top screen edges; its kind sets up its input fields before it is drawn (an
+// error there still leaves the window open). With no free slot nothing opens, but the
+// shared strings and values of a new window are still cleared and the window opened last
+// is activated again.
+void OpenWindow(Shell& shell, const WindowSpec& spec);
 
 // Makes w the current window, moves it to the front and draws the old current
 // window's frame inactive, then w's content and active frame.
@@ -31,9 +31,12 @@ void ChangeWindowKind(Shell& shell, int window, int kind);
 void ShowMessageWindow(Shell& shell, int x, int y, int width, int height,
                        const std::string& content);
 
-// Empties slot w and redraws the desktop (unless inside a cascade of closes, system
-// value 9). Closing a script window closes every window of its task; closing a folder
-// window clears the selection of an icon inside it.
+// A message window at the place most messages take, 160, 160, 300 x 160, showing `content`
+// (its handler runs with the next dispatch).
+WindowSpec MessageSpec(const std::string& content);
+
+// Empties slot w, after what its kind does at its closing, and redraws the desktop (unless
+// inside a cascade of closes, system value 9).
 void CloseWindow(Shell& shell, int window);
 
 }  // namespace verox

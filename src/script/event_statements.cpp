@@ -128,15 +128,13 @@ void RunOnKey(Step& step, const Operands& o) {
 void RunWait(Step& step, const Operands&) {
   const SharedState& st = step.shell.state;
   const std::string word = step.lower.size() > 5 ? step.lower.substr(5) : std::string();
-  int button = 0;
-  if (word == "leftclick") button = 1;
-  if (word == "rightclick") button = 2;
-  if (button == 0) return;
+  if (word != "leftclick" && word != "rightclick") return;
+  const bool clicked = word == "leftclick" ? st.clickState.left : st.clickState.right;
   const WindowTable& t = st.windows;
   const int w = step.window;
   const bool inside = st.mouseX >= t.x[w] && st.mouseX <= t.x[w] + t.width[w] &&
                       st.mouseY >= t.y[w] && st.mouseY <= t.y[w] + t.height[w];
-  if (st.clickState[button] != 1 || !inside) step.task.programCounter -= 1;
+  if (!clicked || !inside) step.task.programCounter -= 1;
 }
 
 }  // namespace verox

@@ -22,10 +22,10 @@ bool IsScriptName(const std::string& name) {
 
 void OpenAsCurrent(Shell& shell, int kind, int width, int height, const std::string& content) {
   if (!HasFreeWindowSlot(shell)) return;
-  OpenWindow(shell, kind, 0, 0, width, height, 0, 0, content, "");
-  const int w = Floor(shell.state.sys(sysLastWindow));
-  shell.state.windows.refA[w] = 0;
-  shell.state.currentWindow = static_cast<int16_t>(w);
+  OpenWindow(
+      shell,
+      {.kind = static_cast<int16_t>(kind), .width = width, .height = height, .content = content});
+  shell.state.currentWindow = static_cast<int16_t>(Floor(shell.state.sys(sysLastWindow)));
 }
 
 // What a task that ended in this slot left open: its script windows close, and its
@@ -36,7 +36,7 @@ void ClearLeftovers(Shell& shell, int slot) {
   bool closed = false;
   st.sys(sysCloseRequest) = 1;
   for (int w = 1; w <= kWindowSlots; ++w) {
-    if (Floor(t.refA[w]) != slot) continue;
+    if (TaskOfWindow(st, w) != slot) continue;
     if (t.kind[w] == kKindScriptWindow) {
       CloseWindow(shell, w);
       closed = true;
@@ -75,7 +75,7 @@ int LaunchTask(Shell& shell, const std::string& name) {
       fs.Exists(name) ? st.script.lines.Lines(fs, name) : LineCache::SharedLines();
   if (!lines || (lines->empty() && fs.ReadAll(name).empty())) {
     if (HasFreeWindowSlot(shell)) {
-      OpenWindow(shell, kKindMessage, 160, 160, 300, 160, 0, 0, "Datei nicht gefunden", "");
+      OpenWindow(shell, MessageSpec("Datei nicht gefunden"));
     }
     return 0;
   }

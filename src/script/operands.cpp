@@ -68,7 +68,7 @@ std::vector<Operand> SplitArguments(Step& step, std::string_view argTemplate) {
     const std::string_view l = std::string_view(step.lower).substr(start, end - start);
     operands.push_back(Resolve(step, argTemplate[k], t, l));
     if (strFirstOperand + static_cast<int>(k) < kSystemStringSlots) {
-      step.shell.state.systemStrings[strFirstOperand + static_cast<int>(k)] = operands.back().text;
+      step.shell.state.systemStrings[OperandString(static_cast<int>(k))] = operands.back().text;
     }
     start = std::min(end + 1, typed.size());
   }

@@ -16,7 +16,8 @@ namespace {
 void CloseScriptWindowsOf(Shell& shell, int slot) {
   const WindowTable& t = shell.state.windows;
   for (int w = 1; w <= kWindowSlots; ++w) {
-    if (t.kind[w] == kKindScriptWindow && Floor(t.refA[w]) == slot) CloseWindow(shell, w);
+    if (t.kind[w] == kKindScriptWindow && TaskOfWindow(shell.state, w) == slot)
+      CloseWindow(shell, w);
   }
 }
 

@@ -31,15 +31,16 @@ void RunScheduler(Shell& shell);
 // The state digit of a task: 1 active, 2 waiting, 3 driver, 0 ended (frees the slot).
 void SetTaskState(Shell& shell, int slot, int state);
 
-// The script's parts of the window-kinds table, over what the table holds already:
-//   kind 6 (script window)   its content, the replay of its task's graphics list and
-//                            buttons; closing it ends its task
-//   kind 7 (message window)  closing a "script" message lets its waiting task go on,
-//                            closing a "scriptfehler" message closes its task's windows
+// The script's window kinds, declared whole:
+//   kind 6 (script window)   its titles, its content, the replay of its task's graphics
+//                            list and buttons; closing it ends its task and closes the
+//                            task's other windows
 //   kind 14 (Script-Manager) its list of tasks and its handler
 void FillScriptWindowKinds(Shell& shell);
 
-// What closing a message window means for the tasks (the closing step of kind 7).
+// What closing a message window means for the tasks (Services::messageClosed): closing a
+// "script" message lets its waiting task go on, closing a "scriptfehler" message closes
+// its task's windows.
 void ScriptMessageClosed(Shell& shell, int window);
 
 }  // namespace verox

@@ -13,7 +13,7 @@
 namespace verox {
 namespace {
 
-constexpr std::array<const char*, 22> kMessages = {
+constexpr std::array<const char*, 23> kMessages = {
     "",
     "Variable nicht gefunden",
     "Parameter fehlt",
@@ -36,6 +36,7 @@ constexpr std::array<const char*, 22> kMessages = {
     "Wert außerhalb des Bereichs",
     "Taskdatei beschädigt",
     "Treiber-Sub endet nicht",
+    "Script zu lang",
 };
 
 void Report(Shell& shell, int code, const std::string& message) {
@@ -46,11 +47,11 @@ void Report(Shell& shell, int code, const std::string& message) {
                NumberText(st.sys(sysStatementLine));
   SetTaskState(shell, slot, 0);
   if (!HasFreeWindowSlot(shell)) return;
-  OpenWindow(shell, kKindMessage, 160, 160, 300, 160, 0, 0, st.textOut, "");
-  const int w = Floor(st.sys(sysLastWindow));
-  st.currentWindow = static_cast<int16_t>(w);
-  st.windows.title[w] = "scriptfehler";
-  st.windows.refA[w] = static_cast<float>(slot);
+  WindowSpec window = MessageSpec(st.textOut);
+  window.refA = TaskRef(slot);
+  window.title = "scriptfehler";
+  OpenWindow(shell, window);
+  st.currentWindow = static_cast<int16_t>(Floor(st.sys(sysLastWindow)));
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ std::string Condition(const Shell& shell, int slot) {
 }
 
 int Selected(const Shell& shell, int window) {
-  const int slot = Floor(shell.state.windows.refA[window]);
+  const int slot = TaskOfWindow(shell.state, window);
   return IsTaskSlot(slot) && !shell.state.tasks.taskFile[slot].empty() ? slot : 0;
 }
 
@@ -129,7 +129,7 @@ void CloseTask(Shell& shell, int window, int slot) {
   bool closed = false;
   for (int w = 1; w <= kWindowSlots; ++w) {
     const WindowTable& t = shell.state.windows;
-    if (t.kind[w] == kKindScriptWindow && Floor(t.refA[w]) == slot) {
+    if (t.kind[w] == kKindScriptWindow && TaskOfWindow(shell.state, w) == slot) {
       CloseWindow(shell, w);
       closed = true;
     }
@@ -178,7 +178,7 @@ void RunScriptManager(Shell& shell) {
   const int window = st.currentWindow;
   if (window == 0 || st.windows.kind[window] != kKindScriptManager) return;
   if (st.windows.content[window] != Signature(shell, window)) DrawWindowContent(shell);
-  if (st.clickState[1] != 1) return;
+  if (!st.clickState.left) return;
   const int mx = st.mouseX - st.windows.x[window], my = st.mouseY - st.windows.y[window];
   const int selected = Selected(shell, window);
   for (const Row& row : ListedRows(shell, window)) {

@@ -1,7 +1,6 @@
 // The script window (kind 6): its content is replayed from its task's graphics list and
 // button table; closing it ends its task. And what closing a task's message window means.
 
-#include "base/rounding.h"
 #include "screen/windows.h"
 #include "script/graphics_list.h"
 #include "script/script.h"
@@ -15,7 +14,7 @@ namespace verox {
 namespace {
 
 void DrawScriptWindow(Shell& shell, int window) {
-  const int slot = Floor(shell.state.windows.refA[window]);
+  const int slot = TaskOfWindow(shell.state, window);
   if (!IsTaskSlot(slot)) return;
   // A damaged list draws nothing; its task meets the damage at its next step.
   if (const std::optional<std::string> list = ReadGraphicsList(shell, slot)) {
@@ -30,25 +29,47 @@ void DrawScriptWindow(Shell& shell, int window) {
   }
 }
 
+// Closing a script window ends its task, and every window of the task goes with it (this
+// one too, once more), in one cascade of closes.
 void ScriptWindowClosed(Shell& shell, int window) {
-  if (shell.state.sys(sysCloseRequest) == 1) return;  // part of a cascade of closes
-  SetTaskState(shell, Floor(shell.state.windows.refA[window]), 0);
+  SharedState& st = shell.state;
+  float& cascade = st.sys(sysCloseRequest);
+  if (cascade == 1) return;  // part of a cascade of closes
+  const int task = TaskOfWindow(st, window);
+  SetTaskState(shell, task, 0);
+  cascade = 1;
+  for (int w = 1; w <= kWindowSlots; ++w) {
+    if (st.windows.kind[w] == kKindScriptWindow && TaskOfWindow(st, w) == task) {
+      CloseWindow(shell, w);
+    }
+  }
+  cascade = 0;
+}
+
+const std::string& ScriptOf(const Shell& shell, int window) {
+  return shell.state.tasks.taskFile[TaskOfWindow(shell.state, window)];
 }
 
 }  // namespace
 
 void FillScriptWindowKinds(Shell& shell) {
   WindowKindTable& kinds = shell.windowKinds;
-  kinds[kKindScriptWindow].drawContent = DrawScriptWindow;
-  kinds[kKindScriptWindow].onClose = ScriptWindowClosed;
-  kinds[kKindMessage].onClose = ScriptMessageClosed;
-  kinds[kKindScriptManager].drawContent = DrawScriptManager;
-  kinds[kKindScriptManager].handler = RunScriptManager;
+  kinds[kKindScriptWindow] = {
+      .drawContent = DrawScriptWindow,
+      .title = [](const Shell& s, int w) { return FileNameOf(ScriptOf(s, w)); },
+      .minimisedTitle = [](const Shell& s, int w) { return "Script:" + ScriptOf(s, w); },
+      .listTitle = [](const Shell& s, int w) { return "Scriptwindow:" + ScriptOf(s, w); },
+      .onClose = ScriptWindowClosed};
+  kinds[kKindScriptManager] = {.drawContent = DrawScriptManager,
+                               .title = FixedTitle("Script-Manager"),
+                               .minimisedTitle = FixedTitle("Script-Manager"),
+                               .listTitle = FixedTitle("Script-Manager"),
+                               .handler = RunScriptManager};
 }
 
 void ScriptMessageClosed(Shell& shell, int window) {
   SharedState& st = shell.state;
-  const int slot = Floor(st.windows.refA[window]);
+  const int slot = TaskOfWindow(st, window);
   if (!IsTaskSlot(slot)) return;
   if (st.windows.title[window] == "script") {
     if (StateOf(shell, slot) == kTaskWaiting) SetTaskState(shell, slot, kTaskActive);
@@ -57,7 +78,7 @@ void ScriptMessageClosed(Shell& shell, int window) {
     const float cascade = st.sys(sysCloseRequest);
     st.sys(sysCloseRequest) = 1;
     for (int w = 1; w <= kWindowSlots; ++w) {
-      if (st.windows.kind[w] == kKindScriptWindow && Floor(st.windows.refA[w]) == slot) {
+      if (st.windows.kind[w] == kKindScriptWindow && TaskOfWindow(st, w) == slot) {
         CloseWindow(shell, w);
       }
     }

@@ -11,20 +11,6 @@
 
 namespace verox {
 
-// SystemValues and SystemStrings slots the interpreter fills.
-enum ScriptValue : int {
-  sysScriptWindowTask = 1,  // the task that opened a script window last
-  sysStatementLine = 45,    // the line of the statement being executed
-  sysStepWindow = 51,       // the window the step draws into
-};
-enum ScriptString : int {
-  strStatementLower = 4,
-  strVariableName = 15,
-  strVariableValue = 16,
-  strStatement = 17,
-  strFirstOperand = 20,  // operand k in slot 19 + k
-};
-
 struct Step {
   Step(Shell& s, int slotNumber) : shell(s), slot(slotNumber) {}
 

@@ -21,7 +21,7 @@ bool IsInputField(const ButtonEntry& entry) {
 bool DialogOpenFor(const Shell& shell, int window) {
   const WindowTable& t = shell.state.windows;
   for (int w = 1; w <= kWindowSlots; ++w) {
-    if (t.kind[w] == kKindInputDialog && Floor(t.refA[w]) == window) return true;
+    if (t.kind[w] == kKindInputDialog && AskerOfWindow(shell.state, w) == window) return true;
   }
   return false;
 }
@@ -59,11 +59,13 @@ bool AwaitingAnswer(const TaskState& task) {
 void OpenInputDialog(Step& step, ButtonEntry& input) {
   Shell& shell = step.shell;
   if (AwaitingAnswer(step.task) || !HasFreeWindowSlot(shell)) return;
-  OpenWindow(shell, kKindInputDialog, 100, 200, 480, 40, 0, 0, "", "");
-  const int dialog = Floor(shell.state.sys(sysLastWindow));
-  shell.state.windows.refA[dialog] = static_cast<float>(step.window);
+  OpenWindow(shell, {.kind = kKindInputDialog,
+                     .x = 100,
+                     .y = 200,
+                     .width = 480,
+                     .height = 40,
+                     .refA = AskerRef(step.window)});
   shell.state.windows.content[step.window] = kAwaitingAnswer;
-  shell.state.systemStrings[3] = input.name.substr(5);
   input.clicked = 1;
 }
 
@@ -84,7 +86,7 @@ void HandleClicks(Step& step) {
   Shell& shell = step.shell;
   const SharedState& st = shell.state;
   const int w = step.window;
-  if (st.clickState[1] != 1 || w == 0 || st.currentWindow != w || st.windows.shown[w] != kOpen) {
+  if (!st.clickState.left || w == 0 || st.currentWindow != w || st.windows.shown[w] != kOpen) {
     return;
   }
   for (int b = 1; b <= kButtonEntries; ++b) {

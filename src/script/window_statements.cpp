@@ -45,9 +45,12 @@ void RunCreateWindow(Step& step, const Operands& o) {
   int window = 0;
   const auto open = [&] {
     if (!HasFreeWindowSlot(shell)) return;
-    OpenWindow(shell, kKindScriptWindow, Nearest(st.mouseX - width / 2.0),
-               Nearest(st.mouseY - height / 2.0), width, height, static_cast<float>(step.slot), 0,
-               "", "");
+    OpenWindow(shell, {.kind = kKindScriptWindow,
+                       .x = Nearest(st.mouseX - width / 2.0),
+                       .y = Nearest(st.mouseY - height / 2.0),
+                       .width = width,
+                       .height = height,
+                       .refA = TaskRef(step.slot)});
     window = Floor(st.sys(sysLastWindow));
   };
   if (tty == st.currentTty) {
@@ -100,11 +103,10 @@ void RunClear(Step& step, const Operands&) {
 
 void RunMsgBox(Step& step, const Operands& o) {
   if (WaitForWindowSlot(step)) return;
-  SharedState& st = step.shell.state;
-  OpenWindow(step.shell, kKindMessage, 160, 160, 300, 160, 0, 0, o[0].text, "");
-  const int w = Floor(st.sys(sysLastWindow));
-  st.windows.title[w] = "script";
-  st.windows.refA[w] = static_cast<float>(step.slot);
+  WindowSpec message = MessageSpec(o[0].text);
+  message.refA = TaskRef(step.slot);
+  message.title = "script";
+  OpenWindow(step.shell, message);
   // A driver runs a call to its end; it cannot wait.
   if (!step.driverTask) SetTaskState(step.shell, step.slot, 2);
 }
@@ -125,18 +127,7 @@ void RunCreateShortcut(Step& step, const Operands& o) {
   Shell& shell = step.shell;
   SharedState& st = shell.state;
   const int x = IntegerOf(o[0].text), y = IntegerOf(o[1].text);
-  // The icon creation hands the new icon's number back in system value 14 when it finds
-  // -1 there.
-  constexpr int kNewIconValue = 14;
-  st.sys(kNewIconValue) = -1;
-  int icon = 0;
-  try {
-    icon = shell.services.createIcon(shell, 0);
-  } catch (...) {
-    st.sys(kNewIconValue) = 0;
-    throw;
-  }
-  st.sys(kNewIconValue) = 0;
+  const int icon = shell.services.createIcon(shell, 0);
   if (icon == 0) return;
   IconRecord& record = st.icons[icon];
   record.x = static_cast<int16_t>(x);

@@ -101,7 +101,8 @@ void DrawColourChooser(Shell& shell, int w) {
 void ColourChooser(Shell& shell) {
   SharedState& st = shell.state;
   const int w = st.currentWindow;
-  if (st.clickState[1] != 1 || st.dragState != 0) return;  // a drag across it is no click
+  if (!st.clickState.left || st.dragState != DragPhase::Idle)
+    return;  // a drag across it is no click
   const int x = st.windows.x[w];
   const int y = st.windows.y[w];
   const int px = st.mouseX;

@@ -22,12 +22,12 @@ std::string ConfigFileText(const ConfigFile& c) {
            .Number(static_cast<float>(c.focus))
            .Number(static_cast<float>(c.frameStyle))
            .Number(c.plexColour)
-           .Number(c.value56));
+           .Number(c.keptWithFrameStyle));
   line(ItemLine()
            .Text(c.wallpaper)
            .Number(c.wallpaperOn)
            .Number(c.backgroundCached)
-           .Number(c.value28)
+           .Number(c.keptWithWallpaper)
            .Number(c.simpleBackground));
   return text;
 }
@@ -50,11 +50,11 @@ void ReadConfigFile(std::string_view text, ConfigFile& c) {
   c.focus = Nearest(in.ReadNumber());
   c.frameStyle = Nearest(in.ReadNumber());
   c.plexColour = in.ReadNumber();
-  c.value56 = in.ReadNumber();
+  c.keptWithFrameStyle = in.ReadNumber();
   c.wallpaper = in.ReadText();
   c.wallpaperOn = in.ReadNumber();
   c.backgroundCached = in.ReadNumber();
-  c.value28 = in.ReadNumber();
+  c.keptWithWallpaper = in.ReadNumber();
   c.simpleBackground = in.ReadNumber();
 }
 

@@ -5,21 +5,20 @@
 //   1  font file, autostart, configurable icon menu, quick start, help texts, TTY password
 //   2  screen saver switch, screen saver command
 //   3-7  palette rows: desktop, text, window, inactive title, active title (red, green, blue)
-//   8  focus mode, frame style, Plex colour, system value 56
-//   9  wallpaper file, wallpaper switch, background cache flag, system value 28,
-//      simple background switch
+//   8  focus mode, frame style, Plex colour, a value kept (sysKeptWithFrameStyle)
+//   9  wallpaper file, wallpaper switch, background cache flag, a value kept
+//      (sysKeptWithWallpaper), simple background switch
 
 #include <array>
 #include <string>
 #include <string_view>
 
+#include "core/shared_state.h"
 #include "platform/dac.h"
 
 namespace verox {
 
 inline constexpr const char* kSystemFontPath = "C:\\VEROX\\DATEN\\SYSTEM\\SCHRIFT.ISF";
-
-enum class FocusMode { FollowsMouse = 1, OnClick = 2 };
 
 // The switches are kept as the numbers they are in the file (1 = on).
 struct ConfigFile {
@@ -35,11 +34,11 @@ struct ConfigFile {
   int focus = static_cast<int>(FocusMode::OnClick);
   int frameStyle = 5;    // 5 Plex, 6 VEROX DC, 7 Simple, 8 MacOS X
   float plexColour = 1;  // plex<n>.pal
-  float value56 = 0;
+  float keptWithFrameStyle = 0;
   std::string wallpaper;  // a picture under C:\VEROX\DATEN\ICONS\WALLPAPE
   float wallpaperOn = 0;
   float backgroundCached = 0;
-  float value28 = 0;
+  float keptWithWallpaper = 0;
   float simpleBackground = 0;
   bool operator==(const ConfigFile&) const = default;
 };

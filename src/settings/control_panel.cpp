@@ -85,7 +85,7 @@ void OpenPanelPage(Shell& shell, int window, int page) {
   SharedState& st = shell.state;
   if (st.focusControl != 0 && st.controls[st.focusControl].window == window) st.focusControl = 0;
   RemoveControlsOfWindow(st, window);
-  st.windows.refA[window] = static_cast<float>(page);
+  st.windows.refA[window] = PageRef(page).value;
   st.sys(sysBackLit) = 0;  // the new page's back button is drawn unlit
   CreatePanelControls(shell, window);
   RedrawPanel(shell);

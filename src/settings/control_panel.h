@@ -17,14 +17,6 @@
 
 namespace verox {
 
-// The panel's system values: the category previewed on the main page (-2: none yet), 1
-// while the back button is lit, and the simple background switch of the Plex frame.
-enum PanelValue : int {
-  sysPreviewCategory = 39,
-  sysSimpleBackground = 43,
-  sysBackLit = 52,
-};
-
 inline constexpr int kPanelMainPage = 0;
 
 // The page a page number shows: 31 for 30 to 39, else the number itself.

@@ -57,11 +57,11 @@ void Place(Shell& shell, IconRecord& icon) {
     x = t.x[current];
     y = t.y[current];
     if (st.openFolder != 0) {
-      const int under = Nearest(t.refB[current]);
+      const int under = WindowUnderMenu(st, current);
       x -= t.x[under];
       y -= t.y[under];
     } else {
-      st.openFolder = static_cast<int16_t>(Nearest(t.refA[current]));
+      st.openFolder = static_cast<int16_t>(IconOfWindow(st, current));
     }
   } else if (st.openFolder != 0 && current != 0) {
     x -= t.x[current];
@@ -85,29 +85,25 @@ int Make(Shell& shell, const NewIcon& made) {
   st.hotIcon = static_cast<int16_t>(n);  // highlighted as the selected icon it now is
   const int kind = st.windows.kind[st.currentWindow];
   if (kind != kKindDesktopMenu && kind != kKindScriptWindow) RedrawDesktop(shell);
-  if (st.sys(sysDragging) != -1) return 0;
-  st.sys(sysDragging) = static_cast<float>(n);
   return n;
 }
 
 }  // namespace
 
 int CreateIcon(Shell& shell, int folderIcon) {
-  SharedState& st = shell.state;
-  if (st.sys(sysIconToCopy) != 0) {
-    const int source = Nearest(st.sys(sysIconToCopy));
-    st.sys(sysIconToCopy) = 0;
-    const IconRecord& original = st.icons[source];
-    if (original.x == kRemovedIconPosition) return 0;  // nothing left to copy
-    return Make(shell, {st.iconTarget[source], original.label.Trimmed(), original.image.Trimmed(),
-                        original.flags.str()});
-  }
   if (folderIcon != 0) return Make(shell, {kFolderTarget, "Ornder", kNewFolderImage});
   return Make(shell, {"New Link", "New Link", kNewLinkImage});
 }
 
-int CreateFolderLinkIcon(Shell& shell) {
-  std::string folder = shell.state.systemStrings[3];
+int CopyIcon(Shell& shell, int source) {
+  const SharedState& st = shell.state;
+  const IconRecord& original = st.icons[source];
+  if (original.x == kRemovedIconPosition) return 0;  // nothing left to copy
+  return Make(shell, {st.iconTarget[source], original.label.Trimmed(), original.image.Trimmed(),
+                      original.flags.str()});
+}
+
+int CreateFolderLinkIcon(Shell& shell, std::string folder) {
   while (!folder.empty() && folder.back() == ' ') folder.pop_back();
   if (folder.empty()) return 0;
   std::string name = folder;

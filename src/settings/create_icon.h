@@ -3,6 +3,8 @@
 // used), or one slot more, which dims.num then counts; it is placed at the pointer, or at
 // the desktop menu it was chosen from, in the folder that is open; and it is saved.
 
+#include <string>
+
 #include "core/shell.h"
 
 namespace verox {
@@ -10,14 +12,17 @@ namespace verox {
 inline constexpr const char* kNewLinkImage = "c:\\verox\\daten\\icons\\veroxdc.pg2";
 inline constexpr const char* kNewFolderImage = "c:\\verox\\daten\\icons\\ordner.pg2";
 
-// folderIcon 0: a new link "New Link"; otherwise a new folder icon "Ornder". While system
-// value 10 names an icon, a copy of that icon instead (10 is set back to 0). With system
-// value 14 at -1 the new icon's number is put there and returned; otherwise 0 is returned.
-// Error 9 when the ten icons a session may add are used up (nothing is written then).
+// folderIcon 0: a new link "New Link"; otherwise a new folder icon "Ornder". Returns the new
+// icon's number. Error 9 when the ten icons a session may add are used up (nothing is
+// written then).
 int CreateIcon(Shell& shell, int folderIcon);
 
-// The folder form of the paste: a link to the folder named in SystemStrings(3), labelled
-// with the folder's last name and shown with the folder picture.
-int CreateFolderLinkIcon(Shell& shell);
+// A copy of icon `source` (its target, label, picture and start mode), in the open folder;
+// 0 and nothing made when the source was removed.
+int CopyIcon(Shell& shell, int source);
+
+// The folder form of the paste: a link to `folder`, labelled with the folder's last name
+// and shown with the folder picture; 0 and nothing made for an empty folder.
+int CreateFolderLinkIcon(Shell& shell, std::string folder);
 
 }  // namespace verox

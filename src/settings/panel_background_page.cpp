@@ -4,37 +4,59 @@
 #include "screen/background.h"
 #include "screen/mouse.h"
 #include "settings/panel_pages.h"
+#include "settings/panel_rows.h"
 #include "settings/user_settings.h"
 
 namespace verox {
 namespace {
 
+// The wallpaper goes on only when there is a wallpaper file to show.
+void ToggleWallpaper(Shell& shell, const PanelPlace&, const PanelRow&) {
+  SharedState& st = shell.state;
+  const bool on = st.sys(sysWallpaper) == 1;
+  if (on || !st.systemStrings[strWallpaper].empty()) {
+    st.sys(sysWallpaper) = on ? 0 : 1;
+    DrawBackground(shell);
+  }
+  WaitLeftRelease(shell);
+}
+
+void Save(Shell& shell, const PanelPlace&, const PanelRow&) {
+  DrawBackground(shell);
+  SaveConfig(shell);
+}
+
+constexpr PanelRow kRows[] = {
+    {.kind = PanelRowKind::Frame, .x = 260, .y = 260, .x2 = 450, .y2 = 355},
+    {.kind = PanelRowKind::Swatch,
+     .x = 270,
+     .y = 330,
+     .label = "Backgroundcolor",
+     .action = ChooseSwatchColour,
+     .value = kDesktopColour,
+     .argument = "hc"},
+    {.kind = PanelRowKind::CheckBox,
+     .x = 270,
+     .y = 300,
+     .label = "Wallpaper",
+     .action = ToggleWallpaper,
+     .checked = ValueIsOn,
+     .value = sysWallpaper},
+    {.kind = PanelRowKind::Button,
+     .x = 270,
+     .y = 270,
+     .label = "Wallpaper file",
+     .action = ChooseFile,
+     .argument = "PG2"},
+    {.kind = PanelRowKind::Button, .x = 270, .y = 150, .label = "Save", .action = Save},
+};
+
 void DrawBackgroundPage(Shell& shell, const PanelPlace& place) {
-  DrawPanelFrame(shell, place, 260, 260, 450, 355);
-  DrawPanelSwatch(shell, place, 270, 330, kDesktopColour, "Backgroundcolor");
-  DrawPanelCheckBox(shell, place, 270, 300, shell.state.sys(sysWallpaper) == 1, "Wallpaper");
-  DrawPanelButton(shell, place, 270, 270, "Wallpaper file");
-  DrawPanelButton(shell, place, 270, 150, "Save");
+  DrawPanelRows(shell, place, kRows);
 }
 
 void BackgroundStep(Shell& shell, const PanelPlace& place) {
-  SharedState& st = shell.state;
-  if (PanelSwatchClicked(shell, place, 270, 330)) {
-    OpenColourChooser(shell, "hc");
-  } else if (PanelCheckBoxClicked(shell, place, 270, 300)) {
-    // The wallpaper goes on only when there is a wallpaper file to show.
-    const bool on = st.sys(sysWallpaper) == 1;
-    if (on || !st.systemStrings[strWallpaper].empty()) {
-      st.sys(sysWallpaper) = on ? 0 : 1;
-      DrawBackground(shell);
-    }
-    WaitLeftRelease(shell);
-  } else if (PanelButtonClicked(shell, place, 270, 270)) {
-    OpenFileSelection(shell, place.window, "PG2");
-  } else if (PanelButtonClicked(shell, place, 270, 150)) {
-    DrawBackground(shell);
-    SaveConfig(shell);
-  }
+  ClickPanelRows(shell, place, kRows);
 }
 
 bool TakeWallpaper(Shell& shell, const PanelPlace&, const std::string& path) {

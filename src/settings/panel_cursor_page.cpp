@@ -7,6 +7,7 @@
 #include "platform/machine.h"
 #include "screen/cursor.h"
 #include "settings/panel_pages.h"
+#include "settings/panel_rows.h"
 
 namespace verox {
 namespace {
@@ -27,17 +28,30 @@ void ConvertCursor(Shell& shell, const std::string& picture) {
   if (status != 0) ShowPanelMessage(shell, "No cursor could be made;of this picture.");
 }
 
+void ReloadDefault(Shell& shell, const PanelPlace&, const PanelRow&) {
+  ConvertCursor(shell, kDefaultCursor);
+}
+
+constexpr PanelRow kRows[] = {
+    {.kind = PanelRowKind::Button,
+     .x = 270,
+     .y = 330,
+     .label = "Load custom cursor file",
+     .action = ChooseFile,
+     .argument = "PG2"},
+    {.kind = PanelRowKind::Button,
+     .x = 270,
+     .y = 270,
+     .label = "Reload default cursor",
+     .action = ReloadDefault},
+};
+
 void DrawCursorPage(Shell& shell, const PanelPlace& place) {
-  DrawPanelButton(shell, place, 270, 330, "Load custom cursor file");
-  DrawPanelButton(shell, place, 270, 270, "Reload default cursor");
+  DrawPanelRows(shell, place, kRows);
 }
 
 void CursorStep(Shell& shell, const PanelPlace& place) {
-  if (PanelButtonClicked(shell, place, 270, 330)) {
-    OpenFileSelection(shell, place.window, "PG2");
-  } else if (PanelButtonClicked(shell, place, 270, 270)) {
-    ConvertCursor(shell, kDefaultCursor);
-  }
+  ClickPanelRows(shell, place, kRows);
 }
 
 bool TakeCursorPicture(Shell& shell, const PanelPlace&, const std::string& path) {

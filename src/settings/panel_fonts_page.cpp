@@ -3,26 +3,40 @@
 #include "screen/background.h"
 #include "screen/text.h"
 #include "settings/panel_pages.h"
+#include "settings/panel_rows.h"
 #include "settings/user_settings.h"
 
 namespace verox {
 namespace {
 
+void Save(Shell& shell, const PanelPlace&, const PanelRow&) {
+  SaveConfig(shell);
+  DrawBackground(shell);
+}
+
+constexpr PanelRow kRows[] = {
+    {.kind = PanelRowKind::Button,
+     .x = 270,
+     .y = 330,
+     .label = "Font library",
+     .action = ChooseFile,
+     .argument = "ISF"},
+    {.kind = PanelRowKind::Swatch,
+     .x = 270,
+     .y = 270,
+     .label = "Font color",
+     .action = ChooseSwatchColour,
+     .value = kDefaultTextColour,
+     .argument = "sc"},
+    {.kind = PanelRowKind::Button, .x = 270, .y = 150, .label = "Save", .action = Save},
+};
+
 void DrawFontsPage(Shell& shell, const PanelPlace& place) {
-  DrawPanelButton(shell, place, 270, 330, "Font library");
-  DrawPanelSwatch(shell, place, 270, 270, kDefaultTextColour, "Font color");
-  DrawPanelButton(shell, place, 270, 150, "Save");
+  DrawPanelRows(shell, place, kRows);
 }
 
 void FontsStep(Shell& shell, const PanelPlace& place) {
-  if (PanelButtonClicked(shell, place, 270, 330)) {
-    OpenFileSelection(shell, place.window, "ISF");
-  } else if (PanelSwatchClicked(shell, place, 270, 270)) {
-    OpenColourChooser(shell, "sc");
-  } else if (PanelButtonClicked(shell, place, 270, 150)) {
-    SaveConfig(shell);
-    DrawBackground(shell);
-  }
+  ClickPanelRows(shell, place, kRows);
 }
 
 bool TakeFont(Shell& shell, const PanelPlace&, const std::string& path) {

@@ -83,7 +83,7 @@ void MainStep(Shell& shell, const PanelPlace& place) {
     st.sys(sysPreviewCategory) = static_cast<float>(m);
     DrawPreview(shell, place, m);
   }
-  if (st.clickState[1] == 1) OpenPanelPage(shell, place.window, 10 * m + 11);
+  if (st.clickState.left) OpenPanelPage(shell, place.window, 10 * m + 11);
 }
 
 }  // namespace

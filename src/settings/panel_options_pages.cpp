@@ -11,6 +11,7 @@
 #include "screen/background.h"
 #include "screen/mouse.h"
 #include "settings/panel_pages.h"
+#include "settings/panel_rows.h"
 #include "settings/user_settings.h"
 
 namespace verox {
@@ -18,93 +19,108 @@ namespace {
 
 constexpr const char* kDecode = "C:\\VEROX\\PROGRAMS\\decode ";
 
-struct Option {
-  int y;
-  int slot;
-  std::string_view label;       // UTF-8
-  std::string_view secondLine;  // under the first
-  bool checkedWhenOff = false;  // "Icons anzeigen" is the hiding switch turned round
-};
-constexpr Option kOptions[] = {
-    {300, sysTtyPassword, "Passwort bei TTY-Wechsel", "erforderlich"},
-    {270, sysConfigurableIconMenu, "Konfigurierbares Iconmenü", ""},
-    {250, sysQuickstart, "Quickstart im Systemmenü", ""},
-    {230, sysAutostart, "Autostart", ""},
-    {210, sysHelpTexts, "Hilfetexte", ""},
-    {190, sysHideIcons, "Icons anzeigen", "", true},
-};
-
-bool Checked(const Shell& shell, const Option& option) {
-  return (shell.state.sys(option.slot) != 0) != option.checkedWhenOff;
+bool OptionIsOn(const Shell& shell, const PanelRow& row) {
+  return shell.state.sys(static_cast<SystemValue>(row.value)) != 0;
+}
+// "Icons anzeigen" is the hiding switch turned round.
+bool IconsShown(const Shell& shell, const PanelRow& row) {
+  return !OptionIsOn(shell, row);
 }
 
-void DrawOption(Shell& shell, const PanelPlace& place, const Option& option) {
-  if (option.secondLine.empty()) {
-    DrawPanelCheckBox(shell, place, 270, option.y, Checked(shell, option),
-                      Utf8ToCp437(option.label));
-    return;
+void ToggleOption(Shell& shell, const PanelPlace& place, const PanelRow& row) {
+  const auto option = static_cast<SystemValue>(row.value);
+  float& value = shell.state.sys(option);
+  value = value == 1 ? 0 : 1;
+  if (option == sysHideIcons) {
+    DrawBackground(shell);  // the icons come and go at once
+  } else {
+    const PanelDrawing drawing(shell);
+    DrawPanelRow(shell, place, row);
   }
-  // Two lines fit above the next box only when the first starts level with the box.
-  DrawPanelCheckBox(shell, place, 270, option.y, Checked(shell, option), "");
-  DrawPanelText(shell, place, 282, option.y, Utf8ToCp437(option.label));
-  DrawPanelText(shell, place, 282, option.y - 16, Utf8ToCp437(option.secondLine));
+  WaitLeftRelease(shell);
 }
+
+void Save(Shell& shell, const PanelPlace&, const PanelRow&) {
+  SaveConfig(shell);
+}
+
+constexpr PanelRow Option(int y, SystemValue option, std::string_view label,
+                          std::string_view secondLine = {},
+                          bool (*checked)(const Shell&, const PanelRow&) = OptionIsOn) {
+  return {.kind = PanelRowKind::CheckBox,
+          .x = 270,
+          .y = y,
+          .label = label,
+          .secondLine = secondLine,
+          .action = ToggleOption,
+          .checked = checked,
+          .value = option};
+}
+
+constexpr PanelRow kOptionRows[] = {
+    Option(300, sysTtyPassword, "Passwort bei TTY-Wechsel", "erforderlich"),
+    Option(270, sysConfigurableIconMenu, "Konfigurierbares Iconmenü"),
+    Option(250, sysQuickstart, "Quickstart im Systemmenü"),
+    Option(230, sysAutostart, "Autostart"),
+    Option(210, sysHelpTexts, "Hilfetexte"),
+    Option(190, sysHideIcons, "Icons anzeigen", {}, IconsShown),
+    {.kind = PanelRowKind::Button, .x = 270, .y = 150, .label = "Speichern", .action = Save},
+};
 
 void DrawOptionsPage(Shell& shell, const PanelPlace& place) {
-  for (const Option& option : kOptions) DrawOption(shell, place, option);
-  DrawPanelButton(shell, place, 270, 150, "Speichern");
+  DrawPanelRows(shell, place, kOptionRows);
 }
 
 void OptionsStep(Shell& shell, const PanelPlace& place) {
-  SharedState& st = shell.state;
-  for (const Option& option : kOptions) {
-    if (!PanelCheckBoxClicked(shell, place, 270, option.y)) continue;
-    st.sys(option.slot) = st.sys(option.slot) == 1 ? 0 : 1;
-    if (option.slot == sysHideIcons) {
-      DrawBackground(shell);  // the icons come and go at once
-    } else {
-      const PanelDrawing drawing(shell);
-      DrawOption(shell, place, option);
-    }
-    WaitLeftRelease(shell);
-    return;
+  ClickPanelRows(shell, place, kOptionRows);
+}
+
+void ToggleSaver(Shell& shell, const PanelPlace& place, const PanelRow& row) {
+  float& on = shell.state.sys(sysScreensaver);
+  on = on == 1 ? 0 : 1;
+  {
+    const PanelDrawing drawing(shell);
+    DrawPanelRow(shell, place, row);
   }
-  if (PanelButtonClicked(shell, place, 270, 150)) SaveConfig(shell);
+  WaitLeftRelease(shell);
 }
 
-constexpr std::string_view kSaverNote[] = {
-    "Hinweis: Damit der Bild-", "schirmschoner nach 1 Minute", "aktiviert wird, dürfen Sie",
-    "sich nicht in einer EXE", "Datei befinden."};
-
-void DrawSaverSwitch(Shell& shell, const PanelPlace& place) {
-  DrawPanelCheckBox(shell, place, 270, 300, shell.state.sys(sysScreensaver) == 1,
-                    "Bildschirmschoner");
+void ChooseSaver(Shell& shell, const PanelPlace& place, const PanelRow&) {
+  OpenFileSelection(shell, place.window, "EXE", {160, 160, 380, 250});
 }
+
+constexpr PanelRow SaverNote(int line, std::string_view text) {
+  return {.kind = PanelRowKind::Text, .x = 262, .y = 232 - 15 * line, .label = text};
+}
+
+constexpr PanelRow kScreensaverRows[] = {
+    {.kind = PanelRowKind::CheckBox,
+     .x = 270,
+     .y = 300,
+     .label = "Bildschirmschoner",
+     .action = ToggleSaver,
+     .checked = ValueIsOn,
+     .value = sysScreensaver},
+    {.kind = PanelRowKind::Button,
+     .x = 270,
+     .y = 265,
+     .label = "Schonerdatei",
+     .action = ChooseSaver},
+    {.kind = PanelRowKind::Frame, .x = 260, .y = 170, .x2 = 492, .y2 = 250},
+    SaverNote(0, "Hinweis: Damit der Bild-"),
+    SaverNote(1, "schirmschoner nach 1 Minute"),
+    SaverNote(2, "aktiviert wird, dürfen Sie"),
+    SaverNote(3, "sich nicht in einer EXE"),
+    SaverNote(4, "Datei befinden."),
+    {.kind = PanelRowKind::Button, .x = 270, .y = 150, .label = "Speichern", .action = Save},
+};
 
 void DrawScreensaverPage(Shell& shell, const PanelPlace& place) {
-  DrawSaverSwitch(shell, place);
-  DrawPanelButton(shell, place, 270, 265, "Schonerdatei");
-  DrawPanelFrame(shell, place, 260, 170, 492, 250);
-  for (int line = 0; line < 5; ++line) {
-    DrawPanelText(shell, place, 262, 232 - 15 * line, Utf8ToCp437(kSaverNote[line]));
-  }
-  DrawPanelButton(shell, place, 270, 150, "Speichern");
+  DrawPanelRows(shell, place, kScreensaverRows);
 }
 
 void ScreensaverStep(Shell& shell, const PanelPlace& place) {
-  SharedState& st = shell.state;
-  if (PanelCheckBoxClicked(shell, place, 270, 300)) {
-    st.sys(sysScreensaver) = st.sys(sysScreensaver) == 1 ? 0 : 1;
-    {
-      const PanelDrawing drawing(shell);
-      DrawSaverSwitch(shell, place);
-    }
-    WaitLeftRelease(shell);
-  } else if (PanelButtonClicked(shell, place, 270, 265)) {
-    OpenFileSelection(shell, place.window, "EXE", {160, 160, 380, 250});
-  } else if (PanelButtonClicked(shell, place, 270, 150)) {
-    SaveConfig(shell);
-  }
+  ClickPanelRows(shell, place, kScreensaverRows);
 }
 
 // The screen saver command is run as it is: the program's path, one word.

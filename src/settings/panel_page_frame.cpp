@@ -92,7 +92,7 @@ bool PageFrameStep(Shell& shell, const PanelPlace& place, int page) {
     const PanelDrawing drawing(shell);
     DrawBackButton(shell, place);
   }
-  if (st.clickState[1] != 1) return false;
+  if (!st.clickState.left) return false;
   if (over) {
     OpenPanelPage(shell, place.window, kPanelMainPage);
     return true;

@@ -47,7 +47,7 @@ bool PageFrameStep(Shell& shell, const PanelPlace& place, int page);
 
 // The panel window a page works for and its page number.
 inline int PanelPageOf(const Shell& shell, int window) {
-  return Nearest(shell.state.windows.refA[window]);
+  return PageOfWindow(shell.state, window);
 }
 
 // Draws the page of the current panel again (content and frame).

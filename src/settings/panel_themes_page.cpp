@@ -10,13 +10,14 @@
 #include "screen/primitives.h"
 #include "screen/text_box.h"
 #include "settings/panel_pages.h"
+#include "settings/panel_rows.h"
 #include "settings/theme_files.h"
 
 namespace verox {
 namespace {
 
 constexpr std::size_t kShownThemes = 12;
-constexpr int kRows = 6;
+constexpr int kNamesPerColumn = 6;
 constexpr int kColumnWidth = 100;
 constexpr std::size_t kShownNameLength = 10;  // what fits a column
 constexpr int16_t kNameField = 1;
@@ -31,10 +32,10 @@ std::vector<std::string> ListedThemes(const Shell& shell) {
 }
 
 int CellX(std::size_t i) {
-  return 280 + kColumnWidth * static_cast<int>(i / kRows);
+  return 280 + kColumnWidth * static_cast<int>(i / kNamesPerColumn);
 }
 int CellY(std::size_t i) {
-  return 300 - 20 * (static_cast<int>(i % kRows) + 1);
+  return 300 - 20 * (static_cast<int>(i % kNamesPerColumn) + 1);
 }
 
 void ThemesControls(Shell& shell, int window) {
@@ -43,19 +44,37 @@ void ThemesControls(Shell& shell, int window) {
   if (c != 0) shell.state.focusControl = static_cast<int16_t>(c);
 }
 
+void SaveNamedTheme(Shell& shell, const PanelPlace& place, const PanelRow&);
+
+// The list of themes lies in the frame; its names are drawn and clicked by the page.
+constexpr PanelRow kListFrame = {
+    .kind = PanelRowKind::Frame, .x = 270, .y = 180, .x2 = 470, .y2 = 300};
+
+constexpr PanelRow kRows[] = {
+    {.kind = PanelRowKind::Button,
+     .x = 270,
+     .y = 310,
+     .label = "Load",
+     .action = ChooseFile,
+     .argument = "DFS"},
+    kListFrame,
+    // Two lines, the first above the name field that follows the second.
+    {.kind = PanelRowKind::Button, .x = 270, .y = 150, .action = SaveNamedTheme},
+    {.kind = PanelRowKind::Text, .x = 297, .y = 156, .label = "Save current settings as"},
+    {.kind = PanelRowKind::Text, .x = 297, .y = 135, .label = "theme:"},
+};
+
 void DrawThemesPage(Shell& shell, const PanelPlace& place) {
-  DrawPanelButton(shell, place, 270, 310, "Load");
-  DrawPanelFrame(shell, place, 270, 180, 470, 300);
-  FillRect(shell, place.X(370), place.Y(181), place.X(370), place.Y(299), 7);
-  FillRect(shell, place.X(371), place.Y(181), place.X(371), place.Y(299), 0);
+  DrawPanelRows(shell, place, kRows);
+  // The line between the two columns, and the names.
+  FillRect(shell, place.X(370), place.Y(kListFrame.y + 1), place.X(370), place.Y(kListFrame.y2 - 1),
+           7);
+  FillRect(shell, place.X(371), place.Y(kListFrame.y + 1), place.X(371), place.Y(kListFrame.y2 - 1),
+           0);
   const std::vector<std::string> names = ListedThemes(shell);
   for (std::size_t i = 0; i < names.size(); ++i) {
     DrawPanelText(shell, place, CellX(i), CellY(i), names[i].substr(0, kShownNameLength));
   }
-  // Two lines, the first above the name field that follows the second.
-  DrawPanelButton(shell, place, 270, 150, "");
-  DrawPanelText(shell, place, 297, 156, "Save current settings as");
-  DrawPanelText(shell, place, 297, 135, "theme:");
 }
 
 void ShowProblem(Shell& shell, const std::string& problem) {
@@ -68,7 +87,7 @@ void LoadListedTheme(Shell& shell, const std::string& name) {
   ShowProblem(shell, problem);
 }
 
-void SaveNamedTheme(Shell& shell, const PanelPlace& place) {
+void SaveNamedTheme(Shell& shell, const PanelPlace& place, const PanelRow&) {
   const int c = FindControl(shell.state, place.window, kNameField);
   std::string name;
   if (c != 0) {
@@ -85,15 +104,8 @@ void SaveNamedTheme(Shell& shell, const PanelPlace& place) {
 }
 
 void ThemesStep(Shell& shell, const PanelPlace& place) {
-  if (PanelButtonClicked(shell, place, 270, 310)) {
-    OpenFileSelection(shell, place.window, "DFS");
-    return;
-  }
-  if (PanelButtonClicked(shell, place, 270, 150)) {
-    SaveNamedTheme(shell, place);
-    return;
-  }
-  if (!ClickIn(shell, place, 270, 180, 470, 300)) return;
+  if (ClickPanelRows(shell, place, kRows)) return;
+  if (!ClickIn(shell, place, kListFrame.x, kListFrame.y, kListFrame.x2, kListFrame.y2)) return;
   const std::vector<std::string> names = ReadThemeList(shell.machine.fs(), kShownThemes);
   for (std::size_t i = 0; i < names.size(); ++i) {
     const int x = CellX(i);

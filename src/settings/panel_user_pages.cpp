@@ -4,6 +4,7 @@
 
 #include "settings/account_operations.h"
 #include "settings/panel_pages.h"
+#include "settings/panel_rows.h"
 
 namespace verox {
 namespace {
@@ -40,11 +41,27 @@ void PasswordControls(Shell& shell, int window) {
   AddSaveButton(shell, window);
 }
 
+constexpr PanelRow Text(int x, int y, std::string_view label) {
+  return {.kind = PanelRowKind::Text, .x = x, .y = y, .label = label};
+}
+
+// The labels of the fields, above them, and of the button, right of it.
+constexpr PanelRow kPasswordRows[] = {
+    Text(260, 320, "Old password:"),
+    Text(260, 270, "New password:"),
+    Text(260, 220, "Repeat new password:"),
+    Text(290, 115, "Save new password"),
+};
+
+constexpr PanelRow kAccountRows[] = {
+    Text(260, 340, "Create a new user account:"),
+    Text(260, 300, "Usename:"),
+    Text(260, 250, "Password:"),
+    Text(290, 117, "Create new account"),
+};
+
 void DrawPassword(Shell& shell, const PanelPlace& place) {
-  DrawPanelText(shell, place, 260, 320, "Old password:");
-  DrawPanelText(shell, place, 260, 270, "New password:");
-  DrawPanelText(shell, place, 260, 220, "Repeat new password:");
-  DrawPanelText(shell, place, 290, 115, "Save new password");
+  DrawPanelRows(shell, place, kPasswordRows);
 }
 
 void PasswordStep(Shell& shell, const PanelPlace& place) {
@@ -58,10 +75,7 @@ void AccountControls(Shell& shell, int window) {
 }
 
 void DrawAccount(Shell& shell, const PanelPlace& place) {
-  DrawPanelText(shell, place, 260, 340, "Create a new user account:");
-  DrawPanelText(shell, place, 260, 300, "Usename:");
-  DrawPanelText(shell, place, 260, 250, "Password:");
-  DrawPanelText(shell, place, 290, 117, "Create new account");
+  DrawPanelRows(shell, place, kAccountRows);
 }
 
 void AccountStep(Shell& shell, const PanelPlace& place) {

@@ -28,7 +28,7 @@ bool PointerIn(const Shell& shell, const PanelPlace& place, int x1, int y1, int 
 }
 
 bool ClickIn(const Shell& shell, const PanelPlace& place, int x1, int y1, int x2, int y2) {
-  return shell.state.clickState[1] == 1 && PointerIn(shell, place, x1, y1, x2, y2);
+  return shell.state.clickState.left && PointerIn(shell, place, x1, y1, x2, y2);
 }
 
 void DrawPanelText(Shell& shell, const PanelPlace& place, int x, int y, std::string_view text) {
@@ -78,13 +78,19 @@ bool PanelSwatchClicked(const Shell& shell, const PanelPlace& place, int x, int 
 }
 
 void OpenColourChooser(Shell& shell, const std::string& colourKey) {
-  OpenWindow(shell, kKindColourSelection, 0, 0, 300, 140, 0, 0, colourKey, "");
+  OpenWindow(shell,
+             {.kind = kKindColourSelection, .width = 300, .height = 140, .content = colourKey});
 }
 
 void OpenFileSelection(Shell& shell, int panel, const std::string& title,
                        FileSelectionPlace place) {
-  OpenWindow(shell, kKindFileManager, place.x, place.y, place.width, place.height,
-             static_cast<float>(panel), 0, "", title);
+  OpenWindow(shell, {.kind = kKindFileManager,
+                     .x = place.x,
+                     .y = place.y,
+                     .width = place.width,
+                     .height = place.height,
+                     .refA = AskerRef(panel),
+                     .title = title});
 }
 
 void ShowPanelMessage(Shell& shell, std::string_view message) {
@@ -92,11 +98,11 @@ void ShowPanelMessage(Shell& shell, std::string_view message) {
 }
 
 PanelDrawing::PanelDrawing(Shell& shell) : shell_(shell) {
-  if (shell_.state.mouseReady == 1) HideCursor(shell_);
+  HideCursorWhenReady(shell_);
 }
 
 PanelDrawing::~PanelDrawing() {
-  if (shell_.state.mouseReady == 1) ShowCursor(shell_);
+  ShowCursorWhenReady(shell_);
 }
 
 }  // namespace verox

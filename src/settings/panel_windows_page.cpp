@@ -12,6 +12,7 @@
 #include "screen/palette.h"
 #include "settings/control_panel.h"
 #include "settings/panel_pages.h"
+#include "settings/panel_rows.h"
 #include "settings/user_settings.h"
 
 namespace verox {
@@ -43,24 +44,80 @@ void WindowsControls(Shell& shell, int window) {
               static_cast<int16_t>(Nearest(st.sys(sysSimpleBackground)))});
 }
 
-void DrawFocusModes(Shell& shell, const PanelPlace& place) {
-  const int mode = shell.state.focusMode;
-  DrawPanelCheckBox(shell, place, 270, 240, mode == static_cast<int>(FocusMode::FollowsMouse),
-                    "Focus follows cursor");
-  DrawPanelCheckBox(shell, place, 270, 220, mode == static_cast<int>(FocusMode::OnClick),
-                    "Focus on click");
+bool IsFocusMode(const Shell& shell, const PanelRow& row) {
+  return shell.state.focusMode == row.value;
+}
+
+bool IsPlex(const Shell& shell) {
+  return shell.state.themeStyle == kThemePlex;
+}
+
+void SetFocusMode(Shell& shell, const PanelPlace& place, const PanelRow& row);
+
+void Save(Shell& shell, const PanelPlace&, const PanelRow&) {
+  SaveConfig(shell);
+  DrawBackground(shell);
+}
+
+constexpr PanelRow kRows[] = {
+    {.kind = PanelRowKind::Text, .x = 260, .y = 355, .label = "Windowframe:"},
+    {.kind = PanelRowKind::Swatch,
+     .x = 270,
+     .y = 330,
+     .label = "inactive",
+     .action = ChooseSwatchColour,
+     .value = 253,
+     .argument = "rc1"},
+    {.kind = PanelRowKind::Swatch,
+     .x = 270,
+     .y = 300,
+     .label = "active",
+     .action = ChooseSwatchColour,
+     .value = 254,
+     .argument = "rc2"},
+    {.kind = PanelRowKind::Swatch,
+     .x = 270,
+     .y = 265,
+     .label = "Windowbackgroundcolor",
+     .action = ChooseSwatchColour,
+     .value = 252,
+     .argument = "wc"},
+    {.kind = PanelRowKind::CheckBox,
+     .x = 270,
+     .y = 240,
+     .label = "Focus follows cursor",
+     .action = SetFocusMode,
+     .checked = IsFocusMode,
+     .value = static_cast<int>(FocusMode::FollowsMouse)},
+    {.kind = PanelRowKind::CheckBox,
+     .x = 270,
+     .y = 220,
+     .label = "Focus on click",
+     .action = SetFocusMode,
+     .checked = IsFocusMode,
+     .value = static_cast<int>(FocusMode::OnClick)},
+    {.kind = PanelRowKind::Text,
+     .x = 280,
+     .y = 155,
+     .label = "Use simple background",
+     .shown = IsPlex},
+    {.kind = PanelRowKind::Button, .x = 270, .y = 130, .label = "Save", .action = Save},
+};
+
+// Both focus boxes are drawn again: the one set now and the one set before.
+void SetFocusMode(Shell& shell, const PanelPlace& place, const PanelRow& row) {
+  shell.state.focusMode = static_cast<int16_t>(row.value);
+  {
+    const PanelDrawing drawing(shell);
+    for (const PanelRow& box : kRows) {
+      if (box.action == SetFocusMode) DrawPanelRow(shell, place, box);
+    }
+  }
+  WaitLeftRelease(shell);
 }
 
 void DrawWindowsPage(Shell& shell, const PanelPlace& place) {
-  DrawPanelText(shell, place, 260, 355, "Windowframe:");
-  DrawPanelSwatch(shell, place, 270, 330, 253, "inactive");
-  DrawPanelSwatch(shell, place, 270, 300, 254, "active");
-  DrawPanelSwatch(shell, place, 270, 265, 252, "Windowbackgroundcolor");
-  DrawFocusModes(shell, place);
-  if (shell.state.themeStyle == kThemePlex) {
-    DrawPanelText(shell, place, 280, 155, "Use simple background");
-  }
-  DrawPanelButton(shell, place, 270, 130, "Save");
+  DrawPanelRows(shell, place, kRows);
 }
 
 // The value of one of the page's controls, or nothing when it is not there.
@@ -97,33 +154,8 @@ void FollowControls(Shell& shell, const PanelPlace& place) {
 }
 
 void WindowsStep(Shell& shell, const PanelPlace& place) {
-  SharedState& st = shell.state;
   FollowControls(shell, place);
-  constexpr struct {
-    int y;
-    const char* key;
-  } kSwatches[] = {{330, "rc1"}, {300, "rc2"}, {265, "wc"}};
-  for (const auto& swatch : kSwatches) {
-    if (PanelSwatchClicked(shell, place, 270, swatch.y)) {
-      OpenColourChooser(shell, swatch.key);
-      return;
-    }
-  }
-  for (const auto& [y, mode] :
-       {std::pair{240, FocusMode::FollowsMouse}, {220, FocusMode::OnClick}}) {
-    if (!PanelCheckBoxClicked(shell, place, 270, y)) continue;
-    st.focusMode = static_cast<int16_t>(mode);
-    {
-      const PanelDrawing drawing(shell);
-      DrawFocusModes(shell, place);
-    }
-    WaitLeftRelease(shell);
-    return;
-  }
-  if (PanelButtonClicked(shell, place, 270, 130)) {
-    SaveConfig(shell);
-    DrawBackground(shell);
-  }
+  ClickPanelRows(shell, place, kRows);
 }
 
 }  // namespace

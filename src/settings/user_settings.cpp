@@ -97,12 +97,12 @@ ConfigFile ConfigFromState(const SharedState& st) {
   c.focus = st.focusMode;
   c.frameStyle = st.themeStyle;
   c.plexColour = st.sys(sysPlexColour);
-  c.value56 = st.sys(56);
+  c.keptWithFrameStyle = st.sys(sysKeptWithFrameStyle);
   c.wallpaper = st.systemStrings[strWallpaper];
   c.wallpaperOn = st.sys(sysWallpaper);
   c.backgroundCached = st.sys(sysBackgroundCacheValid);
-  c.value28 = st.sys(28);
-  c.simpleBackground = st.sys(43);
+  c.keptWithWallpaper = st.sys(sysKeptWithWallpaper);
+  c.simpleBackground = st.sys(sysSimpleBackground);
   return c;
 }
 
@@ -122,12 +122,12 @@ void ApplyConfig(const ConfigFile& c, SharedState& st) {
   st.focusMode = static_cast<int16_t>(c.focus);
   st.themeStyle = static_cast<int16_t>(c.frameStyle);
   st.sys(sysPlexColour) = c.plexColour;
-  st.sys(56) = c.value56;
+  st.sys(sysKeptWithFrameStyle) = c.keptWithFrameStyle;
   st.systemStrings[strWallpaper] = c.wallpaper;
   st.sys(sysWallpaper) = c.wallpaperOn;
   st.sys(sysBackgroundCacheValid) = c.backgroundCached;
-  st.sys(28) = c.value28;
-  st.sys(43) = c.simpleBackground;
+  st.sys(sysKeptWithWallpaper) = c.keptWithWallpaper;
+  st.sys(sysSimpleBackground) = c.simpleBackground;
 }
 
 void ReadUserConfig(Shell& shell) {

@@ -12,9 +12,9 @@ void UpdateClock(Shell& shell) {
   if (t.shown[kSlot] != kOpen || t.kind[kSlot] != kKindDigitalClock) return;
   const std::string now = shell.machine.clock().TimeText();
   if (t.content[kSlot] == now) return;
-  if (st.mouseReady == 1) HideCursor(shell);
+  HideCursorWhenReady(shell);
   DrawTextAt(shell, t.x[kSlot] - 2, t.y[kSlot] + 4, now, kFlatColour, kDefaultTextColour);
-  if (st.mouseReady == 1) ShowCursor(shell);
+  ShowCursorWhenReady(shell);
   t.content[kSlot] = now;
 }
 

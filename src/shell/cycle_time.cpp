@@ -30,9 +30,9 @@ StepEnd MeasureCycleTime(Shell& shell) {
   if (st.sys(sysCycleCount) != kCyclesCounted) {
     st.sys(sysCycleCount) += 1;
   } else {
-    if (st.mouseReady == 1) HideCursor(shell);
+    HideCursorWhenReady(shell);
     DrawTextAt(shell, 10, 3, CycleTimeText(st.sys(sysCycleSum)), 250, 15);
-    if (st.mouseReady == 1) ShowCursor(shell);
+    ShowCursorWhenReady(shell);
     st.sys(sysCycleSum) = 0;
     st.sys(sysCycleCount) = 0;
   }

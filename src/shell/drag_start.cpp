@@ -19,20 +19,19 @@ bool MovedEnough(const SharedState& st) {
 
 StepEnd StartDrag(Shell& shell) {
   SharedState& st = shell.state;
-  if (st.sys(sysPrevClick) != 1 || st.clickState[1] != 1 || !MovedEnough(st)) {
+  if (st.sys(sysPrevClick) != 1 || !st.clickState.left || !MovedEnough(st)) {
     return StepEnd::Next;
   }
   const WindowTable& t = st.windows;
   const int w = st.currentWindow;
   if (st.hotIcon != 0) {
-    const bool inShownFolder =
-        t.kind[w] == kKindFolder && Nearest(t.refA[w]) == st.icons[st.hotIcon].folder;
-    if (inShownFolder || (st.dragState == 0 && w == 0)) {
+    const bool inShownFolder = ShowsFolder(st, w, st.icons[st.hotIcon].folder);
+    if (inShownFolder || (st.dragState == DragPhase::Idle && w == 0)) {
       StartIconDrag(shell, st.hotIcon, DragHold::ButtonHeld);
     }
   }
-  if (st.dragState != 0 || w == 0 || t.shown[w] != kOpen || t.kind[w] == kKindSystemMenu ||
-      t.kind[w] == kKindControlPanel) {
+  if (st.dragState != DragPhase::Idle || w == 0 || t.shown[w] != kOpen ||
+      t.kind[w] == kKindSystemMenu || t.kind[w] == kKindControlPanel) {
     return StepEnd::Next;
   }
   const int top = t.y[w] + t.height[w];

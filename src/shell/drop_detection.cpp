@@ -8,12 +8,12 @@ StepEnd DetectDrop(Shell& shell) {
   if (st.sys(sysDragging) != 1) return StepEnd::Next;
   int16_t left = 0, right = 0, column = 0, row = 0;
   PollMouse(shell, left, right, column, row);
-  if (st.dragState != 1 || left != 0) return StepEnd::Next;
+  if (st.dragState != DragPhase::Dragging || left != 0) return StepEnd::Next;
   const int kind = st.windows.kind[st.currentWindow];
   // An icon can only be dropped where icons lie: the desktop, a folder, a file manager.
   const bool iconTakenHere =
       st.currentWindow == 0 || kind == kKindFolder || kind == kKindFileManager;
-  if (st.dragWindow != 0 || iconTakenHere) st.dragState = 2;
+  if (st.dragWindow != 0 || iconTakenHere) st.dragState = DragPhase::DropPending;
   return StepEnd::Next;
 }
 

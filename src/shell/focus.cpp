@@ -39,8 +39,10 @@ void ChangeTo(Shell& shell, int w) {
 
 void FollowFocus(Shell& shell) {
   SharedState& st = shell.state;
-  const bool iconDragged = st.dragState == 1 && st.dragWindow == 0;
-  if (st.clickState[1] != 1 && st.focusMode != 1 && !iconDragged) return;
+  const bool iconDragged = st.dragState == DragPhase::Dragging && st.dragWindow == 0;
+  if (!st.clickState.left && st.focusMode != static_cast<int16_t>(FocusMode::FollowsMouse) &&
+      !iconDragged)
+    return;
   const int current = st.currentWindow;
   if (Over(st, current)) return;
   const int other = static_cast<int>(st.sys(sysOtherWindow));
@@ -50,7 +52,7 @@ void FollowFocus(Shell& shell) {
   }
   const int found = FrontOtherWindowUnderMouse(st);
   const int kind = st.windows.kind[found];
-  if (st.dragState != 0 && kind != kKindFolder && kind != kKindFileManager) return;
+  if (st.dragState != DragPhase::Idle && kind != kKindFolder && kind != kKindFileManager) return;
   DropTextBoxFocus(shell);
   if (found != 0) {
     ChangeTo(shell, found);

@@ -31,7 +31,7 @@ void CloseMessages(Shell& shell, HeadlessRun& run) {
     const bool error = st.windows.title[w] == "scriptfehler";
     run.messages.emplace_back(error, MessageText(shell, w));
     run.anyError = run.anyError || error;
-    if (error && Floor(st.windows.refA[w]) == run.slot && run.end == HeadlessRun::End::Running) {
+    if (error && TaskOfWindow(st, w) == run.slot && run.end == HeadlessRun::End::Running) {
       run.end = HeadlessRun::End::Error;
     }
     // As its button does: the closing step of its kind acts for its task.
@@ -73,7 +73,7 @@ HeadlessRun RunScriptHeadless(Shell& shell, const std::string& dosPath, uint64_t
   if (run.slot != 0) run.end = HeadlessRun::End::Running;
   CloseMessages(shell, run);
   while (run.slot != 0 && run.cycles < maxCycles && AnyTaskActive(shell)) {
-    st.clickState[1] = st.clickState[2] = 0;
+    st.clickState = {};
     st.lastKey = shell.machine.keyboard().ReadKey();
     RunScheduler(shell);
     CloseMessages(shell, run);

@@ -3,6 +3,7 @@
 #include "screen/text.h"
 #include "screen/text_box.h"
 #include "screen/widgets.h"
+#include "screen/windows.h"
 
 namespace verox {
 namespace {
@@ -14,7 +15,7 @@ constexpr ControlRecord kConfirm{
 
 }  // namespace
 
-void AddInputDialogControls(Shell& shell, int w) {
+void AddInputDialogControls(Shell& shell, int w, const WindowSpec&) {
   SharedState& st = shell.state;
   ControlRecord box = kTextBox;
   box.window = static_cast<int16_t>(w);
@@ -39,6 +40,19 @@ void DrawInputDialog(Shell& shell, int w) {
     DrawButtonFace(shell, x + b.x, y + b.y, b.width, b.height);
     DrawTextAt(shell, x + b.x + (b.width - 16) / 2 - 8, y + b.y + 3, "OK", 0, kNoColour);
   }
+}
+
+void InputDialogHandler(Shell& shell) {
+  SharedState& st = shell.state;
+  const int dialog = st.currentWindow;
+  const int box = FindControl(st, dialog, 1);
+  const int button = FindControl(st, dialog, 2);
+  if (button == 0 || st.controls[button].value != 1) return;
+  // The window that asked may have closed meanwhile; the answer then has nowhere to go.
+  const int asker = OpenAskerOf(st, dialog);
+  if (asker != 0) st.windows.content[asker] = box != 0 ? st.controlText[box] : std::string();
+  CloseWindow(shell, dialog);
+  if (asker != 0) ActivateWindow(shell, asker);
 }
 
 }  // namespace verox

@@ -7,9 +7,9 @@ namespace verox {
 
 StepEnd ReadMouse(Shell& shell) {
   SharedState& st = shell.state;
-  st.sys(sysPrevClick) = st.clickState[1];
-  st.clickState[1] = 0;
-  st.clickState[2] = 0;
+  st.sys(sysPrevClick) = st.clickState.left ? 1 : 0;
+  st.clickState.left = false;
+  st.clickState.right = false;
   st.sys(sysPrevMouseX) = st.mouseX;
   st.sys(sysPrevMouseY) = st.mouseY;
   ReadPointer(shell);

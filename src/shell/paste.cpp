@@ -22,9 +22,7 @@ void PasteIcon(Shell& shell, int icon) {
     DrawWindowContent(shell);
     return;
   }
-  st.sys(sysIconToCopy) = static_cast<float>(icon);
-  CreateIcon(shell, 0);
-  st.sys(sysIconToCopy) = 0;
+  CopyIcon(shell, icon);
 }
 
 }  // namespace
@@ -37,8 +35,7 @@ void Paste(Shell& shell) {
   } else if (clip.starts_with(kFolderPrefix)) {
     // The folder follows the colon (the description counts six characters, which would
     // take the drive letter off "DRDR:C:\...").
-    st.systemStrings[3] = clip.substr(kFolderPrefix.size());
-    CreateFolderLinkIcon(shell);
+    CreateFolderLinkIcon(shell, clip.substr(kFolderPrefix.size()));
   }
 }
 

@@ -13,8 +13,8 @@ constexpr float kIdleSeconds = 60;
 bool Idle(Shell& shell) {
   const SharedState& st = shell.state;
   return st.mouseX == st.sys(sysPrevMouseX) && st.mouseY == st.sys(sysPrevMouseY) &&
-         st.lastKey.empty() && !shell.machine.keyboard().KeyWaiting() && st.clickState[1] == 0 &&
-         st.clickState[2] == 0;
+         st.lastKey.empty() && !shell.machine.keyboard().KeyWaiting() && !st.clickState.left &&
+         !st.clickState.right;
 }
 
 // The saver lasts until the mouse moves, a button goes down or a key comes; that key

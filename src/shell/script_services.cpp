@@ -9,6 +9,7 @@ void FillScriptServices(Shell& shell) {
   shell.services.stepTasks = RunScheduler;
   shell.services.resetTaskFiles = ResetTaskFiles;
   shell.services.endTask = [](Shell& s, int slot) { SetTaskState(s, slot, 0); };
+  shell.services.messageClosed = ScriptMessageClosed;
 }
 
 }  // namespace verox

@@ -18,7 +18,7 @@ namespace {
 using namespace std::string_view_literals;
 
 void CancelDragKey(Shell& shell) {
-  if (shell.state.dragState != 0) CancelDrag(shell);
+  if (shell.state.dragState != DragPhase::Idle) CancelDrag(shell);
 }
 
 void Swallow(Shell&) {}
@@ -40,7 +40,7 @@ int WindowsInUse(const SharedState& st) {
 
 void WindowManager(Shell& shell) {
   SharedState& st = shell.state;
-  OpenWindow(shell, kKindWindowManager, 0, 0, 0, 20 * WindowsInUse(st) + 100, 0, 0, "", "");
+  OpenWindow(shell, {.kind = kKindWindowManager, .height = 20 * WindowsInUse(st) + 100});
   const int w = st.currentWindow;
   PlacePointer(shell, st.windows.x[w] + 50, 480 - (st.windows.y[w] + 50));
   Dispatch(shell);
@@ -48,8 +48,11 @@ void WindowManager(Shell& shell) {
 
 void ScriptManager(Shell& shell) {
   SharedState& st = shell.state;
-  OpenWindow(shell, kKindScriptManager, 0, 0, 400, Nearest(20 * st.sys(sysTaskCount) + 100),
-             st.hotIcon, 0, "", "");
+  // The hot icon's number is the task it shows chosen at first.
+  OpenWindow(shell, {.kind = kKindScriptManager,
+                     .width = 400,
+                     .height = Nearest(20 * st.sys(sysTaskCount) + 100),
+                     .refA = TaskRef(st.hotIcon)});
 }
 
 void NewLink(Shell& shell) {
@@ -73,7 +76,7 @@ void Copy(Shell& shell) {
 
 void Properties(Shell& shell) {
   if (shell.state.hotIcon != 0) {
-    OpenWindow(shell, kKindIconProperties, 0, 0, 0, 0, shell.state.hotIcon, 0, "", "");
+    OpenWindow(shell, {.kind = kKindIconProperties, .refA = IconRef(shell.state.hotIcon)});
   }
 }
 
@@ -89,7 +92,6 @@ void StartHotIcon(Shell& shell) {
 }
 
 void NewFolder(Shell& shell) {
-  shell.state.systemStrings[3] = kFolderTarget;
   CreateIcon(shell, 1);
 }
 
@@ -97,11 +99,11 @@ void ControlPanel(Shell& shell) {
   for (int w = 1; w <= kWindowSlots; ++w) {
     if (shell.state.windows.kind[w] == kKindControlPanel) return;
   }
-  OpenWindow(shell, kKindControlPanel, 100, 100, 400, 300, 0, 0, "", "");
+  OpenWindow(shell, {.kind = kKindControlPanel, .x = 100, .y = 100, .width = 400, .height = 300});
 }
 
 void ColourSelection(Shell& shell) {
-  OpenWindow(shell, kKindColourSelection, 0, 0, 300, 140, 0, 0, "", "");
+  OpenWindow(shell, {.kind = kKindColourSelection, .width = 300, .height = 140});
 }
 
 template <int N>

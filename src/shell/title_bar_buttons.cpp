@@ -1,23 +1,17 @@
-// The buttons in the title bars, where each frame style draws them (window_frame.h):
-//   VEROX DC and Simple: close, move and minimise at the right end, 20 pixels apart;
-//   MacOS X: close, minimise and move at the left end, 16 pixels apart;
-//   Plex: close at the right end of the title strip, minimise at its left end, both
-//   highlighted while the pointer is over them in the current window.
+// The buttons in the title bars, where the frame style lays them out (frame_style.h): a
+// click inside a button's box closes, minimises or moves the front-most window under the
+// pointer; in the Plex style the buttons of the current window also light up while the
+// pointer is over them.
 
 #include "desktop/drag_start.h"
 #include "screen/background.h"
-#include "screen/cursor.h"
 #include "screen/mouse.h"
-#include "screen/palette.h"
 #include "screen/window_frame.h"
 #include "screen/windows.h"
 #include "shell/per_cycle_events.h"
 
 namespace verox {
 namespace {
-
-constexpr int kHoverColour = 42;
-constexpr int kMarkColour = 15;
 
 bool Within(int value, int low, int high) {
   return value >= low && value <= high;
@@ -39,8 +33,9 @@ int FrontWindowUnderMouse(const SharedState& st) {
   return 0;
 }
 
-bool Clicked(const SharedState& st) {
-  return st.clickState[1] == 1;
+// The system value that says a lit button is lit.
+SystemValue LitValue(TitleButton button) {
+  return button == TitleButton::Close ? sysHoverClose : sysHoverOther;
 }
 
 void Minimise(Shell& shell, int w) {
@@ -53,105 +48,46 @@ void Minimise(Shell& shell, int w) {
 
 bool Movable(const SharedState& st, int w) {
   const int kind = st.windows.kind[w];
-  return st.dragState == 0 && kind != kKindSystemMenu && kind != kKindControlPanel;
+  return st.dragState == DragPhase::Idle && kind != kKindSystemMenu && kind != kKindControlPanel;
 }
 
-void MoveByButton(Shell& shell, int w, int offsetX) {
-  if (!Movable(shell.state, w)) return;
-  StartWindowDrag(shell, w, DragHold::ButtonHeld, offsetX);
-  WaitLeftRelease(shell);
-}
-
-void RightButtons(Shell& shell, int w) {
-  const SharedState& st = shell.state;
-  const WindowTable& t = st.windows;
-  if (!Clicked(st) || st.mouseY < t.y[w] + t.height[w] - 10) return;
-  const int right = t.x[w] + t.width[w];
-  if (Within(st.mouseX, right - 10, right)) {
-    CloseWindow(shell, w);
-  } else if (Within(st.mouseX, right - 30, right - 20)) {
-    MoveByButton(shell, w, right - st.mouseX);
-  } else if (Within(st.mouseX, right - 50, right - 40)) {
-    Minimise(shell, w);
+void Press(Shell& shell, int w, TitleButton button) {
+  const FrameStyle& style = CurrentFrameStyle(shell);
+  switch (button) {
+    case TitleButton::Close:
+      CloseWindow(shell, w);
+      break;
+    case TitleButton::Minimise:
+      Minimise(shell, w);
+      break;
+    case TitleButton::Move:
+      if (!Movable(shell.state, w)) break;
+      StartWindowDrag(shell, w, DragHold::ButtonHeld,
+                      style.moveOffset(RectOfWindow(shell, w), shell.state.mouseX));
+      if (!style.waitsAfterPress) WaitLeftRelease(shell);
+      break;
   }
+  if (style.waitsAfterPress) WaitLeftRelease(shell);
 }
 
-void LeftButtons(Shell& shell, int w) {
-  const SharedState& st = shell.state;
-  const WindowTable& t = st.windows;
-  const int top = t.y[w] + t.height[w];
-  if (!Clicked(st) || !Within(st.mouseY, top - 11, top + 5)) return;
-  const int k = (st.mouseX - t.x[w]) / 16;
-  if (st.mouseX < t.x[w] || k > 2) return;
-  if (k == 0) {
-    CloseWindow(shell, w);
-  } else if (k == 1) {
-    Minimise(shell, w);
-  } else if (Movable(st, w)) {
-    StartWindowDrag(shell, w, DragHold::ButtonHeld, t.width[w] - 32);
-  }
-  WaitLeftRelease(shell);
-}
-
-// Plex: the two marks of the title strip, highlighted under the pointer.
-struct PlexButton {
-  int slot;  // system value 87 or 88
-  bool (*over)(const SharedState&, int w);
-  void (*draw)(Shell&, int w, int colour);
-  void (*press)(Shell&, int w);
-};
-
-bool OverClose(const SharedState& st, int w) {
-  const WindowTable& t = st.windows;
-  const int right = t.x[w] + t.width[w];
-  const int top = t.y[w] + t.height[w];
-  return Within(st.mouseX, right - 26, right - 12) && Within(st.mouseY, top - 3, top + 10);
-}
-
-bool OverMinimise(const SharedState& st, int w) {
-  const WindowTable& t = st.windows;
-  const int top = t.y[w] + t.height[w];
-  return Within(st.mouseX, t.x[w] + 9, t.x[w] + 25) && Within(st.mouseY, top - 5, top + 15);
-}
-
-constexpr PlexButton kPlexButtons[] = {
-    {sysHoverClose, OverClose, DrawPlexCloseMark, CloseWindow},
-    {sysHoverOther, OverMinimise, DrawPlexMinimiseMark, Minimise},
-};
-
-void DrawMark(Shell& shell, const PlexButton& button, int w, int colour) {
-  if (shell.state.mouseReady == 1) HideCursor(shell);
-  button.draw(shell, w, colour);
-  if (shell.state.mouseReady == 1) ShowCursor(shell);
-}
-
-// The highlight belongs to the current window; a mark lit there goes out when the
+// The lit buttons belong to the current window; a button lit there goes out when the
 // pointer leaves it, whichever window the pointer is over now.
-void PlexHover(Shell& shell, int under) {
+void LightUnderPointer(Shell& shell, int under) {
   SharedState& st = shell.state;
   const int current = st.currentWindow;
-  for (const PlexButton& button : kPlexButtons) {
-    const bool over = under != 0 && under == current && button.over(st, current);
-    float& lit = st.sys(button.slot);
+  const TitleButtons buttons = TitleButtonsOf(shell, current);
+  for (std::size_t k = 0; k < buttons.size(); ++k) {
+    const TitleButtonBox& box = buttons[k];
+    const bool over = under != 0 && under == current && box.Contains(st.mouseX, st.mouseY);
+    float& lit = st.sys(LitValue(box.button));
     if (over && lit != 1) {
-      DrawMark(shell, button, current, kHoverColour);
+      DrawTitleButton(shell, current, box, static_cast<int>(k), true);
       lit = 1;
     } else if (!over && lit == 1) {
       if (current != 0 && st.windows.kind[current] != kKindFree) {
-        DrawMark(shell, button, current, kMarkColour);
+        DrawTitleButton(shell, current, box, static_cast<int>(k), false);
       }
       lit = 0;
-    }
-  }
-}
-
-void PlexButtons(Shell& shell, int w) {
-  if (!Clicked(shell.state)) return;
-  for (const PlexButton& button : kPlexButtons) {
-    if (button.over(shell.state, w)) {
-      shell.state.sys(button.slot) = 0;
-      button.press(shell, w);
-      return;
     }
   }
 }
@@ -159,21 +95,16 @@ void PlexButtons(Shell& shell, int w) {
 }  // namespace
 
 void HandleTitleBarButtons(Shell& shell) {
-  const int w = FrontWindowUnderMouse(shell.state);
-  switch (shell.state.themeStyle) {
-    case kThemePlex:
-      PlexHover(shell, w);
-      if (w != 0) PlexButtons(shell, w);
-      break;
-    case kThemeVeroxDc:
-    case kThemeSimple:
-      if (w != 0) RightButtons(shell, w);
-      break;
-    case kThemeMacOsX:
-      if (w != 0) LeftButtons(shell, w);
-      break;
-    default:
-      break;
+  SharedState& st = shell.state;
+  const FrameStyle& style = CurrentFrameStyle(shell);
+  const int w = FrontWindowUnderMouse(st);
+  if (style.litUnderPointer) LightUnderPointer(shell, w);
+  if (w == 0 || !st.clickState.left) return;
+  for (const TitleButtonBox& box : TitleButtonsOf(shell, w)) {
+    if (!box.Contains(st.mouseX, st.mouseY)) continue;
+    if (style.litUnderPointer) st.sys(LitValue(box.button)) = 0;
+    Press(shell, w, box.button);
+    return;
   }
 }
 

@@ -23,9 +23,9 @@ void ToggleMinimisedList(Shell& shell) {
   if (open == 0) {
     DrawBackground(shell);
   } else {
-    if (st.mouseReady == 1) HideCursor(shell);
+    HideCursorWhenReady(shell);
     DrawMinimisedList(shell);
-    if (st.mouseReady == 1) ShowCursor(shell);
+    ShowCursorWhenReady(shell);
   }
   WaitLeftRelease(shell);
 }
@@ -43,12 +43,12 @@ void Restore(Shell& shell, int w) {
 
 void HandleTopRightCorner(Shell& shell) {
   SharedState& st = shell.state;
-  if (st.clickState[1] != 1 || st.currentWindow != 0) return;
+  if (!st.clickState.left || st.currentWindow != 0) return;
   const int x = st.mouseX;
   const int y = st.mouseY;
   if (x >= 630 && y >= 470) {
     WaitLeftRelease(shell);
-    OpenWindow(shell, kKindSystemMenu, 0, 0, 0, 0, 0, 0, "", "");
+    OpenWindow(shell, {.kind = kKindSystemMenu});
   } else if (x >= 630 && y >= 430 && y <= 440) {
     ToggleMinimisedList(shell);
   } else if (x >= 500 && x <= 640 && y <= 430 && st.sys(sysMinimisedList) == 1) {

@@ -1,8 +1,9 @@
 #pragma once
-// The entries of the window-kinds table (core/window_kinds.h) for the kinds the shell has
-// today: their frame titles and minimised titles, the input dialog, and the kinds of the
-// subsystems (the desktop's menus and folder windows, the script windows, the message
-// windows, the system menu and the DOS windows).
+// The window-kinds table (core/window_kinds.h) as the shell starts with it: the entries
+// each subsystem declares for the kinds it owns (the desktop's menus, folder windows and
+// file manager; the settings' control panel and colour chooser; the script windows and
+// the Script-Manager; the message windows, dialogs and DOS windows), and the shell's own
+// two, the input dialog and the digital clock.
 
 #include "core/shell.h"
 

@@ -141,7 +141,15 @@ ReplyOutcome ActOnReply(Shell& shell, int w) {
     file.Close();
     PlacePointer(shell, 200, 200);
     LeaveCompatibilityScreen(shell);
-    OpenWindow(shell, kKindFileManager, 160, 160, 435, 300, static_cast<float>(w), 0, "", folder);
+    // Its title names the folder as well, as such a window has always kept it.
+    OpenWindow(shell, {.kind = kKindFileManager,
+                       .x = 160,
+                       .y = 160,
+                       .width = 435,
+                       .height = 300,
+                       .refA = AskerRef(w),
+                       .title = folder,
+                       .startFolder = folder});
     return ReplyOutcome::Left;
   }
   if (Is(key, kSize)) {
@@ -159,7 +167,7 @@ ReplyOutcome ActOnReply(Shell& shell, int w) {
       st.currentWindow = 0;
     }
     LeaveCompatibilityScreen(shell);
-    OpenWindow(shell, kKindMessage, 160, 160, 300, 160, 0, 0, text, "");
+    OpenWindow(shell, MessageSpec(text));
     return ReplyOutcome::Left;
   }
   if (Is(key, kValue)) {
@@ -171,7 +179,11 @@ ReplyOutcome ActOnReply(Shell& shell, int w) {
     DrawPicture(shell, w, file);
   } else if (Is(key, kNewWindow)) {
     const std::string command = PathArgument(file);
-    OpenWindow(shell, kKindDosWindow, 0, 0, 300, 200, st.selectedIcon, 0, command, "");
+    OpenWindow(shell, {.kind = kKindDosWindow,
+                       .width = 300,
+                       .height = 200,
+                       .refA = IconRef(st.selectedIcon),
+                       .content = command});
   } else if (Is(key, kNewCommand)) {
     st.windows.content[w] = PathArgument(file);
   }

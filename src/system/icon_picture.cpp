@@ -42,14 +42,6 @@ bool SamePath(const std::string& a, const std::string& b) {
   return UpperCase(a) == UpperCase(b);
 }
 
-std::string FileNameOf(const std::string& path) {
-  return path.substr(path.find_last_of('\\') + 1);
-}
-
-int IconOf(const Shell& shell, int window) {
-  return Nearest(shell.state.windows.refA[window]);
-}
-
 int FirstShown(const Shell& shell, int window) {
   return std::max(0, Nearest(shell.state.windows.refB[window]));
 }
@@ -94,7 +86,7 @@ void TakeChosenPicture(Shell& shell, int window) {
     ShowMessageWindow(shell, 160, 160, 200, 100, "Not a PG2 picture!;The picture stays.");
     return;
   }
-  const int icon = IconOf(shell, window);
+  const int icon = IconOfWindow(shell.state, window);
   st.icons[icon].image = picture;
   shell.services.saveIcon(shell, icon);
   BackToProperties(shell, window);
@@ -150,12 +142,12 @@ std::vector<std::string> IconPictures(const Shell& shell) {
 
 void OpenIconPicture(Shell& shell, int window) {
   SharedState& st = shell.state;
-  st.windows.title[window] = st.icons[IconOf(shell, window)].image.Trimmed();
+  st.windows.title[window] = st.icons[IconOfWindow(shell.state, window)].image.Trimmed();
   st.windows.refB[window] = 0;
   ChangeWindowKind(shell, window, kKindIconPicture);
 }
 
-void CreateIconPictureControls(Shell& shell, int window) {
+void CreateIconPictureControls(Shell& shell, int window, const WindowSpec&) {
   const bool scrolled = IconPictures(shell).size() > static_cast<std::size_t>(kPicturesShown);
   for (const auto& button : kButtons) {
     if (!scrolled && (button.order == kBack || button.order == kOn)) continue;
@@ -196,12 +188,12 @@ void IconPictureSelection(Shell& shell) {
   SharedState& st = shell.state;
   if (st.sys(sysImageDraw) != 0) return;
   const int window = st.currentWindow;
-  const int icon = IconOf(shell, window);
+  const int icon = IconOfWindow(shell.state, window);
   if (st.icons[icon].IsRemoved()) {
     CloseWindow(shell, window);
     return;
   }
-  if (HandleButtons(shell, window) || st.clickState[1] != 1) return;
+  if (HandleButtons(shell, window) || !st.clickState.left) return;
   const std::vector<std::string> pictures = IconPictures(shell);
   const int picture = PictureAt(shell, window, static_cast<int>(pictures.size()));
   if (picture < 0) return;

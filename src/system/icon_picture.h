@@ -31,7 +31,7 @@ std::vector<std::string> IconPictures(const Shell& shell);
 // Turns properties window w into the picture selection of its icon.
 void OpenIconPicture(Shell& shell, int window);
 
-void CreateIconPictureControls(Shell& shell, int window);
+void CreateIconPictureControls(Shell& shell, int window, const WindowSpec& spec);
 void DrawIconPictureContent(Shell& shell, int window);
 
 // One step of the current picture selection.

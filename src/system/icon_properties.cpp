@@ -25,10 +25,6 @@ constexpr int kGraphicsX = 20;
 constexpr int kTextX = 150;
 constexpr int kModeY = 160;
 
-int IconOf(const Shell& shell, int window) {
-  return Nearest(shell.state.windows.refA[window]);
-}
-
 bool IsFolderIcon(const Shell& shell, int icon) {
   return shell.state.iconTarget[icon] == kFolderTarget;
 }
@@ -48,7 +44,7 @@ void DrawRadio(Shell& shell, int x, int y, bool chosen, std::string_view label) 
 }
 
 bool ClickIn(const SharedState& st, int x1, int y1, int x2, int y2) {
-  return st.clickState[1] == 1 && st.mouseX >= x1 && st.mouseX <= x2 && st.mouseY >= y1 &&
+  return st.clickState.left && st.mouseX >= x1 && st.mouseX <= x2 && st.mouseY >= y1 &&
          st.mouseY <= y2;
 }
 
@@ -95,8 +91,11 @@ void ActOnButton(Shell& shell, int window, int icon, int order) {
   switch (order) {
     case kTargetButton:
       if (!IsFolderIcon(shell, icon)) {
-        OpenWindow(shell, kKindFileManager, 0, 0, 435, 300, static_cast<float>(window), 0, "",
-                   "EXE");
+        OpenWindow(shell, {.kind = kKindFileManager,
+                           .width = 435,
+                           .height = 300,
+                           .refA = AskerRef(window),
+                           .title = "EXE"});
       }
       break;
     case kPictureButton:
@@ -139,12 +138,12 @@ void HandleStartMode(Shell& shell, int window, int icon) {
 
 }  // namespace
 
-void CreateIconPropertiesControls(Shell& shell, int window) {
+void CreateIconPropertiesControls(Shell& shell, int window, const WindowSpec&) {
   SharedState& st = shell.state;
   const auto w = static_cast<int16_t>(window);
   const int box = AddControl(st, {kControlTextBox, 59, 120, 150, 20, w, kLabelBox, 0});
   if (box != 0) {
-    st.controlText[box] = st.icons[IconOf(shell, window)].label.Trimmed();
+    st.controlText[box] = st.icons[IconOfWindow(shell.state, window)].label.Trimmed();
     st.focusControl = static_cast<int16_t>(box);  // ready for a new label
   }
   for (const auto& [order, y] :
@@ -158,7 +157,7 @@ void DrawIconPropertiesContent(Shell& shell, int window) {
   SharedState& st = shell.state;
   const int x = st.windows.x[window];
   const int y = st.windows.y[window];
-  const int icon = IconOf(shell, window);
+  const int icon = IconOfWindow(shell.state, window);
   ShortenPath(shell, st.iconTarget[icon], kShownTarget);
   DrawTextAt(shell, x + 47, y + 49, st.textOut, kDefaultTextColour, kNoColour);
   DrawTextAt(shell, x + 47, y + 84, "Symbol", kDefaultTextColour, kNoColour);
@@ -180,7 +179,7 @@ void IconProperties(Shell& shell) {
   SharedState& st = shell.state;
   if (st.sys(sysImageDraw) != 0) return;
   const int window = st.currentWindow;
-  const int icon = IconOf(shell, window);
+  const int icon = IconOfWindow(shell.state, window);
   // An icon deleted meanwhile is not brought back by saving it.
   if (st.icons[icon].IsRemoved()) {
     CloseWindow(shell, window);

@@ -18,7 +18,7 @@
 namespace verox {
 
 // The controls of a new properties window, its label in the text box, which has the focus.
-void CreateIconPropertiesControls(Shell& shell, int window);
+void CreateIconPropertiesControls(Shell& shell, int window, const WindowSpec& spec);
 
 void DrawIconPropertiesContent(Shell& shell, int window);
 

@@ -63,7 +63,7 @@ void MessageWindowHandler(Shell& shell) {
   SharedState& st = shell.state;
   const int w = st.currentWindow;
   const WindowTable& t = st.windows;
-  if (st.clickState[1] != 1) return;
+  if (!st.clickState.left) return;
   const int buttonX = t.x[w] + MessageButtonX(shell, w);
   const int buttonY = t.y[w] + kMessageButtonY;
   if (st.mouseY < buttonY || st.mouseY > buttonY + kMessageButtonHeight) return;

@@ -26,7 +26,8 @@ struct Scene {
   std::array<float, kSystemValueSlots> values{};
   std::array<std::string, 6> strings;
   WindowTable windows;
-  int16_t currentWindow = 0, dragState = 0, dragWindow = 0, themeStyle = 0;
+  int16_t currentWindow = 0, dragWindow = 0, themeStyle = 0;
+  DragPhase dragState = DragPhase::Idle;
   std::array<std::array<int16_t, 4>, 6> palette{};
   int16_t selectedIcon = 0, hotIcon = 0, openFolder = 0, iconCount = 0, mouseReady = 0;
   std::string textOut;
@@ -195,7 +196,7 @@ void ReadRest(SceneLines& in, Scene& s, bool withTasks) {
   in.Next();
   s.currentWindow = in.Int(0, kWindowSlots);
   in.Next();
-  s.dragState = in.Int(0, 2);
+  s.dragState = static_cast<DragPhase>(in.Int(0, 2));
   s.dragWindow = in.Int(0, kWindowSlots);
   s.themeStyle = in.Int(1, 8);
   for (int row = 1; row <= 5; ++row) {
@@ -232,8 +233,10 @@ void Apply(Shell& shell, Scene& s, bool withTasks) {
   st.userFolder = std::move(s.userFolder);
   st.mouseX = s.mouseX;
   st.mouseY = s.mouseY;
-  for (int slot = 1; slot <= 100; ++slot) st.sys(slot) = s.values[slot];
-  for (int slot = 1; slot <= 5; ++slot) st.systemStrings[slot] = std::move(s.strings[slot]);
+  for (int slot = 1; slot <= 100; ++slot) st.systemValues.AtNumber(slot) = s.values[slot];
+  for (int slot = 1; slot <= 5; ++slot) {
+    st.systemStrings.AtNumber(slot) = std::move(s.strings[slot]);
+  }
   st.windows = std::move(s.windows);
   st.currentWindow = s.currentWindow;
   st.dragState = s.dragState;
@@ -244,7 +247,7 @@ void Apply(Shell& shell, Scene& s, bool withTasks) {
   st.hotIcon = s.hotIcon;
   st.openFolder = s.openFolder;
   st.iconCount = s.iconCount;
-  st.mouseReady = s.mouseReady;
+  st.mouseReady = s.mouseReady == 1;
   st.textOut = std::move(s.textOut);
   st.focusControl = s.focusControl;
   st.controls = s.controls;

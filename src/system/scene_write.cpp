@@ -50,12 +50,12 @@ std::string SceneFileText(Shell& shell, int n) {
     if (empty) {
       out.Line("0");
     } else {
-      out.Numbers({st.sys(slot)});
+      out.Numbers({st.systemValues.AtNumber(slot)});
     }
   }
   out.Line(std::string(25, '-'));
   for (int slot = 1; slot <= 5; ++slot) {
-    std::string& text = st.systemStrings[slot];
+    std::string& text = st.systemStrings.AtNumber(slot);
     if (empty) {
       out.Line("");
       continue;
@@ -88,7 +88,7 @@ std::string SceneFileText(Shell& shell, int n) {
   out.Numbers({static_cast<float>(st.selectedIcon), static_cast<float>(st.hotIcon),
                static_cast<float>(st.openFolder)});
   out.Numbers({static_cast<float>(st.iconCount)});
-  out.Numbers({static_cast<float>(st.mouseReady)});
+  out.Numbers({st.mouseReady ? 1.0f : 0.0f});
   out.Numbers({0});
   out.Line(SceneItem(st.textOut));
   out.Numbers({static_cast<float>(st.focusControl)});

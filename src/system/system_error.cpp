@@ -113,7 +113,7 @@ void ShowBoxOnce(Shell& shell, int number) {
   SharedState& st = shell.state;
   bool mouseAnswered = false;
   bool mouseLost = false;
-  if (st.mouseReady == 1) {
+  if (st.mouseReady) {
     int16_t ax = 0, bx = 0, cx = 0, dx = 0;
     MouseCall(shell, ax, bx, cx, dx);
     mouseAnswered = ax == -1;
@@ -182,7 +182,13 @@ void ShowErrorBox(Shell& shell, int number) {
 }
 
 void OpenErrorWindow(Shell& shell, int number) {
-  OpenWindow(shell, kKindMessage, 160, 160, 400, 200, 0, 0, ErrorWindowContent(number), "Fehler");
+  OpenWindow(shell, {.kind = kKindMessage,
+                     .x = 160,
+                     .y = 160,
+                     .width = 400,
+                     .height = 200,
+                     .content = ErrorWindowContent(number),
+                     .title = "Fehler"});
   shell.state.sys(sysErrorTextMode) = 1;
   MessageWindowHandler(shell);
 }

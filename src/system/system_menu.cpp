@@ -49,7 +49,7 @@ void OpenControlPanel(Shell& shell, int menu) {
   for (int w = 1; w <= kWindowSlots; ++w) {
     if (st.windows.kind[w] == kKindControlPanel) return;
   }
-  OpenWindow(shell, kKindControlPanel, 100, 100, 400, 300, 0, 0, "", "");
+  OpenWindow(shell, {.kind = kKindControlPanel, .x = 100, .y = 100, .width = 400, .height = 300});
 }
 
 // Every task whose state names this terminal (its second digit) ends; then the log-off.
@@ -66,11 +66,11 @@ void OpenWebPage(Shell& shell) {
   const int status = shell.machine.comspec().Run(kWebPageCommand);
   ShowCursor(shell);
   if (status != 0) {
-    OpenWindow(shell, kKindMessage, 160, 160, 300, 160, 0, 0, kWebPageMissing, "");
+    OpenWindow(shell, MessageSpec(kWebPageMissing));
   }
 }
 
-void StartQuick(Shell& shell, int menu, int slot) {
+void StartQuick(Shell& shell, int menu, SystemString slot) {
   const std::string command = shell.state.systemStrings[slot];
   CloseWindow(shell, menu);
   if (!command.empty()) shell.services.launchTask(shell, command);
@@ -103,7 +103,7 @@ void SystemMenu(Shell& shell) {
     RunMenuCommand(shell, command);
     return;
   }
-  if (st.clickState[1] != 1) return;
+  if (!st.clickState.left) return;
   for (int entry = kControls; entry <= kQuit; ++entry) {
     if (!Hit(st, kButtonX, kEntryY[entry])) continue;
     Press(shell, kButtonX, kEntryY[entry]);
@@ -118,8 +118,13 @@ void SystemMenu(Shell& shell) {
         OpenWebPage(shell);
         break;
       case kExecute:
-        OpenWindow(shell, kKindInputDialog, 100, 200, 480, 40, static_cast<float>(menu), 0, "Run",
-                   "");
+        OpenWindow(shell, {.kind = kKindInputDialog,
+                           .x = 100,
+                           .y = 200,
+                           .width = 480,
+                           .height = 40,
+                           .refA = AskerRef(menu),
+                           .content = "Run"});
         break;
       default:
         QuitDialog(shell);

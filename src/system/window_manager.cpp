@@ -145,7 +145,7 @@ void WindowManager(Shell& shell) {
   SharedState& st = shell.state;
   const int manager = st.currentWindow;
   FollowWindowCount(shell, manager);
-  if (st.clickState[1] != 1) return;
+  if (!st.clickState.left) return;
   const int x = st.windows.x[manager];
   if (Inside(st.mouseX, x + kRowX, x + st.windows.width[manager])) ChooseRow(shell, manager);
   if (st.windows.refA[manager] != 0 && OnButton(st, manager, kCloseX)) {

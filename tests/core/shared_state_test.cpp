@@ -58,14 +58,14 @@ TEST(SharedState, IndicesOutsideATableAreError9) {
   EXPECT_EQ(ErrorNumberOf([&] { state.icons[12]; }), 0);
   EXPECT_EQ(ErrorNumberOf([&] { state.icons[13]; }), 9);
   EXPECT_EQ(ErrorNumberOf([&] { state.windows.kind[17]; }), 9);
-  EXPECT_EQ(ErrorNumberOf([&] { state.systemValues[101]; }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { state.systemValues.AtNumber(101); }), 9);
   EXPECT_EQ(ErrorNumberOf([&] { state.controls[-1]; }), 9);
 }
 
 TEST(SharedState, ANewLoginStartsFromEmptyTables) {
   SharedState state;
   state.sys(sysLogOff) = 1;
-  state.systemStrings[9] = "wall.pg2";
+  state.systemStrings[strWallpaper] = "wall.pg2";
   state.windows.kind[3] = kKindFolder;
   state.windows.shown[3] = kOpen;
   state.selectedIcon = 2;
@@ -73,7 +73,7 @@ TEST(SharedState, ANewLoginStartsFromEmptyTables) {
   RecreateUserTables(state, 5);
   ClearWindowsAndControls(state);
   EXPECT_EQ(state.sys(sysLogOff), 0);
-  EXPECT_EQ(state.systemStrings[9], "");
+  EXPECT_EQ(state.systemStrings[strWallpaper], "");
   EXPECT_EQ(state.icons.size(), 16u);
   EXPECT_EQ(state.windows.kind[3], 0);
   EXPECT_EQ(state.windows.shown[3], 0);

@@ -19,7 +19,11 @@ constexpr int kBlankKind = 4;
 class ControlsTest : public testing::DesktopTest {
  protected:
   ControlsTest() {
-    OpenWindow(shell, kBlankKind, 100, 100, 300, 200, 0, 0, "", "");
+    OpenWindow(shell, {.kind = static_cast<int16_t>(kBlankKind),
+                       .x = 100,
+                       .y = 100,
+                       .width = 300,
+                       .height = 200});
     w = static_cast<int16_t>(st().sys(sysLastWindow));
     first = AddControl(st(), {kControlTextBox, 10, 160, 120, 20, w, 1, 0});
     second = AddControl(st(), {kControlTextBox, 10, 130, 120, 20, w, 2, 0});
@@ -98,7 +102,7 @@ TEST_F(ControlsTest, AButtonIsPressedAndAListChoosesAFile) {
 }
 
 TEST_F(ControlsTest, NothingIsClickedWhileSomethingIsDragged) {
-  st().dragState = 1;
+  st().dragState = DragPhase::Dragging;
   st().dragIcon = 6;
   st().currentWindow = w;
   Play("move 115 165\ncycles 1\npress left\ncycles 2\nrelease left\ncycles 2\n", 0);

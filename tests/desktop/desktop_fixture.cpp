@@ -45,7 +45,12 @@ void DesktopTest::SetIcon(int n, const IconFileRecord& icon) {
 }
 
 int DesktopTest::OpenWindowAt(int kind, int x, int y, float refA, int width, int height) {
-  OpenWindow(shell, kind, x, y, width, height, refA, 0, "", "");
+  OpenWindow(shell, {.kind = static_cast<int16_t>(kind),
+                     .x = x,
+                     .y = y,
+                     .width = width,
+                     .height = height,
+                     .refA = {static_cast<float>(refA)}});
   if (kind == kKindFolder) shell.state.openFolder = static_cast<int16_t>(refA);
   return static_cast<int>(shell.state.sys(sysLastWindow));
 }

@@ -12,8 +12,8 @@ class DoubleClick : public testing::ShellTest {
   DoubleClick() { RecreateUserTables(shell.state, 2); }
   // One cycle of the timing: the button down or up, as it was in the cycle before.
   void Cycle(bool down) {
-    shell.state.sys(sysPrevClick) = shell.state.clickState[1];
-    shell.state.clickState[1] = down ? 1 : 0;
+    shell.state.sys(sysPrevClick) = shell.state.clickState.left ? 1 : 0;
+    shell.state.clickState.left = down;
     TimeDoubleClick(shell);
     machine.clock().Tick();  // 1 ms
   }
@@ -22,7 +22,7 @@ class DoubleClick : public testing::ShellTest {
     for (int i = 0; i < 3; ++i) Cycle(true);
     for (int i = 0; i < gapMs - 3; ++i) Cycle(false);
   }
-  bool Pending() const { return shell.state.sys(sysClickTiming + 1) == 1; }
+  bool Pending() const { return shell.state.sys(sysDoubleClick) == 1; }
 };
 
 TEST_F(DoubleClick, TwoPressesWithinTheIntervalMakeOne) {
@@ -30,7 +30,7 @@ TEST_F(DoubleClick, TwoPressesWithinTheIntervalMakeOne) {
   EXPECT_FALSE(Pending());
   Cycle(true);
   EXPECT_TRUE(Pending());
-  EXPECT_EQ(shell.state.sys(sysClickTiming), 0);  // no first press left over
+  EXPECT_EQ(shell.state.sys(sysFirstClick), 0);  // no first press left over
 }
 
 TEST_F(DoubleClick, ALateSecondPressIsANewFirstPress) {
@@ -45,7 +45,7 @@ TEST_F(DoubleClick, ALateSecondPressIsANewFirstPress) {
 TEST_F(DoubleClick, HoldingTheButtonIsOnePress) {
   for (int i = 0; i < 50; ++i) Cycle(true);
   EXPECT_FALSE(Pending());
-  EXPECT_EQ(shell.state.sys(sysClickTiming), 1);
+  EXPECT_EQ(shell.state.sys(sysFirstClick), 1);
 }
 
 TEST_F(DoubleClick, APendingDoubleClickOpensOnlyTheHighlightedIcon) {
@@ -57,13 +57,13 @@ TEST_F(DoubleClick, APendingDoubleClickOpensOnlyTheHighlightedIcon) {
   };
   st.iconTarget[1] = "C:\\VEROX\\SCRIPTS\\UHR.GSL";
   st.iconTarget[2] = "C:\\VEROX\\SCRIPTS\\FARBEN.GSL";
-  st.sys(sysClickTiming + 1) = 1;
+  st.sys(sysDoubleClick) = 1;
   st.hotIcon = 1;
   st.selectedIcon = 2;  // the second press met another icon
   OpenOnDoubleClick(shell);
   EXPECT_EQ(launched, "");
-  EXPECT_EQ(st.sys(sysClickTiming + 1), 0);  // spent all the same
-  st.sys(sysClickTiming + 1) = 1;
+  EXPECT_EQ(st.sys(sysDoubleClick), 0);  // spent all the same
+  st.sys(sysDoubleClick) = 1;
   st.selectedIcon = 1;
   OpenOnDoubleClick(shell);
   EXPECT_EQ(launched, "C:\\VEROX\\SCRIPTS\\UHR.GSL");

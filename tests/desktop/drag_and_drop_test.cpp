@@ -55,7 +55,7 @@ class DragAndDropTest : public testing::DesktopTest {
 
 TEST_F(DragAndDropTest, TheIconSquareIsDashedAndFollowsThePointer) {
   Play(DragScript(60, 310, 200, 250) + "cycles 2", 0);
-  ASSERT_EQ(st().dragState, 1);
+  ASSERT_EQ(st().dragState, DragPhase::Dragging);
   EXPECT_EQ(st().dragIcon, 5);
   // The square's corner is the pointer: (176, 226) to (200, 250).
   const int dashes[][3] = {{176, 226, 8},  {177, 226, 15}, {199, 226, 15},
@@ -74,7 +74,7 @@ TEST_F(DragAndDropTest, EscTakesTheOutlineAwayLeavingThePixelsAsTheyWere) {
   CancelDrag(shell);
   HideCursor(shell);
   EXPECT_TRUE(Screen() == before);
-  EXPECT_EQ(st().dragState, 0);
+  EXPECT_EQ(st().dragState, DragPhase::Idle);
   EXPECT_EQ(st().sys(sysDragging), 0);
   const int window = OpenWindowAt(kKindMessage, 200, 100, 0, 200, 150);
   HideCursor(shell);
@@ -100,7 +100,7 @@ TEST_F(DragAndDropTest, AWindowOutlineIsCutAtTheScreensEdges) {
   EXPECT_EQ(Pixel(2, 60), 8);  // the top row, light from the left
   EXPECT_EQ(Pixel(3, 60), 15);
   // The window itself goes where the pointer puts it, beyond the edges.
-  st().dragState = 2;
+  st().dragState = DragPhase::DropPending;
   DragAndDrop(shell);
   EXPECT_EQ(st().windows.x[window], -80);
   EXPECT_EQ(st().windows.y[window], -90);
@@ -118,7 +118,7 @@ TEST_F(DragAndDropTest, AnIconMovesIntoAFolderWindowAndOutAgain) {
   EXPECT_EQ(IconFile(6).x, 226);
   EXPECT_EQ(IconFile(6).y, 36);
   EXPECT_EQ(st().icons[6].folder, 1);
-  EXPECT_EQ(st().dragState, 0);
+  EXPECT_EQ(st().dragState, DragPhase::Idle);
   EXPECT_EQ(machine.mouse().column(), fx + 250);
   // And out again, onto the desktop (a while later: two presses close together would be a
   // double click).
@@ -144,7 +144,7 @@ TEST_F(DragAndDropTest, BesideAFolderWindowTheIconLandsOnTheDesktop) {
   st().currentWindow = static_cast<int16_t>(folder);
   st().mouseX = 100 + 200 + 24 + 5;  // right of the window's right edge
   st().mouseY = 150;
-  st().dragState = 2;
+  st().dragState = DragPhase::DropPending;
   DragAndDrop(shell);
   EXPECT_EQ(IconFile(6).folder, 0);
   EXPECT_EQ(IconFile(6).x, 305);
@@ -157,11 +157,11 @@ TEST_F(DragAndDropTest, AFolderIconIsNotDroppedIntoItself) {
   st().currentWindow = static_cast<int16_t>(folder);
   st().mouseX = 200;
   st().mouseY = 200;
-  st().dragState = 2;
+  st().dragState = DragPhase::DropPending;
   DragAndDrop(shell);
   EXPECT_EQ(IconFileBytes(1), before);
   EXPECT_EQ(st().icons[1].folder, 0);
-  EXPECT_EQ(st().dragState, 0);
+  EXPECT_EQ(st().dragState, DragPhase::Idle);
 }
 
 TEST_F(DragAndDropTest, OntoAFileManagerTheIconsFileIsCopiedAndTheIconStays) {
@@ -172,7 +172,7 @@ TEST_F(DragAndDropTest, OntoAFileManagerTheIconsFileIsCopiedAndTheIconStays) {
   StartIconDrag(shell, 6, DragHold::ButtonHeld);
   st().mouseX = 400;
   st().mouseY = 200;
-  st().dragState = 2;
+  st().dragState = DragPhase::DropPending;
   DragAndDrop(shell);
   EXPECT_EQ(root.Read("C/DROP/LIESMICH.TXT"),
             root.Read("C/VEROX/DATEN/USER/U0/MyFiles/LIESMICH.TXT"));
@@ -205,13 +205,13 @@ TEST_F(DragAndDropTest, AFailedSaveLeavesTheIconWhereItWasAndEndsTheDrag) {
   StartIconDrag(shell, 6, DragHold::ButtonHeld);
   st().mouseX = 400;
   st().mouseY = 200;
-  st().dragState = 2;
+  st().dragState = DragPhase::DropPending;
   EXPECT_EQ(ErrorOf([&] { DragAndDrop(shell); }), 70);
   std::filesystem::permissions(root.C("VEROX/DATEN/USER/U0/icon6.pos"),
                                std::filesystem::perms::owner_all);
   EXPECT_EQ(st().icons[6].x, 50);
   EXPECT_EQ(st().icons[6].y, 200);
-  EXPECT_EQ(st().dragState, 0);
+  EXPECT_EQ(st().dragState, DragPhase::Idle);
   EXPECT_EQ(st().sys(sysDragging), 0);
 }
 

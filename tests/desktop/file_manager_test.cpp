@@ -23,10 +23,16 @@ class FileManagerTest : public testing::DesktopTest {
  protected:
   // Opens the asker (a folder window below it, off the icons, of an icon that holds
   // nothing) and the file manager.
-  void Open(const std::string& title = "") {
+  void Open(const std::string& start = "", const std::string& title = "") {
     asker = OpenWindowAt(kKindFolder, 330, 20, 5, 200, 70);
-    OpenWindow(shell, kKindFileManager, 100, 100, 435, 300, static_cast<float>(asker), 0, "",
-               title);
+    OpenWindow(shell, {.kind = kKindFileManager,
+                       .x = 100,
+                       .y = 100,
+                       .width = 435,
+                       .height = 300,
+                       .refA = AskerRef(asker),
+                       .title = title,
+                       .startFolder = start});
     manager = static_cast<int>(st().sys(sysLastWindow));
     list = FindControl(st(), manager, 2);
     box = FindControl(st(), manager, 3);
@@ -77,15 +83,21 @@ TEST_F(FileManagerTest, OpensInMyFilesWithItsControls) {
   }
 }
 
-TEST_F(FileManagerTest, ATitleThatNamesAFolderIsWhereItStarts) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"C:\\VEROX\\SCRIPTS\\", "C:\\VEROX\\SCRIPTS"},  // as a program's [DIR] reply asks
-      {"PG2", "c:\\verox\\daten\\user\\u0\\MyFiles"},  // the file type a dialog wants
-      {"C:\\NOWHERE", "c:\\verox\\daten\\user\\u0\\MyFiles"},
-      {"C:\\A|B", "c:\\verox\\daten\\user\\u0\\MyFiles"}};
-  for (const auto& [title, folder] : cases) {
-    Open(title);
-    EXPECT_EQ(Shown(), folder) << title;
+TEST_F(FileManagerTest, AStartFolderThatNamesAFolderIsWhereItStarts) {
+  constexpr const char* kMyFiles = "c:\\verox\\daten\\user\\u0\\MyFiles";
+  const struct {
+    const char* start;
+    const char* title;
+    const char* folder;
+  } cases[] = {
+      {"C:\\VEROX\\SCRIPTS\\", "", "C:\\VEROX\\SCRIPTS"},  // as a program's [DIR] reply asks
+      {"", "PG2", kMyFiles},                               // the file type a dialog wants
+      {"", "C:\\VEROX\\SCRIPTS\\", kMyFiles},              // a title is no start folder
+      {"C:\\NOWHERE", "", kMyFiles},
+      {"C:\\A|B", "", kMyFiles}};
+  for (const auto& c : cases) {
+    Open(c.start, c.title);
+    EXPECT_EQ(Shown(), c.folder) << c.start << " " << c.title;
     CloseWindow(shell, manager);
     CloseWindow(shell, asker);
   }
@@ -270,7 +282,7 @@ TEST_F(FileManagerTest, ADropOntoAFolderThatTakesNoFileCopiesNothingAndLosesNoth
   EXPECT_FALSE(machine.fs().Exists("C:\\LOCKED\\LIESMICH.TXT"));
   EXPECT_EQ(root.Read("C/LOCKED/OLD.TXT"), "old");
   EXPECT_EQ(IconFileBytes(6), icon);
-  EXPECT_EQ(st().dragState, 0);
+  EXPECT_EQ(st().dragState, DragPhase::Idle);
   EXPECT_EQ(st().sys(sysDragging), 0);
   EXPECT_EQ(WindowOfKind(kKindFileManager), manager);
   EXPECT_NE(WindowOfKind(kKindMessage), 0) << "the refused copy is shown";

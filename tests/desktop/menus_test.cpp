@@ -143,10 +143,10 @@ TEST_F(Menus, OpenOnAFolderIconOpensItsFolderWindow) {
 
 TEST_F(Menus, MoveDragsTheIconUntilTheNextClick) {
   Play("click right 60 310\nclick left 50 287\nmove 300 250\ncycles 3");
-  EXPECT_EQ(st().dragState, 1);
+  EXPECT_EQ(st().dragState, DragPhase::Dragging);
   EXPECT_EQ(st().dragIcon, 5);
   Play("click left 300 250");
-  EXPECT_EQ(st().dragState, 0);
+  EXPECT_EQ(st().dragState, DragPhase::Idle);
   EXPECT_EQ(IconFile(5).x, 276);
   EXPECT_EQ(IconFile(5).y, 226);
 }

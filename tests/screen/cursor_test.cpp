@@ -101,7 +101,7 @@ TEST_F(Cursor, ShowingSavesTheBlockBottomLineFirstAndTheNextUpdateDraws) {
 
 TEST_F(Cursor, ADragKeepsTheCursorHidden) {
   SetMode(kCursorHidden);
-  shell.state.dragState = 1;
+  shell.state.dragState = DragPhase::Dragging;
   MoveTo(100, 200);
   ShowCursor(shell);
   EXPECT_EQ(Mode(), kCursorHidden);

@@ -206,7 +206,7 @@ TEST_F(Image, TheImageValuesAreZeroAfterDrawingAndKeptForAnEmptyPath) {
     set();
     shell.state.scratchPath = path;
     DrawImage(shell);
-    for (int slot : {sysImageDraw, sysImageX, sysImageY, sysImageColor}) {
+    for (const SystemValue slot : {sysImageDraw, sysImageX, sysImageY, sysImageColor}) {
       EXPECT_EQ(shell.state.sys(slot), 0) << path << " value " << slot;
     }
   }

@@ -101,7 +101,7 @@ TEST_F(Mouse, LimitsAreColumnsThenRowsEachFromTheirMinimumToTheirMaximum) {
     EXPECT_EQ(driver().column(), c.maxColumn) << c.what;
     EXPECT_EQ(driver().row(), c.maxRow) << c.what;
   }
-  EXPECT_EQ(shell.state.mouseReady, 1);
+  EXPECT_TRUE(shell.state.mouseReady);
   EXPECT_TRUE(driver().cursorShown()) << "start-up shows the cursor";
 }
 
@@ -134,7 +134,7 @@ TEST_F(Mouse, WithoutADriverTheProgramEndsSayingSoInTextMode) {
   EXPECT_THROW(StartMouse(shell), ProgramEnd);
   EXPECT_EQ(machine.video().mode(), VideoMode::Text80x25);
   EXPECT_EQ(testing::TextRow(machine.video().text(), 1), "Die Maus wurde nicht gefunden.");
-  EXPECT_EQ(shell.state.mouseReady, 0);
+  EXPECT_FALSE(shell.state.mouseReady);
 }
 
 }  // namespace

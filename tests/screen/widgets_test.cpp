@@ -171,8 +171,8 @@ TEST_F(Widgets, TheCursorIsHiddenAlwaysOnlyWhenTheMouseIsReadyOrNever) {
        kCursorShown},
   };
   for (const Case& c : cases) {
-    for (int ready : {0, 1}) {
-      shell.state.mouseReady = static_cast<int16_t>(ready);
+    for (const bool ready : {false, true}) {
+      shell.state.mouseReady = ready;
       shell.state.sys(sysCursorMode) = kCursorShown;
       c.draw(shell);
       EXPECT_EQ(shell.state.sys(sysCursorMode), ready ? c.modeWhenReady : c.modeWhenNotReady)

@@ -30,9 +30,19 @@ class WindowFrame : public testing::ShellTest {
   }
   // Two message windows, the second one current.
   void OpenPair() {
-    OpenWindow(shell, kKindMessage, 40, 200, 300, 160, 0, 0, "<=>Inactive;second line", "");
-    OpenWindow(shell, kKindMessage, 220, 80, 360, 180, 0, 0, "<=><w>Active window;<=>centred;left",
-               "Fehler");
+    OpenWindow(shell, {.kind = kKindMessage,
+                       .x = 40,
+                       .y = 200,
+                       .width = 300,
+                       .height = 160,
+                       .content = "<=>Inactive;second line"});
+    OpenWindow(shell, {.kind = kKindMessage,
+                       .x = 220,
+                       .y = 80,
+                       .width = 360,
+                       .height = 180,
+                       .content = "<=><w>Active window;<=>centred;left",
+                       .title = "Fehler"});
   }
 };
 
@@ -51,7 +61,7 @@ TEST_F(WindowFrame, EveryThemeLooksAsItsGoldenScreen) {
 // lower corners and beside the ends of the title strip shows what is behind the window.
 TEST_F(WindowFrame, PlexCornersOutsideTheRoundingShowWhatIsBehind) {
   UseTheme(kThemePlex);
-  OpenWindow(shell, kKindMessage, 100, 100, 200, 100, 0, 0, "", "");
+  OpenWindow(shell, {.kind = kKindMessage, .x = 100, .y = 100, .width = 200, .height = 100});
   const int X = 100, Y = 100, R = 300, T = 200;
   const struct {
     int x, y, colour;
@@ -68,7 +78,7 @@ TEST_F(WindowFrame, PlexCornersOutsideTheRoundingShowWhatIsBehind) {
 
 TEST_F(WindowFrame, PlexReachesTenPixelsBesideAndFiveBelowTheInnerRectangle) {
   UseTheme(kThemePlex);
-  OpenWindow(shell, kKindMessage, 100, 100, 200, 100, 0, 0, "", "");
+  OpenWindow(shell, {.kind = kKindMessage, .x = 100, .y = 100, .width = 200, .height = 100});
   const int w = shell.state.currentWindow;
   ASSERT_EQ(shell.state.windows.height[w], 100);  // Plex adds nothing for its title bar
   const int base = 113;
@@ -83,7 +93,7 @@ TEST_F(WindowFrame, PlexReachesTenPixelsBesideAndFiveBelowTheInnerRectangle) {
 
 TEST_F(WindowFrame, ANarrowPlexWindowGetsATabBeyondItsStrip) {
   UseTheme(kThemePlex);
-  OpenWindow(shell, kKindMessage, 200, 100, 100, 100, 0, 0, "", "");
+  OpenWindow(shell, {.kind = kKindMessage, .x = 200, .y = 100, .width = 100, .height = 100});
   // Inner rectangle x 210, w 80, top 195: a = 184 and b = 325, so band e (base 113 + e)
   // covers a + 3e to a + 3e + 2 on the left and b - 3e - 2 to b - 3e on the right, 17
   // lines from the top. Beyond the window's sides (x 200 and 300) they are all there is.

@@ -19,7 +19,12 @@ class Windows : public testing::ShellTest {
     RecreateUserTables(shell.state, 4);
   }
   int Open(int kind, int x, int y, int width, int height, float refA = 0) {
-    OpenWindow(shell, kind, x, y, width, height, refA, 0, "", "");
+    OpenWindow(shell, {.kind = static_cast<int16_t>(kind),
+                       .x = x,
+                       .y = y,
+                       .width = width,
+                       .height = height,
+                       .refA = {static_cast<float>(refA)}});
     return static_cast<int>(shell.state.sys(sysLastWindow));
   }
   const WindowTable& t() const { return shell.state.windows; }
@@ -63,13 +68,13 @@ TEST_F(Windows, TheSystemMenuHasItsFixedPlace) {
 
 TEST_F(Windows, ASeventeenthWindowOpensNothingButActivatesTheLastOneAgain) {
   for (int i = 1; i <= 16; ++i) ASSERT_EQ(Open(kKindMessage, 10 * i, 10, 100, 100), i);
-  shell.state.systemStrings[2] = "entries";
+  shell.state.systemStrings[strIconMenuEntries] = "entries";
   shell.state.sys(sysImageDraw) = 1;
   ActivateWindow(shell, 3);
   EXPECT_EQ(Open(kKindFolder, 1, 1, 1, 1), 16);
   EXPECT_EQ(shell.state.currentWindow, 16);
   EXPECT_EQ(t().kind[16], kKindMessage);
-  EXPECT_EQ(shell.state.systemStrings[2], "");
+  EXPECT_EQ(shell.state.systemStrings[strIconMenuEntries], "");
   EXPECT_EQ(shell.state.sys(sysImageDraw), 0);
 }
 
@@ -113,10 +118,12 @@ TEST_F(Windows, AWindowIsDrawnAndClosedThroughTheEntryOfItsKind) {
   EXPECT_EQ(drawn, (std::vector<int>{folder, a, b}));
   CloseWindow(shell, folder);
   EXPECT_EQ(closed, (std::vector<std::pair<int, float>>{{folder, 0}}));
-  // The script window's close takes the task's windows along in a cascade, itself included.
+  // What a close takes along is the kind's affair: the screen closes the one window.
   closed.clear();
   CloseWindow(shell, a);
-  EXPECT_EQ(closed, (std::vector<std::pair<int, float>>{{a, 0}, {a, 1}, {b, 1}}));
+  EXPECT_EQ(closed, (std::vector<std::pair<int, float>>{{a, 0}}));
+  EXPECT_EQ(shell.state.windows.kind[a], kKindFree);
+  EXPECT_EQ(shell.state.windows.kind[b], kKindScriptWindow);
 }
 
 TEST_F(Windows, FrameMetricsFollowTheTheme) {

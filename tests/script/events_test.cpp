@@ -29,9 +29,9 @@ class Events : public testing::ScriptTest {
   void ClickAt(int x, int y) {
     shell.state.mouseX = static_cast<int16_t>(x);
     shell.state.mouseY = static_cast<int16_t>(y);
-    shell.state.clickState[1] = 1;
+    shell.state.clickState.left = true;
     RunScheduler(shell);
-    shell.state.clickState[1] = 0;
+    shell.state.clickState.left = false;
   }
   void Cycles(int n) {
     for (int k = 0; k < n; ++k) RunScheduler(shell);

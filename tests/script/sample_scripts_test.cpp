@@ -28,9 +28,9 @@ class Samples : public testing::ScriptTest {
     shell.state.currentWindow = static_cast<int16_t>(w);
     shell.state.mouseX = static_cast<int16_t>(shell.state.windows.x[w] + x);
     shell.state.mouseY = static_cast<int16_t>(shell.state.windows.y[w] + y);
-    shell.state.clickState[1] = 1;
+    shell.state.clickState.left = true;
     RunScheduler(shell);
-    shell.state.clickState[1] = 0;
+    shell.state.clickState.left = false;
   }
   // Clicks the input field at (x, y) and confirms `answer` in the input dialog it opens.
   void Answer(int slot, int x, int y, const std::string& answer) {

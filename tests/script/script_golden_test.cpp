@@ -30,7 +30,13 @@ TEST_F(ScriptGolden, TwoScriptWindowsAndTheManagerOfAllTerminals) {
   const int colours = StartAt("FARBEN.GSL", 500, 300, 700);
   shell.state.tasks.taskState[colours][2] = '3';
   shell.state.mouseX = 0;
-  OpenWindow(shell, kKindScriptManager, 4, 4, 400, 160, colours, 1, "", "");
+  OpenWindow(shell, {.kind = kKindScriptManager,
+                     .x = 4,
+                     .y = 4,
+                     .width = 400,
+                     .height = 160,
+                     .refA = TaskRef(colours),
+                     .refB = 1});
   // Covered and uncovered again: every window is drawn from its graphics list.
   RedrawDesktop(shell);
   Frame frame;

@@ -18,7 +18,12 @@ class Manager : public testing::ScriptTest {
   static constexpr const char* kLoop = "warte:\ngoto warte\nend script";
 
   int Open(bool allTerminals = false) {
-    OpenWindow(shell, kKindScriptManager, kX, kY, 400, 160, 0, allTerminals ? 1 : 0, "", "");
+    OpenWindow(shell, {.kind = kKindScriptManager,
+                       .x = kX,
+                       .y = kY,
+                       .width = 400,
+                       .height = 160,
+                       .refB = allTerminals ? 1.0f : 0.0f});
     window = Floor(shell.state.sys(sysLastWindow));
     return window;
   }
@@ -26,9 +31,9 @@ class Manager : public testing::ScriptTest {
     shell.state.currentWindow = static_cast<int16_t>(window);
     shell.state.mouseX = static_cast<int16_t>(kX + x);
     shell.state.mouseY = static_cast<int16_t>(kY + y);
-    shell.state.clickState[1] = 1;
+    shell.state.clickState.left = true;
     shell.windowKinds[kKindScriptManager].handler(shell);
-    shell.state.clickState[1] = 0;
+    shell.state.clickState.left = false;
   }
   void ClickRow(int row) { Click(100, 131 - 18 * row + 8); }
   void ClickPriority(int row) { Click(366, 131 - 18 * row + 8); }

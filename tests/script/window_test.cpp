@@ -111,7 +111,12 @@ TEST_F(ScriptWindow, TheReplayDrawsWhatTheStatementsDrew) {
   EXPECT_EQ(Pixel(kX + 50, kY + 40), 2);
   EXPECT_NE(Pixel(kX + 12, kY + 22), 252);  // the picture at (10, 20)
   // Another window over it and away again: the desktop redraw replays the list.
-  OpenWindow(shell, kKindMessage, kX + 20, kY + 20, 200, 100, 0, 0, "darueber", "");
+  OpenWindow(shell, {.kind = kKindMessage,
+                     .x = kX + 20,
+                     .y = kY + 20,
+                     .width = 200,
+                     .height = 100,
+                     .content = "darueber"});
   EXPECT_NE(Inside(w), live);
   CloseWindow(shell, Floor(shell.state.sys(sysLastWindow)));
   ActivateWindow(shell, w);
@@ -197,7 +202,7 @@ TEST_F(ScriptWindow, CreateShortcutMakesADesktopIconAndSavesIt) {
   EXPECT_EQ(saved.image, "C:\\VEROX\\DATEN\\ICONS\\SCRIPT.PG2");  // as the icon files keep it
   EXPECT_EQ(saved.folder, 0);
   EXPECT_EQ(shell.state.iconTarget[n + 1], "ornder");  // no folder from a script
-  EXPECT_EQ(shell.state.sys(14), 0);
+  EXPECT_EQ(shell.state.sys(sysDragging), 0);
 }
 
 TEST_F(ScriptWindow, DefineMovesThePointerAndTheWindow) {

@@ -20,7 +20,12 @@ namespace {
 class ColourChooserTest : public testing::DesktopTest {
  protected:
   int Open(const std::string& key) {
-    OpenWindow(shell, kKindColourSelection, 200, 200, 300, 140, 0, 0, key, "");
+    OpenWindow(shell, {.kind = kKindColourSelection,
+                       .x = 200,
+                       .y = 200,
+                       .width = 300,
+                       .height = 140,
+                       .content = key});
     return static_cast<int>(st().sys(sysLastWindow));
   }
   static std::string ClickHue(int b) {

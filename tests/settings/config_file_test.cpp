@@ -29,11 +29,11 @@ ConfigFile AllDifferent() {
   c.focus = 1;
   c.frameStyle = 23;
   c.plexColour = 0.5f;
-  c.value56 = -3;
+  c.keptWithFrameStyle = -3;
   c.wallpaper = "C:\\VEROX\\DATEN\\ICONS\\WALLPAPE\\WELLEN.PG2";
   c.wallpaperOn = 24;
   c.backgroundCached = 25;
-  c.value28 = 26.5f;
+  c.keptWithWallpaper = 26.5f;
   c.simpleBackground = 27;
   return c;
 }
@@ -104,10 +104,10 @@ TEST(ConfigFile, NewUsersStartWithThePlexTheme) {
   EXPECT_EQ(c.focus, static_cast<int>(FocusMode::OnClick));
   EXPECT_EQ(c.frameStyle, 5);
   EXPECT_EQ(c.plexColour, 1) << "Blue";
-  EXPECT_EQ(c.value56, 0);
+  EXPECT_EQ(c.keptWithFrameStyle, 0);
   EXPECT_EQ(c.wallpaperOn, 0);
   EXPECT_EQ(c.backgroundCached, 0);
-  EXPECT_EQ(c.value28, 0);
+  EXPECT_EQ(c.keptWithWallpaper, 0);
   EXPECT_EQ(c.simpleBackground, 0);
   EXPECT_EQ(Installed(root, "DATEN/Plex.DFS"), Installed(root, "DATEN/USER/U0/config.gcf"));
 }

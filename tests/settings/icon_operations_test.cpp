@@ -62,7 +62,7 @@ TEST_F(IconOperations, ANewLinkTakesTheFirstRemovedSlotAndLeavesTheCountAlone) {
   DeleteIcon(shell, 3);
   st().mouseX = 200;
   st().mouseY = 150;
-  EXPECT_EQ(CreateIcon(shell, 0), 0);  // the number is only handed out on request
+  EXPECT_EQ(CreateIcon(shell, 0), 3);
   EXPECT_EQ(Dims(), " 6 \r\n");
   const IconFileRecord made = IconFile(3);
   EXPECT_EQ(made.target, "New Link");
@@ -75,13 +75,10 @@ TEST_F(IconOperations, ANewLinkTakesTheFirstRemovedSlotAndLeavesTheCountAlone) {
 }
 
 TEST_F(IconOperations, WithoutAFreeSlotTheCountGrowsUpToTenNewIcons) {
-  st().sys(sysDragging) = -1;
   EXPECT_EQ(CreateIcon(shell, 1), 7);
-  EXPECT_EQ(st().sys(sysDragging), 7);
   EXPECT_EQ(Dims(), " 7 \r\n");
   EXPECT_EQ(st().iconTarget[7], "Ordner");
   EXPECT_EQ(st().icons[7].label.Trimmed(), "Ornder");
-  st().sys(sysDragging) = 0;
   for (int n = 8; n <= 16; ++n) CreateIcon(shell, 0);
   EXPECT_EQ(Dims(), " 16 \r\n");
   EXPECT_EQ(ErrorOf([&] { CreateIcon(shell, 0); }), 9);
@@ -90,12 +87,10 @@ TEST_F(IconOperations, WithoutAFreeSlotTheCountGrowsUpToTenNewIcons) {
 }
 
 TEST_F(IconOperations, ACopyTakesTheOriginalIntoTheOpenFolder) {
-  st().sys(sysIconToCopy) = 6;  // Liesmich, a text-mode icon
   OpenWindowAt(kKindFolder, 100, 100, 1);
   st().mouseX = 150;
   st().mouseY = 160;
-  CreateIcon(shell, 0);
-  EXPECT_EQ(st().sys(sysIconToCopy), 0);
+  EXPECT_EQ(CopyIcon(shell, 6), 7);  // Liesmich, a text-mode icon
   const IconFileRecord copy = IconFile(7);
   EXPECT_EQ(copy.target, st().iconTarget[6]);
   EXPECT_EQ(copy.label, "Liesmich");
@@ -142,13 +137,11 @@ TEST_F(IconOperations, AMissingPictureIsReportedAndTheIconKept) {
 }
 
 TEST_F(IconOperations, ThePasteOfAFolderMakesALinkToIt) {
-  st().systemStrings[3] = "C:\\VEROX\\DATEN\\";
-  CreateFolderLinkIcon(shell);
+  CreateFolderLinkIcon(shell, "C:\\VEROX\\DATEN\\");
   EXPECT_EQ(IconFile(7).target, "C:\\VEROX\\DATEN\\");
   EXPECT_EQ(IconFile(7).label, "DATEN");
   EXPECT_EQ(IconFile(7).image, "C:\\VEROX\\DATEN\\ICONS\\ORDNER.PG2");
-  st().systemStrings[3] = "";
-  EXPECT_EQ(CreateFolderLinkIcon(shell), 0);
+  EXPECT_EQ(CreateFolderLinkIcon(shell, "  "), 0);
   EXPECT_EQ(st().iconCount, 7);
 }
 

@@ -164,7 +164,8 @@ TEST_F(PanelPages, CursorAPathThatWouldChangeTheCommandIsRefused) {
 TEST_F(PanelPages, OptionsEachBoxTogglesItsOptionAndIconsAnzeigenTheOtherWayRound) {
   OpenPanel(41);
   const struct {
-    int y, slot;
+    int y;
+    SystemValue slot;
   } boxes[] = {{300, sysTtyPassword}, {270, sysConfigurableIconMenu},
                {250, sysQuickstart},  {230, sysAutostart},
                {210, sysHelpTexts},   {190, sysHideIcons}};

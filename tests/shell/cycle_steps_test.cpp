@@ -54,7 +54,7 @@ TEST_F(CycleSteps, TabFindsTheNextTextBoxOfTheWindow) {
 }
 
 TEST_F(CycleSteps, TypingFillsTheFocusedTextBoxAndReachesNoShortcut) {
-  OpenWindow(shell, kKindMessage, 100, 100, 200, 100, 0, 0, "", "");
+  OpenWindow(shell, {.kind = kKindMessage, .x = 100, .y = 100, .width = 200, .height = 100});
   const int box = Control(st().currentWindow, 1, kControlTextBox);
   const int other = Control(st().currentWindow, 2, kControlTextBox);
   st().focusControl = static_cast<int16_t>(box);
@@ -73,7 +73,7 @@ TEST_F(CycleSteps, TypingFillsTheFocusedTextBoxAndReachesNoShortcut) {
 }
 
 TEST_F(CycleSteps, ADragStartsOnlyWhenTheHeldButtonMovesThreePixels) {
-  OpenWindow(shell, kKindMessage, 100, 100, 200, 100, 0, 0, "", "");
+  OpenWindow(shell, {.kind = kKindMessage, .x = 100, .y = 100, .width = 200, .height = 100});
   const int w = st().currentWindow;
   const int top = st().windows.y[w] + st().windows.height[w];
   const struct {
@@ -83,15 +83,15 @@ TEST_F(CycleSteps, ADragStartsOnlyWhenTheHeldButtonMovesThreePixels) {
   } cases[] = {
       {2, 2, 1, false}, {3, 0, 1, true}, {0, -3, 1, true}, {5, 5, 0, false}, {0, 0, 1, false}};
   for (const auto& c : cases) {
-    st().dragState = 0;
+    st().dragState = DragPhase::Idle;
     st().sys(sysPrevMouseX) = 200;
     st().sys(sysPrevMouseY) = static_cast<float>(top + 2);
     st().mouseX = static_cast<int16_t>(200 + c.dx);
     st().mouseY = static_cast<int16_t>(top + 2 + c.dy);
     st().sys(sysPrevClick) = c.previousClick;
-    st().clickState[1] = 1;
+    st().clickState.left = true;
     StartDrag(shell);
-    EXPECT_EQ(st().dragState == 1, c.drags) << c.dx << "," << c.dy;
+    EXPECT_EQ(st().dragState == DragPhase::Dragging, c.drags) << c.dx << "," << c.dy;
     if (c.drags) {
       EXPECT_EQ(st().dragWindow, w);
       EXPECT_EQ(st().sys(sysDragOffsetX), 300 - st().mouseX);
@@ -101,7 +101,7 @@ TEST_F(CycleSteps, ADragStartsOnlyWhenTheHeldButtonMovesThreePixels) {
 
 TEST_F(CycleSteps, PlexTitleButtonsLightUpUnderThePointerAndAct) {
   st().themeStyle = 5;
-  OpenWindow(shell, kKindMessage, 100, 100, 300, 100, 0, 0, "", "");
+  OpenWindow(shell, {.kind = kKindMessage, .x = 100, .y = 100, .width = 300, .height = 100});
   const int w = st().currentWindow;
   // The close cross starts at (x + w - 25, y + h - 2); the pointer over it lights it.
   st().mouseX = 380;
@@ -115,7 +115,7 @@ TEST_F(CycleSteps, PlexTitleButtonsLightUpUnderThePointerAndAct) {
   EXPECT_EQ(st().sys(sysHoverClose), 0);
   EXPECT_EQ(Pixel(375, 198), 15);
   EXPECT_EQ(st().sys(sysHoverOther), 1);
-  st().clickState[1] = 1;
+  st().clickState.left = true;
   HandleTitleBarButtons(shell);
   EXPECT_EQ(st().windows.shown[w], kMinimised);
   EXPECT_EQ(st().currentWindow, 0);
@@ -130,19 +130,33 @@ TEST_F(CycleSteps, DispatchGivesTheCurrentWindowItsStep) {
   };
   Dispatch(shell);  // the desktop is current: nothing runs
   EXPECT_EQ(handled, 0);
-  OpenWindow(shell, kKindFolder, 10, 10, 100, 100, 3, 0, "", "");
+  OpenWindow(
+      shell,
+      {.kind = kKindFolder, .x = 10, .y = 10, .width = 100, .height = 100, .refA = IconRef(3)});
   Dispatch(shell);
   EXPECT_EQ(st().openFolder, 3);
-  OpenWindow(shell, kKindIconMenu, 200, 10, 100, 100, 4, 0, "", "");
+  OpenWindow(
+      shell,
+      {.kind = kKindIconMenu, .x = 200, .y = 10, .width = 100, .height = 100, .refA = IconRef(4)});
   Dispatch(shell);
   EXPECT_EQ(handled, 1);
   EXPECT_EQ(st().selectedIcon, 4);  // the icon of the window current after the handler
 }
 
 TEST_F(CycleSteps, AnInputDialogAnswersOnceItsButtonIsPressed) {
-  OpenWindow(shell, kKindScriptWindow, 10, 10, 200, 100, 1, 0, "", "");
+  OpenWindow(shell, {.kind = kKindScriptWindow,
+                     .x = 10,
+                     .y = 10,
+                     .width = 200,
+                     .height = 100,
+                     .refA = TaskRef(1)});
   const int asker = st().currentWindow;
-  OpenWindow(shell, kKindInputDialog, 250, 10, 200, 80, static_cast<float>(asker), 0, "", "");
+  OpenWindow(shell, {.kind = kKindInputDialog,
+                     .x = 250,
+                     .y = 10,
+                     .width = 200,
+                     .height = 80,
+                     .refA = AskerRef(asker)});
   const int dialog = st().currentWindow;
   // The dialog brings its text box, which has the focus, and its button.
   const int box = FindControl(st(), dialog, 1);

@@ -62,7 +62,7 @@ TEST_F(Shortcuts, TheWindowsGetTheirPlacesAndTexts) {
   EXPECT_EQ(st.windows.width[w], 400);
   EXPECT_EQ(st.windows.height[w], 160);
   // The window manager counts the windows in use and puts the pointer into itself.
-  OpenWindow(shell, kKindMessage, 10, 10, 50, 50, 0, 0, "", "");
+  OpenWindow(shell, {.kind = kKindMessage, .x = 10, .y = 10, .width = 50, .height = 50});
   st.lastKey = "\0\x85"s;
   HandleShortcuts(shell);
   w = st.currentWindow;

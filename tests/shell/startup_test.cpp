@@ -39,7 +39,7 @@ TEST_F(StartUp, ResetsTheTerminalsLogsInAndBringsTheDesktopUp) {
   for (int k = 0; k < 10; ++k) tenEmptyLines += "\r\n";
   EXPECT_EQ(root.Read("C/VEROX/DATEN/TEMP/DRIVER.TMP"), tenEmptyLines);
   EXPECT_EQ(shell.state.userId, 1);
-  EXPECT_EQ(shell.state.mouseReady, 1);
+  EXPECT_TRUE(shell.state.mouseReady);
   EXPECT_EQ(shell.state.sys(sysErrorTextMode), 0);
   EXPECT_EQ(shell.state.sys(sysCursorMode), 3);  // the shell's cursor, drawn at the first cycle
   EXPECT_EQ(Pixel(320, 100), 250);
@@ -47,7 +47,7 @@ TEST_F(StartUp, ResetsTheTerminalsLogsInAndBringsTheDesktopUp) {
 
 TEST_F(StartUp, ALogOffLogsInAgainWithoutSettingUpTheMouseAndANewTerminalLogsInThere) {
   StartShell(shell);
-  OpenWindow(shell, kKindMessage, 100, 100, 200, 100, 0, 0, "", "");
+  OpenWindow(shell, {.kind = kKindMessage, .x = 100, .y = 100, .width = 200, .height = 100});
   shell.state.sys(sysQuickstart) = 7;
   machine.mouse().HostMoveTo(100, 100);  // a reset of the driver would centre the pointer
   shell.state.sys(sysLogOff) = 1;

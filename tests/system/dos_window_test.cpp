@@ -19,10 +19,17 @@ namespace fs = std::filesystem;
 
 class DosWindows : public testing::ShellTest {
  protected:
+  inline static const WindowSpec kDosWindow = {.kind = kKindDosWindow,
+                                               .x = 100,
+                                               .y = 50,
+                                               .width = 300,
+                                               .height = 200,
+                                               .content = "C:\\X",
+                                               .title = "*ABC"};
   DosWindows() {
     st().sys(sysPlexColour) = 1;  // a theme palette the display can load
     LoadDosRoutine(shell);        // as a login loads it: "[DIR]" lists a folder through it
-    OpenWindow(shell, kKindDosWindow, 100, 50, 300, 200, 0, 0, "C:\\X", "*ABC");
+    OpenWindow(shell, kDosWindow);
     w = st().currentWindow;
     st().mouseX = 30;
     st().mouseY = 400;
@@ -143,6 +150,7 @@ TEST_F(DosWindows, EachReplyDoesWhatItsKeySays) {
          const int opened = st().currentWindow;
          EXPECT_EQ(st().windows.kind[opened], kKindFileManager);
          EXPECT_EQ(st().windows.title[opened], "C:\\VEROX\\SCRIPTS\\");
+         EXPECT_EQ(st().windows.content[opened], "C:\\VEROX\\SCRIPTS") << "where it starts";
          EXPECT_EQ(st().windows.x[opened], 160);
          EXPECT_EQ(st().windows.refA[opened], slot);
          EXPECT_EQ(machine.video().mode(), VideoMode::Vesa640x480x256);
@@ -171,7 +179,7 @@ TEST_F(DosWindows, EachReplyDoesWhatItsKeySays) {
   for (const Case& c : cases) {
     ClearWindowsAndControls(st());
     st().currentWindow = 0;
-    OpenWindow(shell, kKindDosWindow, 100, 50, 300, 200, 0, 0, "C:\\X", "*ABC");
+    OpenWindow(shell, kDosWindow);
     ASSERT_EQ(st().currentWindow, slot);
     Reply(c.reply);
     EXPECT_EQ(Act(), c.outcome) << c.reply;

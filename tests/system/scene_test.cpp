@@ -21,7 +21,7 @@ class Scenes : public testing::ShellTest {
     st().userId = 1;
     ErrorTrap trap;
     LoadProfile(shell, trap);
-    st().mouseReady = 1;
+    st().mouseReady = true;
   }
   SharedState& st() { return shell.state; }
 
@@ -54,9 +54,9 @@ class Scenes : public testing::ShellTest {
     t.content[5] = "C:\\VEROX\\PROGRAMS\\HALLO";
     t.shown[5] = kMinimised;
     st().currentWindow = 2;
-    st().systemStrings[3] = "a,b";
+    st().systemStrings[strNewWindowArgument] = "a,b";
     st().sys(sysQuickstart) = 1;
-    st().sys(77) = 0.25f;
+    st().sys(sysCycleSum) = 0.25f;
     st().controls[4] = {kControlTextBox, 10, 20, 100, 16, 2, 1, 0};
     st().controlText[4] = "x,y";
     st().controls[5] = {kControlTextBox, 10, 40, 100, 16, 2, 2, kTextBoxMasked};
@@ -78,15 +78,15 @@ TEST_F(Scenes, ATerminalSceneComesBackAsItWasSavedTextsAndAll) {
   const SharedState saved = st();
   SaveScene(shell, 2);
   // The comma of a system string becomes character 250, in the file and in the live string.
-  EXPECT_EQ(st().systemStrings[3],
+  EXPECT_EQ(st().systemStrings[strNewWindowArgument],
             "a\xFA"
             "b");
   ClearWindowsAndControls(st());
   st().zOrder[1] = 1;
   st().zOrder[2] = 2;
   st().cursor.background.clear();
-  st().systemStrings[3].clear();
-  st().sys(77) = 0;
+  st().systemStrings[strNewWindowArgument].clear();
+  st().sys(sysCycleSum) = 0;
   st().themeStyle = 5;
   LoadScene(shell, 2);
   for (int w = 1; w <= kWindowSlots; ++w) {
@@ -98,10 +98,10 @@ TEST_F(Scenes, ATerminalSceneComesBackAsItWasSavedTextsAndAll) {
     EXPECT_EQ(st().windows.shown[w], saved.windows.shown[w]) << w;
     EXPECT_EQ(st().zOrder[w], saved.zOrder[w]) << w;
   }
-  EXPECT_EQ(st().systemStrings[3],
+  EXPECT_EQ(st().systemStrings[strNewWindowArgument],
             "a\xFA"
             "b");
-  EXPECT_EQ(st().sys(77), 0.25f);
+  EXPECT_EQ(st().sys(sysCycleSum), 0.25f);
   EXPECT_EQ(st().controls[4], saved.controls[4]);
   EXPECT_EQ(st().controlText[4], "x,y");
   EXPECT_EQ(st().focusControl, 4);
@@ -193,11 +193,11 @@ TEST_F(Scenes, AnEmptySceneChangesNothingButWhoIsLoggedIn) {
   EXPECT_EQ(lines[0], "-1,anmeld");
   for (int k = 2; k <= 101; ++k) EXPECT_EQ(lines[k], "0") << k;
   for (int k = 103; k <= 107; ++k) EXPECT_EQ(lines[k], "") << k;
-  EXPECT_EQ(st().systemStrings[3], "a,b");  // untouched by the empty scene
+  EXPECT_EQ(st().systemStrings[strNewWindowArgument], "a,b");  // untouched by the empty scene
   LoadScene(shell, 3);
   EXPECT_TRUE(IsEmptyScene(st()));
   EXPECT_EQ(st().windows.kind[2], kKindMessage);
-  EXPECT_EQ(st().systemStrings[3], "a,b");
+  EXPECT_EQ(st().systemStrings[strNewWindowArgument], "a,b");
   EXPECT_EQ(st().sys(sysQuickstart), 1);
 }
 

@@ -104,7 +104,12 @@ TEST_F(SystemError, TheBoxHasItsFrameShadowAndLinesAndWaitsForEnter) {
 }
 
 TEST_F(SystemError, TabFreesTheCurrentWindowAndEmptiesTheCurrentTask) {
-  OpenWindow(shell, kKindScriptWindow, 10, 10, 100, 100, 3, 0, "", "");
+  OpenWindow(shell, {.kind = kKindScriptWindow,
+                     .x = 10,
+                     .y = 10,
+                     .width = 100,
+                     .height = 100,
+                     .refA = TaskRef(3)});
   const int w = st().currentWindow;
   st().currentTask = 3;
   st().tasks.taskFile[3] = "C:\\A.GSL";
@@ -158,7 +163,7 @@ TEST_F(SystemError, OnlyTheCoresTrapKeepsQuietAboutError70) {
 }
 
 TEST_F(SystemError, AMouseThatNoLongerAnswersIsExplainedAndEnterEndsTheProgram) {
-  st().mouseReady = 1;
+  st().mouseReady = true;
   machine.mouse().SetInstalled(false);
   Press({"\r"});
   EXPECT_THROW(ShowErrorBox(shell, 53), ProgramEnd);

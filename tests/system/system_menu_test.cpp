@@ -33,14 +33,14 @@ class SystemMenus : public testing::ShellTest {
   }
   SharedState& st() { return shell.state; }
   int OpenMenu() {
-    OpenWindow(shell, kKindSystemMenu, 0, 0, 0, 0, 0, 0, "", "");
+    OpenWindow(shell, {.kind = kKindSystemMenu});
     return st().currentWindow;
   }
   // A click registered in this cycle at (x, y), and the menu's handler.
   void ClickAt(int x, int y) {
     st().mouseX = static_cast<int16_t>(x);
     st().mouseY = static_cast<int16_t>(y);
-    st().clickState[1] = 1;
+    st().clickState.left = true;
     SystemMenu(shell);
   }
   bool AnyWindowOfKind(int kind) const {
