@@ -8,7 +8,9 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "app/arguments.h"
 #include "app/options.h"
+#include "app/settings_file.h"
 #include "install/accounts_install.h"
 #include "platform/cp437.h"
 #include "platform/dos_fs.h"
@@ -16,6 +18,30 @@
 #include "settings/accounts.h"
 
 namespace verox {
+
+const char* const kAccountToolHelp =
+    "usage: verox account list|add NAME|passwd NAME [--root DIR] [--password-file FILE]\n"
+    "       verox account reset-keys [--root DIR] [--yes]\n"
+    "                                        the user accounts (a password is the first\n"
+    "                                        line of FILE or of the standard input)\n"
+    "\n"
+    "commands:\n"
+    "  list                the ten account slots and the names in them\n"
+    "  add NAME            a new account in the first free slot, with a desktop of its own\n"
+    "  passwd NAME         a new password for the account NAME\n"
+    "  reset-keys          new keys when KEYS.SYS is damaged: every account is gone but a\n"
+    "                      fresh guest in a slot with a new folder; the users' files stay\n"
+    "\n"
+    "options:\n"
+    "  --root DIR          the installation (default: the root of the configuration file,\n"
+    "                      or the data folder)\n"
+    "  --password-file FILE\n"
+    "                      the password is the first line of FILE (default: the first line\n"
+    "                      of the standard input, asked for twice on a terminal); never an\n"
+    "                      argument, which other users of the host could read\n"
+    "  --yes               reset-keys without asking first\n"
+    "  A name that begins with \"-\" goes after \"--\".\n";
+
 namespace {
 
 struct Command {
@@ -26,37 +52,39 @@ struct Command {
   bool confirmed = false;  // --yes
 };
 
+bool TakesName(const Command& command) {
+  return command.verb == "add" || command.verb == "passwd";
+}
+
 Command ParseCommand(const std::vector<std::string>& args) {
-  if (args.empty()) {
-    throw std::runtime_error("account needs list, add NAME, passwd NAME or reset-keys");
-  }
-  Command command{args[0], {}, {}, {}};
-  const bool named = command.verb == "add" || command.verb == "passwd";
-  if (!named && command.verb != "list" && command.verb != "reset-keys") {
-    throw std::runtime_error("unknown account command '" + command.verb + "'");
-  }
+  Command command;
   std::optional<std::filesystem::path> root;
-  bool nameGiven = false;
-  for (std::size_t i = 1; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if ((arg == "--root" || arg == "--password-file") && i + 1 >= args.size()) {
-      throw std::runtime_error(arg + " needs a value");
-    }
-    if (arg == "--root") {
-      root = args[++i];
-    } else if (arg == "--password-file" && named) {
-      command.passwordFile = args[++i];
-    } else if (arg == "--yes" && command.verb == "reset-keys") {
-      command.confirmed = true;
-    } else if (!arg.starts_with("--") && named && !nameGiven) {
+  bool named = false;
+  for (Arguments line(args); line.Next();) {
+    const std::string& arg = line.word();
+    if (!line.IsOption() && command.verb.empty()) {
+      if (arg != "list" && arg != "add" && arg != "passwd" && arg != "reset-keys") {
+        throw UsageError("unknown account command '" + arg + "'");
+      }
+      command.verb = arg;
+    } else if (!line.IsOption() && TakesName(command) && !named) {
       command.name = arg;
-      nameGiven = true;
+      named = true;
+    } else if (arg == "--root") {
+      root = ExpandHome(line.Value());
+    } else if (arg == "--password-file" && TakesName(command)) {
+      command.passwordFile = line.Value();
+    } else if (arg == "--yes" && command.verb == "reset-keys") {
+      command.confirmed = line.Flag();
     } else {
-      throw std::runtime_error("unexpected '" + arg + "' (see verox --help)");
+      throw Unexpected(line);
     }
   }
-  if (named && !nameGiven) throw std::runtime_error(command.verb + " needs a user name");
-  command.root = root ? *root : DefaultRoot();
+  if (command.verb.empty()) {
+    throw UsageError("account needs list, add NAME, passwd NAME or reset-keys");
+  }
+  if (TakesName(command) && !named) throw UsageError(command.verb + " needs a user name");
+  command.root = root ? *root : ConfiguredRoot(std::cerr);
   return command;
 }
 
@@ -202,31 +230,25 @@ Account ReadNewAccount(const std::string& name,
 }
 
 int AccountTool(const std::vector<std::string>& args) {
-  try {
-    const Command command = ParseCommand(args);
-    if (!std::filesystem::is_directory(command.root / "C")) {
-      throw std::runtime_error(command.root.string() +
-                               " holds no installation (verox install DIR)");
-    }
-    if (command.verb == "reset-keys") {
-      ResetKeys(command);
-      return 0;
-    }
-    const DosFs dos(command.root);
-    if (const std::string problem = AccountKeysProblem(dos); !problem.empty()) {
-      throw std::runtime_error("the account keys C:\\VEROX\\DATEN\\SYSTEM\\KEYS.SYS are damaged (" +
-                               problem + "); " + ResetKeysCommand(command.root) +
-                               " makes new keys and a fresh guest account");
-    }
-    const AccountKeys keys = ReadAccountKeys(dos);
-    if (command.verb == "list") List(dos, keys);
-    if (command.verb == "add") Add(command, dos, keys);
-    if (command.verb == "passwd") Passwd(command, dos, keys);
-    return 0;
-  } catch (const std::exception& e) {
-    std::cerr << "verox account: " << e.what() << '\n';
-    return 1;
+  const Command command = ParseCommand(args);
+  if (!std::filesystem::is_directory(command.root / "C")) {
+    throw std::runtime_error(command.root.string() + " holds no installation (verox install DIR)");
   }
+  if (command.verb == "reset-keys") {
+    ResetKeys(command);
+    return 0;
+  }
+  const DosFs dos(command.root);
+  if (const std::string problem = AccountKeysProblem(dos); !problem.empty()) {
+    throw std::runtime_error("the account keys C:\\VEROX\\DATEN\\SYSTEM\\KEYS.SYS are damaged (" +
+                             problem + "); " + ResetKeysCommand(command.root) +
+                             " makes new keys and a fresh guest account");
+  }
+  const AccountKeys keys = ReadAccountKeys(dos);
+  if (command.verb == "list") List(dos, keys);
+  if (command.verb == "add") Add(command, dos, keys);
+  if (command.verb == "passwd") Passwd(command, dos, keys);
+  return 0;
 }
 
 }  // namespace verox

@@ -156,7 +156,14 @@ void DosFile::Close() {
   if (after) state->caches->RecordWritten(state->path, *after, std::move(state->data));
 }
 
+DosFs::CheckHold::CheckHold(const DosFs& fs) : caches_(*fs.caches_), outer_(caches_.Hold()) {}
+
+DosFs::CheckHold::~CheckHold() {
+  caches_.Release(outer_);
+}
+
 DosFile DosFs::Open(std::string_view dosPath, OpenMode mode, FileAccess access) const {
+  if (mode != OpenMode::Input && mode != OpenMode::ReadBinary) caches_->Changed();
   const dos_fs::ParsedPath parsed = dos_fs::Parse(dosPath);
   const dos_fs::Resolved resolved = Resolve(parsed);
   const bool reading = mode == OpenMode::Input || mode == OpenMode::ReadBinary;
@@ -251,6 +258,7 @@ void DosFs::WriteAll(std::string_view dosPath, std::string_view bytes) const {
 }
 
 void DosFs::Copy(const DosFile& from, std::string_view toDosPath) const {
+  caches_->Changed();
   const DosFile::State& source = Live(from.state_);
   RequireMode(source.reading.fd.open());
   const dos_fs::ParsedPath toParsed = dos_fs::Parse(toDosPath);
@@ -277,6 +285,7 @@ void DosFs::Copy(const DosFile& from, std::string_view toDosPath) const {
 }
 
 void DosFs::Delete(std::string_view dosPath) const {
+  caches_->Changed();
   const dos_fs::Resolved resolved = Resolve(dos_fs::Parse(dosPath));
   Guard(resolved, FileUse::Change, FileAccess::User);
   const fs::path path = resolved.host;
@@ -287,6 +296,7 @@ void DosFs::Delete(std::string_view dosPath) const {
 }
 
 void DosFs::Rename(std::string_view fromDosPath, std::string_view toDosPath) const {
+  caches_->Changed();
   const dos_fs::Resolved fromResolved = Resolve(dos_fs::Parse(fromDosPath));
   const dos_fs::Resolved toResolved = Resolve(dos_fs::Parse(toDosPath));
   Guard(fromResolved, FileUse::Change, FileAccess::User);
@@ -302,6 +312,7 @@ void DosFs::Rename(std::string_view fromDosPath, std::string_view toDosPath) con
 }
 
 void DosFs::MakeFolder(std::string_view dosPath) const {
+  caches_->Changed();
   const fs::path path = HostPath(dosPath);
   if (::mkdir(path.c_str(), 0755) != 0) {
     if (errno == EEXIST) throw RuntimeError(kErrPermissionDenied, "already exists");
