@@ -25,8 +25,6 @@ constexpr Size kSwatch{22, 22};
 constexpr Size kIcon{32, 32};
 constexpr Size kThemeCell{100, 20};
 
-constexpr const char* kWallpaper = "C:\\VEROX\\DATEN\\ICONS\\WALLPAPE\\KACHELN.PG2";
-
 class PanelRowsTest : public testing::PanelTest {
  public:
   // What the pieces' checks look at.
