@@ -5,7 +5,7 @@
 // minimised windows and in the window manager, what it does while it is current and what
 // it does when it closes. The screen opens, draws and closes every window through this
 // table and knows no kind by itself; each subsystem declares the entries of the kinds it
-// owns, and the top folder gathers them at start-up (shell/window_kinds.h). A new window
+// owns, and the top folder gathers them at start-up (shell/fill_window_kinds.h). A new window
 // kind is one entry. An empty part is safe: the place asked for, no input fields, no
 // content, an empty title, no handler, nothing at closing.
 

@@ -45,7 +45,7 @@ void DrawText(Shell& shell) {
   const std::string& font = *fontFile;
   const int x = st.textPos[1];
   const int y = st.textPos[2];
-  const int colourOfBit[2] = {st.textColor[1], st.textColor[2]};
+  const int colourOfBit[2] = {st.textColour[1], st.textColour[2]};
   const bool small = st.sys(sysSmallText) != 0;
   const int clipWindow = small ? 0 : ClippingWindow(shell);
 
@@ -68,7 +68,7 @@ void DrawText(Shell& shell) {
       }
     }
   }
-  st.textColor[2] = kDefaultTextColour;
+  st.textColour[2] = kDefaultTextColour;
 }
 
 void DrawTextAt(Shell& shell, int x, int y, std::string_view text, int foreground, int background) {
@@ -76,8 +76,8 @@ void DrawTextAt(Shell& shell, int x, int y, std::string_view text, int foregroun
   st.textOut = text;
   st.textPos[1] = static_cast<int16_t>(x);
   st.textPos[2] = static_cast<int16_t>(y);
-  st.textColor[1] = static_cast<int16_t>(background);
-  st.textColor[2] = static_cast<int16_t>(foreground);
+  st.textColour[1] = static_cast<int16_t>(background);
+  st.textColour[2] = static_cast<int16_t>(foreground);
   DrawText(shell);
 }
 

@@ -164,19 +164,19 @@ void RunMerge(Step& step, const Operands& o) {
 }
 
 void RunUcase(Step& step, const Operands& o) {
-  Recase(step, o, [](const std::string& v) { return BasicUpperCase(v); });
+  Recase(step, o, [](const std::string& v) { return AsciiUpperCase(v); });
 }
 void RunLcase(Step& step, const Operands& o) {
-  Recase(step, o, [](const std::string& v) { return LowerCase(v); });
+  Recase(step, o, [](const std::string& v) { return AsciiLowerCase(v); });
 }
 void RunFirstUcase(Step& step, const Operands& o) {
   Recase(step, o, [](const std::string& v) {
-    return v.empty() ? v : BasicUpperCase(v.substr(0, 1)) + v.substr(1);
+    return v.empty() ? v : AsciiUpperCase(v.substr(0, 1)) + v.substr(1);
   });
 }
 void RunFirstLcase(Step& step, const Operands& o) {
   Recase(step, o, [](const std::string& v) {
-    return v.empty() ? v : LowerCase(v.substr(0, 1)) + v.substr(1);
+    return v.empty() ? v : AsciiLowerCase(v.substr(0, 1)) + v.substr(1);
   });
 }
 

@@ -23,7 +23,7 @@ void FindNextStatement(Step& step, const std::vector<std::string>& lines) {
     if (task.programCounter >= static_cast<int>(lines.size())) throw ScriptFault{kErrFileNotClosed};
     ++task.programCounter;
     step.statement = TrimBlanks(lines[task.programCounter - 1]);
-    step.lower = LowerCase(step.statement);
+    step.lower = AsciiLowerCase(step.statement);
     if (!PassedOver(task, step.statement, step.lower)) break;
   }
   SharedState& st = step.shell.state;
@@ -48,7 +48,7 @@ int FindInTaskCopy(Shell& shell, int slot, Test test) {
   const LineCache::SharedLines lines =
       shell.state.script.lines.Lines(shell.machine.fs(), TaskCopyPath(slot));
   for (std::size_t k = 0; k < lines->size(); ++k) {
-    if (test(LowerCase(TrimBlanks((*lines)[k])))) return static_cast<int>(k + 1);
+    if (test(AsciiLowerCase(TrimBlanks((*lines)[k])))) return static_cast<int>(k + 1);
   }
   return 0;
 }
