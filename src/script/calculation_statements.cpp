@@ -38,9 +38,9 @@ void OfOne(Step& step, const Operands& o, Compute compute) {
   Store(step, o[0].entry, compute(NumberOf(o[1].text)));
 }
 
-// The b-th root of a, searched as the original program does: from 1 up in steps of 1,
-// then between the last two values in steps of a tenth of the one before, six rounds at
-// most, until n ^ b lies within b * 0.0002 of a.
+// The b-th root of a, searched step by step, which scripts see in the last digits of their
+// results: from 1 up in steps of 1, then between the last two values in steps of a tenth
+// of the one before, six rounds at most, until n ^ b lies within b * 0.0002 of a.
 float Root(float a, float b) {
   const float tolerance = b * 0.0002f;
   float step = 1, low = 1, high = a, n = low, v = 0;
