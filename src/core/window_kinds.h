@@ -13,7 +13,7 @@
 #include <functional>
 #include <string>
 
-#include "core/window_spec.h"
+#include "core/window_opening.h"
 
 namespace verox {
 
@@ -34,7 +34,7 @@ struct WindowKindEntry {
   // A place of the kind's own in place of the one asked for.
   std::function<void(const Shell&, WindowPlace&)> place = {};
   // Right after window w's slot is filled by OpenWindow, before it is drawn: the input
-  // fields and buttons the kind brings, from the spec it was opened with.
+  // fields and buttons the kind brings, from the WindowSpec it was opened with.
   std::function<void(Shell&, int window, const WindowSpec& spec)> onOpen = {};
   // The content of window w, drawn over the window colour that the screen laid down.
   std::function<void(Shell&, int window)> drawContent = {};
