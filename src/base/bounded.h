@@ -36,6 +36,7 @@ class BoundedArray {
   auto end() { return slots_.end(); }
   auto begin() const { return slots_.begin(); }
   auto end() const { return slots_.end(); }
+  bool operator==(const BoundedArray&) const = default;
 
  private:
   std::array<T, N> slots_{};

@@ -11,12 +11,27 @@ namespace verox {
 inline constexpr char kEncodedComma = static_cast<char>(250);
 inline constexpr char kEncodedReturn = static_cast<char>(249);
 
-inline std::string EncodeText(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) {
-    if (c == ',') c = kEncodedComma;
-    if (c == '\r') c = kEncodedReturn;
+// Appends the text encoded; false when it held a stand-in itself (which reads back as
+// the character it stands for).
+inline bool AppendEncoded(std::string& out, std::string_view text) {
+  bool asItIs = true;
+  const std::size_t start = out.size();
+  out.append(text);
+  for (auto c = out.begin() + static_cast<std::ptrdiff_t>(start); c != out.end(); ++c) {
+    if (*c == ',') {
+      *c = kEncodedComma;
+    } else if (*c == '\r') {
+      *c = kEncodedReturn;
+    } else if (*c == kEncodedComma || *c == kEncodedReturn) {
+      asItIs = false;
+    }
   }
+  return asItIs;
+}
+
+inline std::string EncodeText(std::string_view text) {
+  std::string out;
+  AppendEncoded(out, text);
   return out;
 }
 

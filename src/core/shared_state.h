@@ -282,11 +282,12 @@ struct SharedState {
   TaskSlots tasks;
   int16_t currentTask = 0;
   // What the script interpreter keeps beside the tasks' files: the lines of script files
-  // (read again when a file changes), the driver calls under way, the graphics lists that
-  // a window found damaged, and a watcher of every statement executed (for script
-  // authors; empty in the shell).
+  // (read again when a file changes), what each task's last step left (script/task_memory.h),
+  // the driver calls under way, the graphics lists that a window found damaged, and a
+  // watcher of every statement executed (for script authors; empty in the shell).
   struct ScriptMemory {
     LineCache lines;
+    std::shared_ptr<struct TaskMemories> memories;
     BoundedArray<bool, kTaskSlots + 1> inDriverCall;
     BoundedArray<bool, kTaskSlots + 1> damagedList;
     std::function<void(int slot, int line, const std::string& statement)> trace;

@@ -23,31 +23,29 @@ constexpr int kNameOffset = 30;
 constexpr int kAttributeOffset = 21;
 constexpr uint8_t kFolderAttribute = 0x10;
 
-// The entries in the order the search finds them, the first 199 of each file kept.
+// The entries of one list file in the order the search finds them.
 struct Part {
   std::vector<std::string> entries;
-  int leftOut = 0;
-  void Add(std::string entry) {
-    if (static_cast<int>(entries.size()) < kListLimit) {
-      entries.push_back(std::move(entry));
-    } else {
-      ++leftOut;
-    }
+  void Add(std::string entry) { entries.push_back(std::move(entry)); }
+  // Keeps the first kListLimit entries: of the sorted names when `sorted`, otherwise in
+  // the order found. The number left out.
+  int Cut(bool sorted) {
+    const std::size_t kept = std::min<std::size_t>(entries.size(), kListLimit);
+    if (sorted) std::partial_sort(entries.begin(), entries.begin() + kept, entries.end());
+    const int leftOut = static_cast<int>(entries.size() - kept);
+    entries.resize(kept);
+    return leftOut;
   }
 };
 
 void WriteListFiles(Shell& shell, int control, Part& folders, Part& files, int sortMode) {
-  if (sortMode == kSortBoth || sortMode == kSortFolders) {
-    std::stable_sort(folders.entries.begin(), folders.entries.end());
-  }
-  if (sortMode == kSortBoth || sortMode == kSortFiles) {
-    std::stable_sort(files.entries.begin(), files.entries.end());
-  }
+  const int foldersLeftOut = folders.Cut(sortMode == kSortBoth || sortMode == kSortFolders);
+  const int filesLeftOut = files.Cut(sortMode == kSortBoth || sortMode == kSortFiles);
   // Scratch files of the temporary folder, written again at every look into a folder.
   const DosFs& fs = shell.machine.fs();
-  fs.WriteAll(ListFilePath(control, ListPart::Files), ListFileText(files.entries, files.leftOut));
+  fs.WriteAll(ListFilePath(control, ListPart::Files), ListFileText(files.entries, filesLeftOut));
   fs.WriteAll(ListFilePath(control, ListPart::Folders),
-              ListFileText(folders.entries, folders.leftOut));
+              ListFileText(folders.entries, foldersLeftOut));
 }
 
 char LastDriveLetter(Shell& shell) {

@@ -4,9 +4,11 @@
 // first entry of folder + "\*.*" with every attribute, 4Fh the next; the name is at offset
 // 30 of the area, the attribute byte at 21 (10h a folder). "." and ".." are left out.
 // Folders go to the folders file; other entries to the files file when the filter is ".*"
-// or their upper-cased name holds the upper-cased filter anywhere. At most 199 entries
-// of a file (the first ones the search finds) are kept, and a sorted file is in the order
-// of the character codes (the shorter of two that agree so far first).
+// or their upper-cased name holds the upper-cased filter anywhere. A sorted file is in the
+// order of the character codes (the shorter of two that agree so far first). At most 199
+// entries of a file are kept: the first 199 of the sorted names, so that a folder shows
+// the same ones whatever order the host finds them in (an unsorted file keeps the first
+// ones found); the file notes how many were left out.
 //
 // The folder "\" lists the drives: no files, and "A:", "C:", "D:" ... up to the letter in
 // the first character of C:\VEROX\DATEN\SYSTEM\LDRIVE, without B: and without the letters

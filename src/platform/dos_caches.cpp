@@ -14,6 +14,8 @@ constexpr std::size_t kMostNames = 1024;
 constexpr std::size_t kMostFiles = 256;
 constexpr std::size_t kMostKeptBytes = 16 << 20;
 constexpr std::size_t kLargestKeptFile = 2 << 20;
+constexpr std::size_t kMostWrittenFiles = 128;
+constexpr std::size_t kMostWrittenBytes = 8 << 20;
 
 bool Fresh(Steady::time_point recorded) {
   return Steady::now() - recorded < kRecheckAfter;
@@ -39,7 +41,7 @@ ResolvedFolder* Caches::RecordFolder(const std::string& key, const std::filesyst
   if (!IsSettled(stamp, std::chrono::system_clock::now())) return nullptr;
   if (folders_.size() >= kMostFolders) folders_.clear();
   ResolvedFolder& folder = folders_[key];
-  folder = {host, stamp, Steady::now(), {}};
+  folder = {host, stamp, Steady::now(), {}, {}};
   return &folder;
 }
 
@@ -67,6 +69,33 @@ void Caches::KeepFile(const std::string& key, KeptFile file) {
   }
   keptBytes_ += size;
   files_.emplace(key, std::move(file));
+}
+
+std::shared_ptr<const std::string> Caches::Written(const std::filesystem::path& host,
+                                                   const HostStamp& now) const {
+  const auto it = written_.find(host.native());
+  if (it == written_.end() || it->second.stamp != now) return nullptr;
+  return it->second.bytes;
+}
+
+void Caches::ForgetWritten(const std::filesystem::path& host) {
+  if (const auto old = written_.find(host.native()); old != written_.end()) {
+    writtenBytes_ -= old->second.bytes->size();
+    written_.erase(old);
+  }
+}
+
+void Caches::RecordWritten(const std::filesystem::path& host, const HostStamp& after,
+                           std::string bytes) {
+  ForgetWritten(host);
+  if (bytes.size() > kLargestKeptFile) return;
+  if (written_.size() >= kMostWrittenFiles || writtenBytes_ + bytes.size() > kMostWrittenBytes) {
+    written_.clear();
+    writtenBytes_ = 0;
+  }
+  writtenBytes_ += bytes.size();
+  written_.emplace(host.native(),
+                   WrittenFile{after, std::make_shared<const std::string>(std::move(bytes))});
 }
 
 }  // namespace verox::dos_fs

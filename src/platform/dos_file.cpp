@@ -26,6 +26,7 @@ struct DosFile::State {
   bool changed = false;
   std::optional<ItemReader> reader;
   dos_fs::FreeSpace freeSpace = nullptr;  // of a drive with a limit
+  dos_fs::Caches* caches = nullptr;       // of the drives that opened it
 };
 
 DosFile::DosFile(std::unique_ptr<State> state) : state_(std::move(state)) {}
@@ -147,22 +148,26 @@ void DosFile::Close() {
   if (state->durability == Durability::Atomic) {
     dos_fs::ReplaceWhole(state->path, state->data, NewFileRights::Shared, FileSync::BeforeRename,
                          state->freeSpace);
-  } else {
-    dos_fs::RewriteInPlace(state->path, state->data, appendInPlace, state->freeSpace);
+    return;
   }
+  state->caches->ForgetWritten(state->path);
+  const std::optional<dos_fs::HostStamp> after =
+      dos_fs::RewriteInPlace(state->path, state->data, appendInPlace, state->freeSpace);
+  if (after) state->caches->RecordWritten(state->path, *after, std::move(state->data));
 }
 
 DosFile DosFs::Open(std::string_view dosPath, OpenMode mode) const {
   const dos_fs::ParsedPath parsed = dos_fs::Parse(dosPath);
   auto state = std::make_unique<DosFile::State>();
   state->path = Resolve(parsed).host;
+  state->caches = caches_.get();
   state->mode = mode;
   state->durability = dos_fs::DurabilityOf(parsed);
   if (const auto limit = freeSpace_.find(parsed.drive); limit != freeSpace_.end()) {
     state->freeSpace = &limit->second;
   }
   if (mode == OpenMode::Input) {
-    state->data = dos_fs::ReadHostFile(state->path).bytes;
+    state->data = ReadFile(state->path, nullptr);
     state->reader.emplace(state->data);
     return DosFile(std::move(state));
   }
@@ -195,7 +200,7 @@ DosFile DosFs::Open(std::string_view dosPath, OpenMode mode) const {
       state->changed = !exists;
       break;
     case OpenMode::Binary:
-      if (exists) state->data = dos_fs::ReadHostFile(state->path).bytes;
+      if (exists) state->data = ReadFile(state->path, &st);
       state->changed = !exists;
       break;
     case OpenMode::Input:
@@ -206,7 +211,20 @@ DosFile DosFs::Open(std::string_view dosPath, OpenMode mode) const {
 }
 
 std::string DosFs::ReadAll(std::string_view dosPath) const {
-  return dos_fs::ReadHostFile(Resolve(dos_fs::Parse(dosPath)).host).bytes;
+  return ReadFile(Resolve(dos_fs::Parse(dosPath)).host, nullptr);
+}
+
+// A file the drives wrote in place and that one look (or the look just taken) finds as
+// they left it comes from memory; any other is read.
+std::string DosFs::ReadFile(const fs::path& host, const struct stat* looked) const {
+  if (caches_->HasWritten(host)) {
+    struct stat st {};
+    if (looked == nullptr && ::stat(host.c_str(), &st) == 0) looked = &st;
+    if (looked != nullptr && S_ISREG(looked->st_mode)) {
+      if (const auto bytes = caches_->Written(host, dos_fs::StampOf(*looked))) return *bytes;
+    }
+  }
+  return dos_fs::ReadHostFile(host).bytes;
 }
 
 std::shared_ptr<const std::string> DosFs::ReadKept(std::string_view dosPath) const {

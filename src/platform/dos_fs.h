@@ -28,6 +28,8 @@
 #include <string_view>
 #include <vector>
 
+struct stat;
+
 namespace verox {
 
 namespace dos_fs {
@@ -142,6 +144,7 @@ class DosFs {
 
  private:
   dos_fs::Resolved Resolve(const dos_fs::ParsedPath& path) const;
+  std::string ReadFile(const std::filesystem::path& host, const struct stat* looked) const;
 
   std::filesystem::path root_;
   std::map<char, std::filesystem::path> mapped_;

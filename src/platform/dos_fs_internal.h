@@ -69,6 +69,9 @@ struct ResolvedFolder {
   HostStamp stamp;
   std::chrono::steady_clock::time_point recorded;
   std::unordered_map<std::string, Resolved> names;  // DOS names as given
+  // How many visible host names of the folder fold to each upper-case code page 437
+  // name; made when first asked (dos_lookup.cpp).
+  std::optional<std::unordered_map<std::string, int>> foldedNames;
 };
 
 struct KeptFile {
@@ -80,6 +83,19 @@ struct KeptFile {
 
 class Caches {
  public:
+  // Files the drives rewrote in place (the scratch files), with their stamp right after
+  // the write: a read that finds the file with that stamp gets the bytes written without
+  // reading them. Every in-place write of the drives records itself here; any other
+  // change of the file moves its stamp (a file system with fine times of change, as ext4
+  // on current kernels, gives a change right after a look a new time).
+  std::shared_ptr<const std::string> Written(const std::filesystem::path& host,
+                                             const HostStamp& now) const;
+  bool HasWritten(const std::filesystem::path& host) const {
+    return written_.contains(host.native());
+  }
+  void RecordWritten(const std::filesystem::path& host, const HostStamp& after, std::string bytes);
+  void ForgetWritten(const std::filesystem::path& host);
+
   // The folder recorded under `key` (drive letter and DOS folder names as given) if it
   // is still the same, or null.
   ResolvedFolder* Folder(const std::string& key);
@@ -93,13 +109,20 @@ class Caches {
   std::unordered_map<std::string, ResolvedFolder> folders_;
   std::unordered_map<std::string, KeptFile> files_;
   std::size_t keptBytes_ = 0;
+  struct WrittenFile {
+    HostStamp stamp;
+    std::shared_ptr<const std::string> bytes;
+  };
+  std::unordered_map<std::string, WrittenFile> written_;  // by host path
+  std::size_t writtenBytes_ = 0;
 };
 
 // dos_lookup.cpp: the host entry of `dir` that DOS sees under `dosName` (and its status,
-// links not followed), or nothing.
+// links not followed), or nothing. `recorded` is the folder's record when it has one.
 std::optional<std::filesystem::path> FindEntry(const std::filesystem::path& dir,
                                                const std::string& dosName,
-                                               std::filesystem::file_status& status);
+                                               std::filesystem::file_status& status,
+                                               ResolvedFolder* recorded = nullptr);
 
 // host_files.cpp: host files read and written whole, their errors as run-time errors.
 [[noreturn]] void ThrowHostError(int error, const std::filesystem::path& path);
@@ -145,9 +168,10 @@ using FreeSpace = std::uint64_t*;
 // ReplaceHostFile, within a drive's free space.
 void ReplaceWhole(const std::filesystem::path& path, std::string_view bytes, NewFileRights rights,
                   FileSync sync, FreeSpace freeSpace);
-// Written in place, or only the bytes appended.
-void RewriteInPlace(const std::filesystem::path& path, std::string_view bytes, bool append,
-                    FreeSpace freeSpace = nullptr);
+// Written in place (from the start, cut to length when the file was longer), or only the
+// bytes appended. A file rewritten whole gives its stamp after the write.
+std::optional<HostStamp> RewriteInPlace(const std::filesystem::path& path, std::string_view bytes,
+                                        bool append, FreeSpace freeSpace = nullptr);
 
 // durability.cpp: how a file's changes reach the disk.
 Durability DurabilityOf(const ParsedPath& path);

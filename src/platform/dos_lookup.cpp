@@ -35,9 +35,29 @@ bool IsAscii(std::string_view text) {
                      [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
+// A host name folded as DOS compares names: in code page 437, upper case.
+std::string Folded(std::string_view hostName) {
+  return DosUpperCase(Utf8ToCp437(hostName));
+}
+
 // Whether another visible entry of `dir` has the same name but for letter case. Only the
-// names are read (no entry is looked at), most of them compared as plain ASCII.
-bool HasCaseTwin(const fs::path& dir, const std::string& hostName) {
+// names are read (no entry is looked at), most of them compared as plain ASCII; a folder
+// with a record has them counted once for every look.
+bool HasCaseTwin(const fs::path& dir, const std::string& hostName,
+                 dos_fs::ResolvedFolder* recorded) {
+  if (recorded != nullptr) {
+    if (!recorded->foldedNames) {
+      auto& counts = recorded->foldedNames.emplace();
+      if (DIR* folder = ::opendir(dir.c_str())) {
+        while (const dirent* entry = ::readdir(folder)) {
+          if (entry->d_name[0] != '.') ++counts[Folded(entry->d_name)];
+        }
+        ::closedir(folder);
+      }
+    }
+    const auto found = recorded->foldedNames->find(Folded(hostName));
+    return found != recorded->foldedNames->end() && found->second > 1;
+  }
   DIR* folder = ::opendir(dir.c_str());
   if (folder == nullptr) return false;
   const bool ascii = IsAscii(hostName);
@@ -65,7 +85,7 @@ bool HasCaseTwin(const fs::path& dir, const std::string& hostName) {
 // the name itself, the others under aliases: the upper-case form is always that first
 // one, but another found form is taken only when it has no such twin.
 std::optional<fs::path> dos_fs::FindEntry(const fs::path& dir, const std::string& dosName,
-                                          fs::file_status& status) {
+                                          fs::file_status& status, ResolvedFolder* recorded) {
   const std::string hostName = Cp437ToUtf8(dosName);
   if (hostName.starts_with('.')) return std::nullopt;
   std::error_code ec;
@@ -73,7 +93,7 @@ std::optional<fs::path> dos_fs::FindEntry(const fs::path& dir, const std::string
   for (const std::string& guess : {upper, hostName, Cp437ToUtf8(AsciiLowerCase(dosName))}) {
     status = fs::symlink_status(dir / guess, ec);
     if (!fs::exists(status)) continue;
-    if (guess == upper || !HasCaseTwin(dir, guess)) return dir / guess;
+    if (guess == upper || !HasCaseTwin(dir, guess, recorded)) return dir / guess;
     break;
   }
   for (const VisibleName& visible : VisibleNames(dir)) {

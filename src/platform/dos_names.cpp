@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <set>
+#include <unordered_map>
 #include <utility>
 
 #include "base/text_case.h"
@@ -88,18 +89,23 @@ std::vector<VisibleName> VisibleNames(const std::filesystem::path& folder) {
       name.shortName = DosUpperCase(name.hostCp437);
     }
   }
+  // The lowest free number of each stem and extension only grows, as names are taken:
+  // the search for the next one goes on from the last one found.
+  std::unordered_map<std::string, int> lastNumber;
   for (VisibleName& name : names) {
     if (!name.shortName.empty()) continue;
     const auto dot = name.hostCp437.rfind('.');
     const std::string stem = UsableCharacters(name.hostCp437.substr(0, dot), 6);
     const std::string ext =
         dot == std::string::npos ? "" : UsableCharacters(name.hostCp437.substr(dot + 1), 3);
-    for (int n = 1;; ++n) {
+    int& last = lastNumber[stem + '.' + ext];
+    for (int n = last + 1;; ++n) {
       const std::string number = "~" + std::to_string(n);
       std::string alias = (stem.empty() ? "_" : stem).substr(0, 8 - number.size()) + number;
       if (!ext.empty()) alias += "." + ext;
       if (taken.insert(alias).second) {
         name.shortName = alias;
+        last = n;
         break;
       }
     }

@@ -46,10 +46,10 @@ std::optional<dos_fs::Resolved> ExistingDrive(Resolve resolve) {
 }
 
 // The host entry behind `name` in a host folder.
-dos_fs::Resolved LookUp(const fs::path& folder, const std::string& name,
-                        const fs::path& driveRoot) {
+dos_fs::Resolved LookUp(const fs::path& folder, const std::string& name, const fs::path& driveRoot,
+                        dos_fs::ResolvedFolder* recorded = nullptr) {
   fs::file_status status;
-  const auto entry = dos_fs::FindEntry(folder, name, status);
+  const auto entry = dos_fs::FindEntry(folder, name, status, recorded);
   if (!entry) return {folder / Cp437ToUtf8(name), fs::file_type::not_found};
   if (!fs::is_symlink(status)) return {*entry, status.type()};
   RequireInside(*entry, driveRoot);
@@ -183,7 +183,7 @@ dos_fs::Resolved DosFs::Resolve(const dos_fs::ParsedPath& parsed) const {
     if (!linked) folder = caches_->RecordFolder(key, host);
     if (!folder) return LookUp(host, last, driveRoot);
   }
-  const dos_fs::Resolved found = LookUp(folder->host, last, DriveFolder(parsed.drive));
+  const dos_fs::Resolved found = LookUp(folder->host, last, DriveFolder(parsed.drive), folder);
   if (found.type) folder->names.emplace(last, found);
   return found;
 }

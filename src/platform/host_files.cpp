@@ -189,12 +189,14 @@ void ReplaceWhole(const fs::path& path, std::string_view bytes, NewFileRights ri
   }
 }
 
-void RewriteInPlace(const fs::path& path, std::string_view bytes, bool append,
-                    FreeSpace freeSpace) {
-  struct stat before {};
-  if (::stat(path.c_str(), &before) != 0) RequireWritableFolder(path);  // a new file
-  const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (append ? O_APPEND : 0);
-  const int fd = ::open(path.c_str(), flags, 0644);
+std::optional<HostStamp> RewriteInPlace(const fs::path& path, std::string_view bytes, bool append,
+                                        FreeSpace freeSpace) {
+  const int flags = O_WRONLY | O_CLOEXEC | (append ? O_APPEND : 0);
+  int fd = ::open(path.c_str(), flags);
+  if (fd < 0 && errno == ENOENT) {
+    RequireWritableFolder(path);  // a new file
+    fd = ::open(path.c_str(), flags | O_CREAT, 0644);
+  }
   if (fd < 0) ThrowHostError(errno, path);
   struct stat st {};
   if (::fstat(fd, &st) == 0 && !(st.st_mode & S_IWUSR)) {
@@ -202,11 +204,16 @@ void RewriteInPlace(const fs::path& path, std::string_view bytes, bool append,
     throw RuntimeError(kErrPermissionDenied, path.filename().string());
   }
   int error = WriteWholeFd(fd, bytes, freeSpace);
-  if (error == 0 && !append && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) {
+  // A file that was no longer than the new bytes needs no cut.
+  if (error == 0 && !append && st.st_size > static_cast<off_t>(bytes.size()) &&
+      ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) {
     error = errno;
   }
+  std::optional<HostStamp> after;
+  if (error == 0 && !append && ::fstat(fd, &st) == 0) after = StampOf(st);
   if (::close(fd) != 0 && error == 0) error = errno;
   if (error != 0) ThrowHostError(error, path);
+  return after;
 }
 
 }  // namespace verox::dos_fs

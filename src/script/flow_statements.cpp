@@ -18,9 +18,6 @@ namespace {
 
 constexpr std::size_t kMaxOpenCalls = 5;
 constexpr int kMaxCallLine = 999;  // a return line has three characters
-// An if left by a jump stays open; a task that keeps doing so ends before its stacks
-// outgrow their line of the state file.
-constexpr int kMaxOpenIfs = 32000;
 
 }  // namespace
 
@@ -61,7 +58,7 @@ void RunEnd(Step& step, const Operands&) {
     block = run = 0;
   } else if (what == "sub" && !task.subStack.empty() && task.returnStack.size() >= 3) {
     task.subStack.pop_back();
-    task.callStack.pop_back();
+    if (!task.callStack.empty()) task.callStack.pop_back();
     task.programCounter =
         static_cast<int>(NumberValue(task.returnStack.substr(task.returnStack.size() - 3)));
     task.returnStack.resize(task.returnStack.size() - 3);

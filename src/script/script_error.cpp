@@ -13,7 +13,7 @@
 namespace verox {
 namespace {
 
-constexpr std::array<const char*, 22> kMessages = {
+constexpr std::array<const char*, 23> kMessages = {
     "",
     "Variable nicht gefunden",
     "Parameter fehlt",
@@ -36,6 +36,7 @@ constexpr std::array<const char*, 22> kMessages = {
     "Wert außerhalb des Bereichs",
     "Taskdatei beschädigt",
     "Treiber-Sub endet nicht",
+    "Script zu lang",
 };
 
 void Report(Shell& shell, int code, const std::string& message) {

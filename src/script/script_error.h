@@ -7,7 +7,7 @@
 //   Fehler 1 in Zeile 12
 //
 // titled "scriptfehler" with the task's slot in its refA. Closing it closes the task's
-// script windows (ScriptMessageClosed, script.h). Errors 17 to 21 are this system's own
+// script windows (ScriptMessageClosed, script.h). Errors 17 to 22 are this system's own
 // refusals of what the task files cannot hold. A run-time error of the machine inside a
 // statement (a bad file name, 64; a missing file, 53) ends the task the same way, with its
 // number and no message line.
@@ -40,6 +40,7 @@ enum ScriptErrorCode : int {
   kErrValueOutOfRange = 19,
   kErrTaskFileDamaged = 20,
   kErrDriverSubEndless = 21,
+  kErrScriptTooLong = 22,
 };
 
 // Thrown by a statement that finds a script error; the step reports it and ends.

@@ -11,12 +11,8 @@ namespace verox {
 namespace {
 
 constexpr int kStateLines = 46;
-constexpr std::size_t kMaxLineLength = kMaxTextLength + 512;
-
-std::string Padded(std::string text, std::size_t length) {
-  if (text.size() < length) text.resize(length, ' ');
-  return text;
-}
+constexpr int kMinInteger = -32768;
+constexpr int kMaxInteger = 32767;
 
 // Fields of one line, read back in the order they were written.
 class Fields {
@@ -25,7 +21,11 @@ class Fields {
   // All fields were read, and there were no more.
   bool ok() const { return ok_ && left_ == 0 && pos_ > line_.size(); }
 
-  std::string Text() { return DecodeText(Next()); }
+  std::string Text() {
+    const std::string_view field = Next();
+    if (field.size() > kMaxTextLength) ok_ = false;
+    return DecodeText(field);
+  }
   float Number() {
     const std::string_view field = Trimmed(Next());
     if (!IsNumber(field)) ok_ = false;
@@ -37,8 +37,8 @@ class Fields {
     int value = 0;
     if (field.empty()) return 0;
     const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
-    if (error != std::errc() || end != field.data() + field.size() || value < -32768 ||
-        value > 32767) {
+    if (error != std::errc() || end != field.data() + field.size() || value < kMinInteger ||
+        value > kMaxInteger) {
       ok_ = false;
       return 0;
     }
@@ -83,13 +83,21 @@ class Fields {
   bool ok_ = true;
 };
 
+// What formatting a state found: whether its file can keep it, and whether reading the
+// file gives back every field as it is.
+struct Outcome {
+  bool fits = true;
+  bool exact = true;
+};
+
 // A line of fields in the interpreter's form: integers with their sign place and a
 // trailing blank, texts encoded.
 class Line {
  public:
-  explicit Line(std::string& file) : file_(file) {}
+  Line(std::string& file, Outcome& outcome) : file_(file), outcome_(outcome) {}
   ~Line() { file_ += "\r\n"; }
   Line& Int(int value) {
+    if (value < kMinInteger || value > kMaxInteger) outcome_.fits = false;
     Separate();
     file_ += value < 0 ? '-' : ' ';
     char digits[12];
@@ -100,13 +108,24 @@ class Line {
   }
   Line& Number(float value) {
     Separate();
-    file_ += FileNumberText(value);
+    const std::string text = FileNumberText(value);
+    if (NumberValue(text) != value) outcome_.exact = false;
+    file_ += text;
     return *this;
   }
   Line& Text(std::string_view text) {
+    if (text.size() > kMaxTextLength) outcome_.fits = false;
     Separate();
-    file_ += EncodeText(text);
+    if (!AppendEncoded(file_, text)) outcome_.exact = false;
     return *this;
+  }
+  // A reserved text, blank-padded to its width.
+  Line& Padded(std::string_view text, std::size_t width) {
+    if (text.size() < width) {
+      outcome_.exact = false;
+      return Text(std::string(text) + std::string(width - text.size(), ' '));
+    }
+    return Text(text);
   }
 
  private:
@@ -115,8 +134,14 @@ class Line {
     first_ = false;
   }
   std::string& file_;
+  Outcome& outcome_;
   bool first_ = true;
 };
+
+// What a state must hold beyond the form of its fields for a task to go on from it.
+bool InRange(const TaskState& s) {
+  return s.programCounter >= 0 && s.taskWindow >= 0 && s.taskWindow <= 16 && s.ifDepth >= 0;
+}
 
 }  // namespace
 
@@ -135,54 +160,55 @@ std::vector<std::string_view> CrLfLines(std::string_view file) {
   return lines;
 }
 
-std::string FormatTaskState(const TaskState& s) {
+std::optional<std::string> FormatTaskState(const TaskState& s, bool* readsBackAsItIs) {
   std::string file;
+  Outcome outcome;
+  outcome.fits = InRange(s) && s.returnStack.size() <= kMaxTextLength;
   file.reserve(2048);
   for (int b = 1; b <= kButtonEntries; ++b) {
     const ButtonEntry& e = s.buttons[b];
-    Line(file).Int(e.x).Int(e.y).Text(e.name).Int(e.clicked).Text(e.sizeText);
+    Line(file, outcome).Int(e.x).Int(e.y).Text(e.name).Int(e.clicked).Text(e.sizeText);
   }
   for (const ReservedRecord& r : s.reserved) {
-    Line(file)
-        .Text(Padded(r.a, 7))
-        .Text(Padded(r.b, 40))
+    Line(file, outcome)
+        .Padded(r.a, 7)
+        .Padded(r.b, 40)
         .Int(r.c)
         .Int(r.d)
         .Int(r.e)
         .Int(r.f)
-        .Text(Padded(r.g, 40))
-        .Text(Padded(r.h, 40))
+        .Padded(r.g, 40)
+        .Padded(r.h, 40)
         .Int(r.i);
   }
-  Line(file).Int(s.programCounter).Int(s.taskWindow);
-  Line(file)
+  Line(file, outcome).Int(s.programCounter).Int(s.taskWindow);
+  Line(file, outcome)
       .Int(s.loopStart)
       .Int(s.loopReserved)
       .Text(s.loopReservedText)
       .Int(s.loopCount)
       .Int(s.buttonBlock)
       .Int(s.buttonRun);
-  Line(file).Text(s.windowTitle);
-  Line(file).Int(s.keyBlock).Int(s.keyRun);
-  Line(file).Text(s.subStack).Text(s.callStack).Number(s.callDepth);
-  Line(file).Text(s.branchStack).Text(s.resultStack);
+  Line(file, outcome).Text(s.windowTitle);
+  Line(file, outcome).Int(s.keyBlock).Int(s.keyRun);
+  Line(file, outcome).Text(s.subStack).Text(s.callStack).Number(s.callDepth);
+  Line(file, outcome).Text(s.branchStack).Text(s.resultStack);
   for (int v = 1; v <= kVariableEntries; ++v) {
-    Line(file).Text(s.variables[v].value).Text(s.variables[v].name);
+    Line(file, outcome).Text(s.variables[v].value).Text(s.variables[v].name);
   }
-  Line(file).Int(s.ifDepth);
-  Line(file).Int(s.ifCount);
-  Line(file).Text(s.keyBuffer);
-  Line(file).Text(s.fileChannels[1]).Text(s.fileChannels[2]).Text(s.fileChannels[3]);
+  Line(file, outcome).Int(s.ifDepth);
+  Line(file, outcome).Int(s.ifCount);
+  Line(file, outcome).Text(s.keyBuffer);
+  Line(file, outcome).Text(s.fileChannels[1]).Text(s.fileChannels[2]).Text(s.fileChannels[3]);
   file += s.returnStack + "\r\n";
+  if (readsBackAsItIs != nullptr) *readsBackAsItIs = outcome.exact;
+  if (!outcome.fits) return std::nullopt;
   return file;
 }
 
 std::optional<TaskState> ParseTaskState(std::string_view file) {
   std::vector<std::string_view> lines = CrLfLines(file);
   if (lines.size() != kStateLines) return std::nullopt;
-  for (std::string_view l : lines) {
-    if (l.size() > kMaxLineLength) return std::nullopt;
-  }
   TaskState s;
   bool ok = true;
   int n = 0;
@@ -227,6 +253,7 @@ std::optional<TaskState> ParseTaskState(std::string_view file) {
     s.buttonRun = f.Integer();
     done(f);
   }
+  ok = ok && lines[n].size() <= kMaxTextLength;
   s.windowTitle = DecodeText(lines[n++]);
   {
     Fields f = fields(2);
@@ -270,9 +297,8 @@ std::optional<TaskState> ParseTaskState(std::string_view file) {
     done(f);
   }
   s.returnStack = std::string(lines[n++]);
-  const bool inRange = s.programCounter >= 0 && s.taskWindow >= 0 && s.taskWindow <= 16 &&
-                       s.ifDepth >= 0 && s.keyBuffer.size() <= kMaxTextLength;
-  if (!ok || !inRange) return std::nullopt;
+  const bool fits = s.keyBuffer.size() <= kMaxTextLength && s.returnStack.size() <= kMaxTextLength;
+  if (!ok || !fits || !InRange(s)) return std::nullopt;
   return s;
 }
 

@@ -18,8 +18,11 @@
 // Numbers are written with their sign place and a trailing blank; an empty field reads
 // as 0 or as empty text. Texts are written encoded (a comma becomes character 250, a
 // carriage return character 249), so no text breaks a field or a line; lines end with
-// CR LF, and only CR LF ends a line. A file that does not have this form (cut short,
-// garbage, a line too long, a number out of its range) is damaged: it parses to nothing.
+// CR LF, and only CR LF ends a line. An integer field holds 16 bits, a text at most 32767
+// characters (two of them make the longest line, the if stacks). A file that does not
+// have this form (cut short, garbage, a text too long, a number out of its range) is
+// damaged: it parses to nothing. Every state that is written reads back: a state that
+// its file could not keep is not written at all.
 
 #include <optional>
 #include <string>
@@ -34,7 +37,13 @@ namespace verox {
 // The longest text a task keeps (a variable value, the key buffer, the graphics list).
 inline constexpr std::size_t kMaxTextLength = 32767;
 
-std::string FormatTaskState(const TaskState& state);
+// The file of a state; nothing when the file could not keep it (a number beyond 16 bits,
+// a text beyond kMaxTextLength, a field out of its range), so that it would not read back.
+// `readsBackAsItIs`, when given, tells whether reading the file gives this very state:
+// not when a text holds a stand-in character (it reads back as a comma or a return), a
+// reserved text is shorter than its width (it reads back padded) or callDepth has more
+// digits than the file keeps.
+std::optional<std::string> FormatTaskState(const TaskState& state, bool* readsBackAsItIs = nullptr);
 std::optional<TaskState> ParseTaskState(std::string_view file);
 
 // The lines of a file whose lines end with CR LF (the last one may lack it).

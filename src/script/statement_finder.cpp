@@ -4,6 +4,7 @@
 #include "script/script_error.h"
 #include "script/script_text.h"
 #include "script/task_files.h"
+#include "script/task_memory.h"
 
 namespace verox {
 namespace {
@@ -21,6 +22,10 @@ void FindNextStatement(Step& step, const std::vector<std::string>& lines) {
   TaskState& task = step.task;
   for (;;) {
     if (task.programCounter >= static_cast<int>(lines.size())) throw ScriptFault{kErrFileNotClosed};
+    if (task.programCounter >= kLastScriptLine) {
+      step.shell.state.sys(sysStatementLine) = static_cast<float>(task.programCounter + 1);
+      throw ScriptFault{kErrScriptTooLong};
+    }
     ++task.programCounter;
     step.statement = TrimBlanks(lines[task.programCounter - 1]);
     step.lower = AsciiLowerCase(step.statement);
@@ -43,30 +48,44 @@ std::string RestOfStatement(const Step& step) {
 
 namespace {
 
-template <typename Test>
-int FindInTaskCopy(Shell& shell, int slot, Test test) {
+// The labels and sub headers of the task copy of `slot`, found again whenever its lines
+// are read anew.
+const TaskMemory& IndexOfTaskCopy(Shell& shell, int slot) {
   const LineCache::SharedLines lines =
       shell.state.script.lines.Lines(shell.machine.fs(), TaskCopyPath(slot));
+  TaskMemory& memory = MemoryOf(shell, slot);
+  if (memory.indexed.lock() == lines) return memory;
+  memory.labels.clear();
+  memory.subs.clear();
   for (std::size_t k = 0; k < lines->size(); ++k) {
-    if (test(AsciiLowerCase(TrimBlanks((*lines)[k])))) return static_cast<int>(k + 1);
+    const std::string line = AsciiLowerCase(TrimBlanks((*lines)[k]));
+    const int number = static_cast<int>(k + 1);
+    if (line.ends_with(':')) memory.labels.emplace(line.substr(0, line.size() - 1), number);
+    const std::size_t blank = line.find(' ');
+    if (blank != std::string::npos && blank > 0 && line.substr(0, blank) == "sub") {
+      memory.subs.emplace(TrimBlanks(line.substr(blank + 1)), number);
+    }
   }
-  return 0;
+  memory.indexed = lines;
+  return memory;
+}
+
+int LineOf(const std::unordered_map<std::string, int>& index, const std::string& name) {
+  const auto found = index.find(name);
+  if (found == index.end()) return 0;
+  // A line a task cannot reach: the jump fails at the statement that asked for it.
+  if (found->second > kLastScriptLine) throw ScriptFault{kErrScriptTooLong};
+  return found->second;
 }
 
 }  // namespace
 
 int FindLabel(Step& step, const std::string& name) {
-  const std::string label = name + ":";
-  return FindInTaskCopy(step.shell, step.slot,
-                        [&](const std::string& line) { return line == label; });
+  return LineOf(IndexOfTaskCopy(step.shell, step.slot).labels, name);
 }
 
 int FindSubHeader(Shell& shell, int slot, const std::string& name) {
-  return FindInTaskCopy(shell, slot, [&](const std::string& line) {
-    const std::size_t blank = line.find(' ');
-    return blank != std::string::npos && line.substr(0, blank) == "sub" &&
-           TrimBlanks(line.substr(blank + 1)) == name;
-  });
+  return LineOf(IndexOfTaskCopy(shell, slot).subs, name);
 }
 
 }  // namespace verox

@@ -2,7 +2,8 @@
 // the cycle's key and clicks, finds the next statement, steers the if blocks, executes the
 // statement (and the assignment it may be), and saves the state again; the graphics list
 // is read and written only by the steps whose statement changes it. A script error ends
-// the task; the state is saved all the same.
+// the task; the state is saved all the same. The file's bytes are parsed only when they
+// are not those the last step wrote (task_memory.h).
 
 #include <optional>
 #include <utility>
@@ -18,6 +19,7 @@
 #include "script/statement_table.h"
 #include "script/task_events.h"
 #include "script/task_files.h"
+#include "script/task_memory.h"
 #include "script/task_slots.h"
 
 namespace verox {
@@ -47,13 +49,17 @@ bool Steer(Step& step) {
   const int branch = DigitAt(t.branchStack, t.ifDepth);
   const int result = DigitAt(t.resultStack, t.ifDepth);
   const std::string& l = step.lower;
-  if (l.starts_with("if")) t.ifCount += 1;
+  if (l.starts_with("if")) {
+    // Skipped blocks count too: the count must stay a number the state file keeps.
+    if (t.ifCount >= kMaxOpenIfs) throw ScriptFault{kErrNestedTooDeeply};
+    t.ifCount += 1;
+  }
   if (l == "end sub" && step.driverTask) return false;
   if (l == "end if") {
     if (t.ifDepth == t.ifCount) {
       if (t.ifDepth == 0) return false;  // no block is open
-      t.branchStack.pop_back();
-      t.resultStack.pop_back();
+      if (!t.branchStack.empty()) t.branchStack.pop_back();
+      if (!t.resultStack.empty()) t.resultStack.pop_back();
       t.ifDepth -= 1;
       t.ifCount -= 1;
       return false;
@@ -116,7 +122,8 @@ void StepTask(Shell& shell, int slot) {
   try {
     // One open of the state file for the step: read, and rewritten in place at its end.
     DosFile file = shell.machine.fs().Open(StateFilePath(slot), OpenMode::Binary);
-    std::optional<TaskState> state = ParseTaskState(file.Get(1, std::string::npos));
+    TaskMemory& memory = MemoryOf(shell, slot);
+    std::optional<TaskState> state = TakeState(memory, file.Get(1, std::string::npos));
     // A graphics list that its window could not replay is damaged too.
     const bool damagedList = std::exchange(st.script.damagedList[slot], false);
     if (!state || damagedList) {
@@ -125,17 +132,27 @@ void StepTask(Shell& shell, int slot) {
       return;
     }
     step.task = std::move(*state);
+    bool failed = true;
     try {
       Run(step);
+      failed = false;
     } catch (const ScriptFault& fault) {
       ScriptError(shell, fault.code);
     } catch (const RuntimeError& error) {
       ScriptRuntimeError(shell, error.number());
     }
-    const std::string text = FormatTaskState(step.task);
-    file.Put(1, text);
-    file.Truncate(static_cast<int64_t>(text.size()));
+    bool readsBackAsItIs = false;
+    std::optional<std::string> text = FormatTaskState(step.task, &readsBackAsItIs);
+    if (!text) {
+      // The statement left what the state file cannot keep: the file stays as the step
+      // found it, and the task ends with the statement's line.
+      if (!failed) ScriptError(shell, kErrValueOutOfRange);
+      return;
+    }
+    file.Put(1, *text);
+    file.Truncate(static_cast<int64_t>(text->size()));
     file.Close();
+    KeepState(memory, std::move(*text), std::move(step.task), readsBackAsItIs);
     if (step.graphics) WriteGraphicsList(shell, slot, *step.graphics);
   } catch (const RuntimeError& error) {
     // The task's own files cannot be read or written (the temporary folder is gone, the

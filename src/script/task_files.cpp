@@ -4,6 +4,7 @@
 #include "base/runtime_error.h"
 #include "script/graphics_list.h"
 #include "script/script.h"
+#include "script/script_error.h"
 #include "script/state_codec.h"
 
 namespace verox {
@@ -42,7 +43,9 @@ std::optional<TaskState> ReadTaskState(Shell& shell, int slot) {
 }
 
 void WriteTaskState(Shell& shell, int slot, const TaskState& state) {
-  shell.machine.fs().WriteAll(StateFilePath(slot), FormatTaskState(state));
+  const std::optional<std::string> text = FormatTaskState(state);
+  if (!text) throw ScriptFault{kErrValueOutOfRange};
+  shell.machine.fs().WriteAll(StateFilePath(slot), *text);
 }
 
 std::optional<std::string> ReadGraphicsList(Shell& shell, int slot) {

@@ -28,6 +28,7 @@ std::string GraphicsFilePath(int slot);
 
 // The state of task `slot` as its file holds it; nothing when the file is damaged.
 std::optional<TaskState> ReadTaskState(Shell& shell, int slot);
+// Writes the state; a state its file could not keep is script error 19 (nothing written).
 void WriteTaskState(Shell& shell, int slot, const TaskState& state);
 
 // The task's graphics list; nothing when its file is damaged.

@@ -18,6 +18,7 @@ struct ButtonEntry {
   std::string name;      // "k" + button name, or "input" + variable name; empty = free
   int clicked = 0;       // 1 = clicked and not yet handled (an input field: its answer is due)
   std::string sizeText;  // width and height, three characters each, then the help text
+  bool operator==(const ButtonEntry&) const = default;
 };
 
 // Records kept for compatibility: read and written back as they are.
@@ -26,11 +27,13 @@ struct ReservedRecord {
   int c = 0, d = 0, e = 0, f = 0;
   std::string g, h;  // 40 characters each
   int i = 0;
+  bool operator==(const ReservedRecord&) const = default;
 };
 
 struct VariableEntry {
   std::string value;
   std::string name;  // type character ("%" number, "$" text) and name; empty = free
+  bool operator==(const VariableEntry&) const = default;
 };
 
 struct TaskState {
@@ -54,8 +57,15 @@ struct TaskState {
   std::string keyBuffer;
   BoundedArray<std::string, kFileChannels + 1> fileChannels;  // 1-3
   std::string returnStack;  // the line of each open call, three characters
+  bool operator==(const TaskState&) const = default;
 };
 
 inline constexpr int kEndlessLoop = -255;
+
+// The limits of what a state file keeps in its 16-bit fields: the last script line a task
+// can reach (programCounter), and the if blocks open at once (ifDepth and ifCount; a block
+// left by a jump stays open, and each digit of the two if stacks is one of them).
+inline constexpr int kLastScriptLine = 32767;
+inline constexpr int kMaxOpenIfs = 32000;
 
 }  // namespace verox

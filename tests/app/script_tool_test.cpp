@@ -81,5 +81,30 @@ TEST(ScriptTool, BadCommandLinesSayWhy) {
   EXPECT_EQ(missing.out, "message: Datei nicht gefunden\n");
 }
 
+TEST(ScriptTool, AScriptLongerThanATaskCanRunEndsWithErrorTwentyTwoInItsLine) {
+  // 32767 lines is the last one a task reaches: its state keeps the line in 16 bits.
+  const testing::TempRoot root;
+  std::string filler;
+  for (int n = 0; n < 32764; ++n) filler += "' nichts\n";
+  struct Case {
+    std::string script;
+    const char* error;
+    const char* variables;
+  };
+  const Case cases[] = {
+      {"dim a : number\n" + filler + "%a% = 1\n%a% = 2\n%a% = 3\nend script\n",
+       "error: Script-Fehler; Script zu lang; Fehler 22 in Zeile 32768\n", "%a=2\n"},
+      // A label beyond it fails at the goto.
+      {"dim a : number\ngoto weit\n" + filler + "\n\nweit:\nend script\n",
+       "error: Script-Fehler; Script zu lang; Fehler 22 in Zeile 2\n", "%a=0\n"},
+  };
+  for (const Case& c : cases) {
+    const testing::VeroxRun run = Verox({Script(root, c.script)});
+    EXPECT_EQ(run.status, 1) << run.err;
+    // The variables come from the state file, which reads back after the error.
+    EXPECT_EQ(run.out, std::string(c.error) + c.variables);
+  }
+}
+
 }  // namespace
 }  // namespace verox

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+
 #include "frontend/png_io.h"
 #include "settings/icon_file.h"
 #include "support/golden.h"
@@ -136,6 +140,27 @@ TEST_F(DesktopScripts, TheLastDriveIsTheLastOneMapped) {
       testing::PlayInputScript(root, "files_drive_list", "--drive D=" + documents.path().string());
   EXPECT_EQ(run.status, 0) << run.errors;
   EXPECT_EQ(root.Read("C/VEROX/DATEN/SYSTEM/LDRIVE"), "D\r\n");
+}
+
+TEST_F(DesktopScripts, AFolderOfMoreThan199FilesShowsTheFirstOfTheSortedNames) {
+  for (int n = 1; n <= 254; ++n) {
+    char name[16];
+    std::snprintf(name, sizeof name, "F%03d.TXT", n);
+    root.Write(std::string(kGuestFolder) + "MyFiles/" + name, "x");
+  }
+  // The host lists upper case before lower case: b.txt comes after every F.
+  root.Write(std::string(kGuestFolder) + "MyFiles/b.txt", "x");
+  Play("files_first_of_sorted");
+  std::string listing;
+  for (const auto& entry :
+       std::filesystem::directory_iterator(root.path() / "C/VEROX/DATEN/TEMP")) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with("Ob") && name.ends_with("F.TMP"))
+      listing = root.Read("C/VEROX/DATEN/TEMP/" + name);
+  }
+  EXPECT_TRUE(listing.starts_with(" 199 B.TXT\r\nF001.TXT\r\n")) << listing.substr(0, 40);
+  EXPECT_TRUE(listing.ends_with("F198.TXT\r\n 57 more entries\r\n"))
+      << listing.substr(listing.size() - std::min<std::size_t>(listing.size(), 40));
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "base/runtime_error.h"
@@ -81,6 +83,69 @@ TEST_F(DosFsCaches, AFileRewrittenAMomentAfterItWasReadIsReadAgain) {
     root.Write("C/Verox/Daten/fresh.txt", text);
     EXPECT_EQ(*dos.ReadKept("C:\\VEROX\\DATEN\\FRESH.TXT"), text);
   }
+}
+
+// A name found in its lower-case host spelling stands for that file only while no twin
+// differing in case only is beside it; the twins counted for a folder follow its changes.
+TEST_F(DosFsCaches, ATwinMadeBesideAFoundNameTakesItsNameOver) {
+  EXPECT_EQ(dos.ReadAll("C:\\VEROX\\DATEN\\other.txt"), "other");
+  root.Write("C/Verox/Daten/Other.TXT", "twin");  // first in host order: DOS sees it as OTHER.TXT
+  root.Age();
+  EXPECT_EQ(dos.ReadAll("C:\\VEROX\\DATEN\\other.txt"), "twin");
+  EXPECT_EQ(dos.ReadAll("C:\\VEROX\\DATEN\\OTHER~1.TXT"), "other");
+}
+
+// A scratch file the drives rewrote in place is read back from what they wrote, as long as
+// one look finds it with the stamp it had right after the write; any change is seen.
+TEST_F(DosFsCaches, AScratchFileChangedAfterTheDrivesWroteItIsReadAgain) {
+  constexpr const char* kState = "C:\\VEROX\\DATEN\\TEMP\\SWAP1.SWP";
+  const fs::path host = root.C("Verox/Daten/TEMP/SWAP1.SWP");
+  fs::create_directories(host.parent_path());
+  struct Case {
+    const char* what;
+    void (*change)(const fs::path& host);
+    const char* after;
+  };
+  const Case cases[] = {
+      {"rewritten in place, the same size, a second later",
+       [](const fs::path& h) {
+         std::ofstream(h, std::ios::binary | std::ios::in) << "WRITTEN";
+         fs::last_write_time(h, fs::last_write_time(h) + std::chrono::seconds(1));
+       },
+       "WRITTEN"},
+      {"rewritten in place, shorter", [](const fs::path& h) { std::ofstream(h) << "short"; },
+       "short"},
+      {"replaced",
+       [](const fs::path& h) {
+         std::ofstream(h.string() + ".new") << "replaced";
+         fs::rename(h.string() + ".new", h);
+       },
+       "replaced"},
+      {"touched only", [](const fs::path& h) { fs::last_write_time(h, fs::last_write_time(h)); },
+       "written"},
+  };
+  for (const Case& c : cases) {
+    dos.WriteAll(kState, "written");
+    EXPECT_EQ(dos.ReadAll(kState), "written") << c.what;
+    c.change(host);
+    EXPECT_EQ(dos.ReadAll(kState), c.after) << c.what;
+    DosFile file = dos.Open(kState, OpenMode::Binary);
+    EXPECT_EQ(file.Get(1, 100), c.after) << c.what;
+    file.Close();
+    EXPECT_EQ(dos.Open(kState, OpenMode::Input).ReadLine(), c.after) << c.what;
+  }
+  dos.WriteAll(kState, "written");
+  fs::remove(host);
+  EXPECT_EQ(ErrorNumberOf([&] { dos.ReadAll(kState); }), kErrFileNotFound);
+}
+
+TEST_F(DosFsCaches, AScratchWriteThatFailedIsReadFromTheDisk) {
+  constexpr const char* kScratch = "C:\\VEROX\\DATEN\\TEMP\\SCRATCH.TMP";
+  root.Write("C/Verox/Daten/TEMP/SCRATCH.TMP", "0123456789");
+  dos.WriteAll(kScratch, "0123456789");
+  dos.SetFreeSpace('C', 4);
+  EXPECT_EQ(ErrorNumberOf([&] { dos.WriteAll(kScratch, "abcdefgh"); }), 61);
+  EXPECT_EQ(dos.ReadAll(kScratch), "abcd456789");
 }
 
 }  // namespace

@@ -135,6 +135,25 @@ TEST(DosFs, ShowsLongNamesUnderShortAliasesAndOpensThem) {
   EXPECT_EQ(dos.ShortPath("c:\\my documents.txt"), "C:\\MYDOCU~1.TXT");
 }
 
+// Each long name takes the lowest number not taken yet, in host order, also past names
+// that fit 8.3 and look like aliases, and past 9, where the number takes a letter of the stem.
+TEST(DosFs, AliasesTakeTheLowestFreeNumber) {
+  TempRoot root;
+  for (const char* taken : {"ANNUAL~2.TXT", "ANNUA~11.TXT"})
+    root.Write(std::string("C/") + taken, "x");
+  for (int n = 1; n <= 12; ++n) root.Write("C/Annual report " + std::to_string(n) + ".txt", "x");
+  const DosFs dos(root.path());
+  std::vector<std::string> names;
+  for (const DosFs::Entry& entry : dos.List("C:\\")) names.push_back(entry.name);
+  EXPECT_EQ(names, (std::vector<std::string>{
+                       "ANNUAL~2.TXT", "ANNUA~11.TXT",
+                       "ANNUAL~1.TXT",                                  // report 1
+                       "ANNUAL~3.TXT", "ANNUAL~4.TXT", "ANNUAL~5.TXT",  // 10, 11, 12
+                       "ANNUAL~6.TXT", "ANNUAL~7.TXT", "ANNUAL~8.TXT", "ANNUAL~9.TXT",  // 2 to 5
+                       "ANNUA~10.TXT", "ANNUA~12.TXT", "ANNUA~13.TXT", "ANNUA~14.TXT"}));
+  EXPECT_EQ(dos.ReadAll("C:\\ANNUA~12.TXT"), "x");
+}
+
 // Host names that differ in case alone: whatever the spelling of a listed name, it opens
 // the file listed under it, and a write replaces that file and no other.
 TEST(DosFs, EachListedNameOfCaseTwinsOpensItsOwnFile) {

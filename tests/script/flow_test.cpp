@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/cp437.h"
+#include "screen/windows.h"
+#include "script/state_codec.h"
 #include "script_fixture.h"
 
 namespace verox {
@@ -204,6 +206,106 @@ TEST_F(Flow, AChangedScriptIsReadInItsNewFormAtTheNextStep) {
   Write("dim a : number\n%a% = 2000000\nend script");
   RunScheduler(shell);
   EXPECT_EQ(Var(slot, "a"), "2000000");
+}
+
+TEST_F(Flow, IfBlocksLeftOpenEndWithErrorSeventeenAndEveryStateReadsBack) {
+  struct Case {
+    const char* what;
+    const char* script;
+    int open;          // blocks open when the task goes on at line `line`
+    bool lastIsTaken;  // whether the innermost one runs its statements
+    int line;
+    int steps;  // until the error
+  };
+  const Case cases[] = {
+      // Each round leaves its block open by the goto; the task goes on at the last round
+      // the limit allows, with the state such rounds leave.
+      {"rounds that leave their block",
+       "dim a : number\nrunde:\nif %a% = 0 then\n  goto runde\nend if\nend script", kMaxOpenIfs - 1,
+       true, 1, 3},
+      // A block entered in a branch not taken counts too.
+      {"a block in a branch not taken",
+       "dim a : number\nif %a% = 1 then\nif %a% = 2 then\nend if\nend if\nend script", kMaxOpenIfs,
+       false, 2, 1},
+  };
+  for (const Case& c : cases) {
+    const int slot = Start(c.script);
+    RunScheduler(shell);  // dim
+    TaskState state = State(slot);
+    state.ifDepth = state.ifCount = c.open;
+    state.branchStack = std::string(c.open, '1');
+    state.resultStack = std::string(c.open, '1');
+    state.resultStack.back() = c.lastIsTaken ? '1' : '0';
+    state.programCounter = c.line;
+    WriteTaskState(shell, slot, state);
+    for (int n = 0; n < c.steps; ++n) {
+      ASSERT_FALSE(shell.state.tasks.taskFile[slot].empty()) << c.what << ", step " << n;
+      RunScheduler(shell);
+      EXPECT_TRUE(ReadTaskState(shell, slot)) << c.what << ", step " << n;
+    }
+    EXPECT_TRUE(shell.state.tasks.taskFile[slot].empty()) << c.what;
+    const int w = static_cast<int>(shell.state.sys(sysLastWindow));
+    ASSERT_EQ(shell.state.windows.kind[w], kKindMessage) << c.what;
+    EXPECT_EQ(MessageText(shell, w), "Script-Fehler; Zu tief verschachtelt; Fehler 17 in Zeile 3")
+        << c.what;
+    EXPECT_EQ(State(slot).ifDepth, kMaxOpenIfs) << c.what;
+    CloseWindow(shell, w);
+  }
+}
+
+TEST_F(Flow, AStatementThatLeavesWhatTheStateCannotKeepIsErrorNineteenAndWritesNothing) {
+  const std::string scripts[] = {
+      "dim a : number\n%a% = 5\ndo -32768\nloop\nend script",  // a count beyond 16 bits
+      "dim a : number\n%a% = 5\ndim " + std::string(kMaxTextLength, 'n') + " : number\nend script",
+  };
+  for (const std::string& script : scripts) {
+    const HeadlessRun run = Run(script);
+    EXPECT_EQ(run.end, HeadlessRun::End::Error) << script.substr(0, 40);
+    ASSERT_EQ(run.messages.size(), 1u) << script.substr(0, 40);
+    EXPECT_EQ(run.messages[0].second,
+              Utf8ToCp437("Script-Fehler; Wert außerhalb des Bereichs; Fehler 19 in Zeile 3"));
+    // The state file is the one the statement found.
+    EXPECT_EQ(State(run.slot).programCounter, 2);
+    EXPECT_EQ(Var(run.slot, "a"), "5");
+  }
+}
+
+TEST_F(Flow, EachStepGoesOnFromWhatTheStateFileHolds) {
+  // The step keeps what it wrote, but takes it only for a file that still holds it: a
+  // change of the file between two steps, by the host or through the drives, the same
+  // size or not, is what the next step goes on from.
+  const int slot = Start("dim a : number\nrunde:\n+ %a%, %a%, 1\ngoto runde\nend script");
+  for (int k = 0; k < 3; ++k) RunScheduler(shell);
+  ASSERT_EQ(Var(slot, "a"), "1");
+  const std::string file = "C/VEROX/DATEN/TEMP/SWAP" + std::to_string(slot) + ".SWP";
+  // The state file with the value of a, whose text is `now`, changed to `value`.
+  const auto withA = [&](const std::string& now, const std::string& value) {
+    std::string text = root.Read(file);
+    const std::size_t at = text.find("\r\n" + now + ",%a");
+    EXPECT_NE(at, std::string::npos) << text;
+    return text.replace(at + 2, now.size(), value);
+  };
+  root.Write(file, withA("1", "7"));  // by the host, the same size
+  for (int k = 0; k < 2; ++k) RunScheduler(shell);
+  EXPECT_EQ(Var(slot, "a"), "8");
+  machine.fs().WriteAll(StateFilePath(slot), withA("8", "70"));  // through the drives
+  for (int k = 0; k < 2; ++k) RunScheduler(shell);
+  EXPECT_EQ(Var(slot, "a"), "71");
+}
+
+TEST_F(Flow, AGotoFindsTheLabelOfTheTaskCopyAsItIsNow) {
+  const int slot = Start("dim a : number\ngoto weiter\nweiter:\n%a% = 1\nend script");
+  for (int k = 0; k < 2; ++k) RunScheduler(shell);
+  EXPECT_EQ(State(slot).programCounter, 3);
+  // The copy made anew: the same label stands on another line.
+  root.Write("C/VEROX/DATEN/TEMP/TASK" + std::to_string(slot) + ".TAS",
+             "dim a : number\r\ngoto weiter\r\n\r\n\r\nweiter:\r\n%a% = 2\r\nend script\r\n");
+  Write("dim a : number\ngoto weiter\n\n\nweiter:\n%a% = 2\nend script");
+  TaskState state = State(slot);
+  state.programCounter = 1;
+  WriteTaskState(shell, slot, state);
+  RunScheduler(shell);
+  EXPECT_EQ(State(slot).programCounter, 5);
 }
 
 }  // namespace

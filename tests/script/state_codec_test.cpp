@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/task_text.h"
+
 namespace verox {
 namespace {
 
@@ -42,7 +44,7 @@ TEST(StateCodec, TextsWithCommasAndLineBreaksComeBackUnchanged) {
   state.returnStack = "  5 12";
   state.reserved[1].b = "reserved";
   state.callDepth = 2;
-  const std::string file = FormatTaskState(state);
+  const std::string file = FormatTaskState(state).value();
   EXPECT_EQ(CrLfLines(file).size(), 46u);
   const std::optional<TaskState> back = ParseTaskState(file);
   ASSERT_TRUE(back);
@@ -67,7 +69,7 @@ TEST(StateCodec, TextsWithCommasAndLineBreaksComeBackUnchanged) {
 }
 
 TEST(StateCodec, ADamagedFileParsesToNothing) {
-  const std::string good = FormatTaskState(TaskState{});
+  const std::string good = FormatTaskState(TaskState{}).value();
   std::string wrongField = good;
   wrongField.replace(wrongField.find("\r\n"), 0, ",1");  // a sixth field on line 1
   const std::string cases[] = {
@@ -85,7 +87,98 @@ TEST(StateCodec, ADamagedFileParsesToNothing) {
 
   TaskState state;
   state.taskWindow = 17;  // no such window slot
-  EXPECT_FALSE(ParseTaskState(FormatTaskState(state)));
+  EXPECT_FALSE(FormatTaskState(state)) << "a state its file does not take is not written";
+}
+
+TEST(StateCodec, WhatEachFieldHoldsAtItsLimitReadsBackAndNothingBeyondIsWritten) {
+  const std::string longest(kMaxTextLength, 'x');
+  struct Case {
+    const char* what;
+    void (*change)(TaskState&, const std::string& longest);
+    bool fits;
+  };
+  const Case cases[] = {
+      {"the if stacks of the most open blocks, on one line",
+       [](TaskState& s, const std::string&) {
+         s.ifDepth = s.ifCount = kMaxOpenIfs;
+         s.branchStack = std::string(kMaxOpenIfs, '2');
+         s.resultStack = std::string(kMaxOpenIfs, '1');
+       },
+       true},
+      {"the longest value and name of a variable",
+       [](TaskState& s, const std::string& l) {
+         s.variables[16] = {l, "$" + l.substr(1)};
+       },
+       true},
+      {"the longest key buffer, title and help text",
+       [](TaskState& s, const std::string& l) {
+         s.keyBuffer = s.windowTitle = s.buttons[1].sizeText = l;
+       },
+       true},
+      {"the last line a task reaches",
+       [](TaskState& s, const std::string&) { s.programCounter = s.loopStart = kLastScriptLine; },
+       true},
+      {"one line beyond",
+       [](TaskState& s, const std::string&) { s.programCounter = kLastScriptLine + 1; }, false},
+      {"a count beyond 16 bits", [](TaskState& s, const std::string&) { s.loopCount = 32768; },
+       false},
+      {"a negative number beyond 16 bits",
+       [](TaskState& s, const std::string&) { s.buttons[16].x = -32769; }, false},
+      {"a value one beyond the longest",
+       [](TaskState& s, const std::string& l) { s.variables[1].value = l + "x"; }, false},
+      {"a title one beyond the longest",
+       [](TaskState& s, const std::string& l) { s.windowTitle = l + "x"; }, false},
+      {"a key buffer one beyond the longest",
+       [](TaskState& s, const std::string& l) { s.keyBuffer = l + "x"; }, false},
+      {"a file name one beyond the longest",
+       [](TaskState& s, const std::string& l) { s.fileChannels[2] = l + "x"; }, false},
+      {"an if depth below 0", [](TaskState& s, const std::string&) { s.ifDepth = -1; }, false},
+  };
+  for (const Case& c : cases) {
+    TaskState state;
+    c.change(state, longest);
+    const std::optional<std::string> file = FormatTaskState(state);
+    ASSERT_EQ(file.has_value(), c.fits) << c.what;
+    if (!file) continue;
+    const std::optional<TaskState> back = ParseTaskState(*file);
+    ASSERT_TRUE(back) << c.what;
+    EXPECT_EQ(FormatTaskState(*back), file) << c.what;
+  }
+}
+
+TEST(StateCodec, AStateIsToldToReadBackAsItIsOnlyWhenItsFileGivesItBackFieldForField) {
+  TaskState padded;
+  for (ReservedRecord& r : padded.reserved) {
+    r.a = std::string(7, ' ');
+    r.b = r.g = r.h = std::string(40, ' ');
+  }
+  padded.variables[1] = {"eins, zwei\rdrei", "$text"};
+  padded.callDepth = 3;
+  struct Case {
+    const char* what;
+    void (*change)(TaskState&);
+    bool asItIs;
+  };
+  const Case cases[] = {
+      {"commas, returns and padded reserved texts", [](TaskState&) {}, true},
+      {"a reserved text shorter than its width", [](TaskState& s) { s.reserved[2].h = "kurz"; },
+       false},
+      {"a value holding the stand-in of a comma",
+       [](TaskState& s) { s.variables[2].value = std::string(1, kEncodedComma); }, false},
+      {"a title holding the stand-in of a return",
+       [](TaskState& s) { s.windowTitle = std::string("a") + kEncodedReturn; }, false},
+      {"a call depth of more digits than the file keeps",
+       [](TaskState& s) { s.callDepth = 16777217.0f / 3; }, false},
+  };
+  for (const Case& c : cases) {
+    TaskState state = padded;
+    c.change(state);
+    bool asItIs = !c.asItIs;
+    const std::optional<std::string> file = FormatTaskState(state, &asItIs);
+    ASSERT_TRUE(file) << c.what;
+    EXPECT_EQ(asItIs, c.asItIs) << c.what;
+    EXPECT_EQ(ParseTaskState(*file) == state, c.asItIs) << c.what;
+  }
 }
 
 }  // namespace
