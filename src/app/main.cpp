@@ -122,8 +122,8 @@ int RunShellProgram(const Options& options) {
     headless.probe = &probe;
     host = std::make_unique<HeadlessFrontend>(std::move(headless));
   } else {
-    host = OpenWindow(WindowOptions{options.scale, options.fullscreen}, script ? &*script : nullptr,
-                      &probe);
+    host = OpenWindow(WindowOptions{options.scale, options.fullscreen, options.cycleRate},
+                      script ? &*script : nullptr, &probe);
   }
   machine.SetHost(host.get());
   try {

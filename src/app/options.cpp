@@ -24,6 +24,18 @@ int ToNumber(const std::string& text, const std::string& option, int min, int ma
                            std::to_string(max));
 }
 
+// Cycles a second, or max: flat out.
+int CycleRate(const std::string& text) {
+  if (text == "max") return kFlatOutCycleRate;
+  constexpr int kMost = 100000;
+  try {
+    return ToNumber(text, "--cycle-rate", 1, kMost);
+  } catch (const std::runtime_error&) {
+    throw std::runtime_error("--cycle-rate needs max or a whole number from 1 to " +
+                             std::to_string(kMost));
+  }
+}
+
 }  // namespace
 
 // The commands' lines, the tools' between them and the options (see Usage in tools.cpp):
@@ -46,6 +58,8 @@ const char* const kUsageOptions =
     "  --screenshot FILE   write the screen as PNG when a headless run ends\n"
     "  --cycles N          headless run without a script: end after N cycles (default 100)\n"
     "  --cycle-ms N        headless: virtual time per cycle in milliseconds (default 1)\n"
+    "  --cycle-rate N|max  window: at most N cycles a second while a script runs\n"
+    "                      (default 250); max runs them flat out\n"
     "  --scale N           window: integer zoom (default 2)\n"
     "  --fullscreen        window: start full screen (Alt+Enter toggles)\n"
     "  --theme N           the look of a theme for this run: 5 Plex, 6 VEROX DC, 7 Simple,\n"
@@ -79,6 +93,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
       options.cycles = static_cast<uint64_t>(ToNumber(value(), arg, 1, 1000000000));
     } else if (arg == "--cycle-ms") {
       options.cycleMicroseconds = ToNumber(value(), arg, 1, 1000) * 1000;
+    } else if (arg == "--cycle-rate") {
+      options.cycleRate = CycleRate(value());
     } else if (arg == "--scale") {
       options.scale = ToNumber(value(), arg, 1, 8);
     } else if (arg == "--demo") {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "frontend/cycle_rate.h"
+
 namespace verox {
 
 struct Options {
@@ -22,6 +24,7 @@ struct Options {
   bool demo = false;
   int theme = 0;
   int cycleMicroseconds = 1000;
+  int cycleRate = kDefaultCycleRate;  // window: cycles a second while there is work
   uint64_t cycles = 100;
   std::filesystem::path installDir;
   // The first account of a new installation in place of the guest.

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "frontend/cycle_rate.h"
+
 namespace verox {
 
 class Host;
@@ -16,6 +18,7 @@ class ShellProbe;
 struct WindowOptions {
   int scale = 2;  // machine pixels to window pixels at the start
   bool fullScreen = false;
+  int cycleRate = kDefaultCycleRate;  // cycles a second while there is work; 0 = flat out
 };
 
 // The window host (SdlFrontend). Throws std::runtime_error when the module cannot be

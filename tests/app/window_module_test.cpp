@@ -66,6 +66,11 @@ TEST(WindowModule, AWindowRunLoadsTheModuleAndShowsTheDesktop) {
   EXPECT_TRUE(Loaded(run, fs::path(VEROX_BINARY).parent_path().string() + "/verox-window.so"));
   EXPECT_TRUE(Loaded(run, "libSDL2"));
   EXPECT_TRUE(fs::exists(root.path() / "window.png"));
+  // Xvfb's OpenGL draws in software, which the window tells from the display alone: it
+  // draws on its window surface without loading OpenGL and its rasteriser.
+  for (const char* gl : {"libGL", "libEGL", "libgallium", "swrast_dri", "libLLVM"}) {
+    EXPECT_FALSE(Loaded(run, gl)) << gl;
+  }
 }
 
 TEST(WindowModule, AProgramWithoutItsModuleSaysSoWhenAWindowIsAskedFor) {

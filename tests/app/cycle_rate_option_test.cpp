@@ -1,0 +1,37 @@
+// --cycle-rate as a user gives it: cycles a second, or max for flat out; anything else is
+// refused with a line that says what the option takes.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/temp_root.h"
+#include "support/verox_run.h"
+
+namespace verox {
+namespace {
+
+TEST(CycleRateOption, TakesARateOrMaxAndRefusesAnythingElse) {
+  const testing::TempRoot root(true);
+  const auto run = [&](const std::string& rate) {
+    return testing::RunVerox(
+        {"--headless", "--cycles", "1", "--root", root.path().string(), "--cycle-rate", rate});
+  };
+  for (const char* rate : {"1", "250", "100000", "max"}) {
+    const testing::VeroxRun taken = run(rate);
+    EXPECT_EQ(taken.status, 0) << rate << ": " << taken.err;
+  }
+  for (const char* rate : {"0", "-5", "100001", "fast", "", "250x", "MAX"}) {
+    const testing::VeroxRun refused = run(rate);
+    EXPECT_EQ(refused.status, 1) << rate;
+    EXPECT_EQ(refused.err, "verox: --cycle-rate needs max or a whole number from 1 to 100000\n")
+        << rate;
+  }
+  const testing::VeroxRun missing =
+      testing::RunVerox({"--headless", "--root", root.path().string(), "--cycle-rate"});
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_EQ(missing.err, "verox: --cycle-rate needs a value\n");
+}
+
+}  // namespace
+}  // namespace verox
