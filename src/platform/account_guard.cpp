@@ -8,7 +8,6 @@
 #include <sys/stat.h>
 
 #include "base/runtime_error.h"
-#include "base/text_case.h"
 #include "platform/dos_fs.h"
 #include "platform/dos_fs_internal.h"
 #include "platform/dos_names.h"
@@ -25,6 +24,7 @@ struct GuardedFile {
   DosFs::Guarded guard;
 };
 
+// Matched in any letter case, as the drives match names.
 constexpr GuardedFile kGuardedFiles[] = {
     {"USER?.US", DosFs::Guarded::Hidden},
     {"USER10.US", DosFs::Guarded::Hidden},
@@ -46,9 +46,8 @@ DosFs::Guarded DosFs::GuardOf(const fs::path& hostName) {
   // "USER.SYS" to "USER10.US", and "KEYS.SYS": most names are passed over at once.
   if (name.size() < 8 || name.size() > 9) return Guarded::Open;
   if (const char c = name[0]; c != 'u' && c != 'U' && c != 'k' && c != 'K') return Guarded::Open;
-  const std::string upper = DosUpperCase(name);
   for (const GuardedFile& file : kGuardedFiles) {
-    if (MatchesPattern(file.pattern, upper)) return file.guard;
+    if (MatchesPattern(file.pattern, name)) return file.guard;
   }
   return Guarded::Open;
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <functional>
 
@@ -69,6 +70,20 @@ TEST_F(AccountGuard, EveryUseOfTheAccountFilesAndKeysIsRefused) {
   }
   EXPECT_EQ(root.Read("C/MINE.TXT"), "mine");
   EXPECT_FALSE(fs::exists(root.C("TAKEN.TXT")));
+}
+
+// The host may spell the files in any letter case; the drives find them all the same.
+TEST(AccountGuardHostNames, AnyLetterCaseOfTheHostNameIsRefused) {
+  for (const std::string name : {"keys.sys", "Keys.Sys", "USER1.US", "User10.Us", "uSER7.uS"}) {
+    testing::TempRoot root;
+    root.Write("C/VEROX/DATEN/SYSTEM/" + name, "secret");
+    const DosFs dos(root.path());
+    std::string dosName = name;
+    for (char& c : dosName) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    EXPECT_EQ(ErrorNumberOf([&] { dos.ReadAll("C:\\VEROX\\DATEN\\SYSTEM\\" + dosName); }),
+              kErrPermissionDenied)
+        << name;
+  }
 }
 
 TEST_F(AccountGuard, TheLoginSwitchIsReadOnlyAndOtherFilesAreOpen) {
