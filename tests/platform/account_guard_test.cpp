@@ -39,6 +39,8 @@ class AccountGuard : public ::testing::Test {
         {"open for bytes", [&] { dos.Open(path, OpenMode::Binary); }},
         {"append", [&] { dos.Open(path, OpenMode::Append).Close(); }},
         {"write", [&] { dos.WriteAll(path, "mine now"); }},
+        {"read to copy", [&] { dos.Copy(dos.Open(path, OpenMode::ReadBinary), "C:\\KOPIE.TXT"); }},
+        {"copy onto", [&] { dos.Copy(dos.Open("C:\\MINE.TXT", OpenMode::ReadBinary), path); }},
         {"rename away", [&] { dos.Rename(path, "C:\\TAKEN.TXT"); }},
         {"rename onto", [&] { dos.Rename("C:\\MINE.TXT", path); }},
         {"delete", [&] { dos.Delete(path); }},
@@ -70,6 +72,7 @@ TEST_F(AccountGuard, EveryUseOfTheAccountFilesAndKeysIsRefused) {
   }
   EXPECT_EQ(root.Read("C/MINE.TXT"), "mine");
   EXPECT_FALSE(fs::exists(root.C("TAKEN.TXT")));
+  EXPECT_FALSE(fs::exists(root.C("KOPIE.TXT")));
 }
 
 // The host may spell the files in any letter case; the drives find them all the same.
