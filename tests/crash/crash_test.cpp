@@ -236,6 +236,18 @@ TEST(FaultShim, AFailedReadOrWriteIsShown) {
   }
 }
 
+// A full disk at the login shows the full-screen box, and the login is tried again after
+// Enter; it ended the program with the error. Ctrl+V in the box ends it as the user asks.
+TEST(FaultShim, AFullDiskAtTheLoginShowsTheBoxAndTheLoginIsTriedAgain) {
+  TempRoot root{true};
+  const ShimRun run =
+      testing::PlayWithShim(root, "fault_login_full",
+                            {"VEROX_SHIM_FAIL_PATH=regis.sys", "VEROX_SHIM_FAIL_ONLY=write",
+                             "VEROX_SHIM_FAIL_ERRNO=ENOSPC"});
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_GE(run.failures, 2);
+}
+
 INSTANTIATE_TEST_SUITE_P(Scenarios, CrashTest, ::testing::ValuesIn(kScenarios),
                          [](const ::testing::TestParamInfo<Scenario>& info) {
                            return std::string(info.param.name);
