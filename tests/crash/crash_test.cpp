@@ -18,6 +18,7 @@
 #include <regex>
 
 #include "crash/crash_runs.h"
+#include "support/verox_run.h"
 
 namespace verox {
 namespace {
@@ -233,6 +234,39 @@ TEST(FaultShim, AFailedReadOrWriteIsShown) {
             << c.what << ": " << entry.path() << " left behind";
       }
     }
+  }
+}
+
+// What the disk answers is the script's run-time error: a read that fails (EIO) is 57, a
+// write onto a full disk (ENOSPC) 61; 70, which the shell's core keeps quiet about, is for
+// access that is refused.
+TEST(FaultShim, AFailedReadIsError57AndAFullDiskError61) {
+  TempRoot root{true};
+  root.Write("C/VEROX/DATEN/LESEN.TXT", "hallo");
+  root.Write("C/VEROX/SCRIPTS/LESEN.GSL",
+             "dim t : string\r\nopen \"C:\\VEROX\\DATEN\\LESEN.TXT\" #1\r\n"
+             "fget #1, 1, %t%, 5\r\nfput #1, 6, %t%\r\nend script\r\n");
+  const struct {
+    std::vector<std::string> shim;
+    int status;
+    const char* output;
+  } cases[] = {
+      {{}, 0, "$t=hallo"},
+      {{"VEROX_SHIM_FAIL_PATH=LESEN.TXT", "VEROX_SHIM_FAIL_ONLY=read"}, 1, "Fehler 57 in Zeile 3"},
+      {{"VEROX_SHIM_FAIL_PATH=LESEN.TXT", "VEROX_SHIM_FAIL_ONLY=write",
+        "VEROX_SHIM_FAIL_ERRNO=ENOSPC"},
+       1,
+       "Fehler 61 in Zeile 4"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> environment = {std::string("LD_PRELOAD=") + VEROX_FAULT_SHIM};
+    environment.insert(environment.end(), c.shim.begin(), c.shim.end());
+    const testing::VeroxRun run = testing::RunVerox(
+        {"script", "--root", root.path().string(), "C:\\VEROX\\SCRIPTS\\LESEN.GSL"}, {}, {},
+        environment);
+    EXPECT_EQ(run.status, c.status) << c.output << ": " << run.err;
+    EXPECT_NE((run.out + run.err).find(c.output), std::string::npos) << run.out << run.err;
+    EXPECT_EQ(root.Read("C/VEROX/DATEN/LESEN.TXT").substr(0, 5), "hallo") << c.output;
   }
 }
 
