@@ -45,6 +45,13 @@ TEST_F(Files, FgetReadsBytesFromAPosition) {
           "fget #2, 16777216, %b%, 3\nend script");
   EXPECT_EQ(last.end, HeadlessRun::End::Ended);
   EXPECT_EQ(Var(last.slot, "b"), "");
+  // At most the longest text a variable holds.
+  root.Write("C/VEROX/DATEN/LANG.TXT", std::string(40000, 'L'));
+  const HeadlessRun longest =
+      Run("dim b : string\nopen \"C:\\VEROX\\DATEN\\LANG.TXT\" #2\n"
+          "fget #2, 2, %b%, 32767\nend script");
+  EXPECT_EQ(longest.end, HeadlessRun::End::Ended);
+  EXPECT_EQ(Var(longest.slot, "b"), std::string(32767, 'L'));
 }
 
 TEST_F(Files, BytesWithCommasAndLineBreaksSurviveTheStateFile) {
@@ -78,6 +85,7 @@ TEST_F(Files, MalformedAccessesAreScriptErrors) {
       {"open \"C:\\A.TXT\" #1\nfput #1, %t%, \"x\"", "Unverträgliche Datentypen"},
       {"open \"C:\\A.TXT\" #1\nfget #1, 1, %t%, %t%", "Unverträgliche Datentypen"},
       {"open \"C:\\A.TXT\" #1\nfget #1, 1, t, 2", "Variablenangabe fehlt"},
+      {"open \"C:\\A.TXT\" #1\nfget #1, 1, %t%, 32768", "Wert außerhalb des Bereichs"},
       {"open \"C:\\A.TXT\" #1\nfget #1, 1, %t%, 40000", "Wert außerhalb des Bereichs"},
   };
   for (const Case& c : cases) {
