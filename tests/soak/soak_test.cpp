@@ -1,5 +1,5 @@
 // A long run of twenty tasks on the shell's main loop: ten draw in windows of their own,
-// ten write and read files and work texts. After a warm-up the program's resident memory
+// ten write and read files and work texts. After a warm-up the program's own resident memory
 // stays flat (within 1 MB) and its open file descriptors do not grow; under the sanitizers
 // the run is clean (and the memory is not measured, which their bookkeeping makes grow).
 //
@@ -8,13 +8,13 @@
 //   VEROX_SOAK_CYCLES=1000000 build/release/verox_tests --gtest_filter='Soak.*'
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <string>
 
 #include "script/script.h"
 #include "script/task_slots.h"
@@ -50,11 +50,14 @@ constexpr const char* kFileScript =
     "if %i% > 1000 then\r\n%i% = 0\r\nend if\r\n"
     "goto runde\r\nend script\r\n";
 
+// The program's own resident memory (RssAnon): the resident pages of the program file and
+// its libraries come and go with the host's page cache, which says nothing of the program.
 long ResidentKilobytes() {
-  std::ifstream statm("/proc/self/statm");
-  long pages = 0, resident = 0;
-  statm >> pages >> resident;
-  return resident * (::sysconf(_SC_PAGESIZE) / 1024);
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("RssAnon:")) return std::stol(line.substr(8));
+  }
+  return 0;
 }
 
 long OpenFiles() {
