@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <vector>
 
 #include "desktop/copy_by_drop.h"
@@ -179,6 +181,30 @@ TEST_F(DragAndDropTest, OntoAFileManagerTheIconsFileIsCopiedAndTheIconStays) {
   EXPECT_EQ(IconFileBytes(6), before);
   EXPECT_EQ(st().selectedIcon, 0);
   EXPECT_EQ(st().dragIcon, 0);
+}
+
+TEST_F(DragAndDropTest, OntoAFileManagerATargetWithArgumentsHasOnlyItsFileCopied) {
+  // The copy takes the file the target names and leaves its arguments: "/P" belongs to the
+  // program, and the copy command would take it for a switch of its own.
+  root.Write("C/VEROX/PROGRAMS/X.EXE", "program");
+  root.Write("C/DROP/KEEP.TXT", "x");
+  SetIcon(6, {50, 200, "C:\\VEROX\\PROGRAMS\\X.EXE /P", "", "X", 0, "G  "});
+  const int manager = OpenWindowAt(kKindFileManager, 300, 100, 0);
+  st().windows.content[manager] = "C:\\DROP";
+  const std::string before = IconFileBytes(6);
+  StartIconDrag(shell, 6, DragHold::ButtonHeld);
+  st().mouseX = 400;
+  st().mouseY = 200;
+  st().dragState = DragPhase::DropPending;
+  EXPECT_EQ(ErrorOf([&] { DragAndDrop(shell); }), 0);
+  EXPECT_EQ(root.Read("C/DROP/X.EXE"), "program");
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(root.C("DROP")))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"KEEP.TXT", "X.EXE"}));
+  EXPECT_EQ(IconFileBytes(6), before);
+  EXPECT_EQ(st().iconTarget[6], "C:\\VEROX\\PROGRAMS\\X.EXE /P");
 }
 
 TEST_F(DragAndDropTest, ACopyThatCannotBeMadeSaysWhy) {
