@@ -109,6 +109,18 @@ TEST_F(DragAndDropTest, AWindowOutlineIsCutAtTheScreensEdges) {
   EXPECT_TRUE(st().systemStrings[strWindowOutline].empty());
 }
 
+TEST_F(DragAndDropTest, AWindowDroppedByItsTitleBarLandsAtThePointerLessItsWidthPlusTheOffset) {
+  const int window = OpenWindowAt(kKindMessage, 200, 100, 0, 200, 150);  // its top at 250
+  // The drag starts at the move to 355: the offset is 200 + 200 - 355 = 45.
+  Play(
+      "move 350 255\npress left\ncycles 2\nmove 355 255\ncycles 1\nmove 300 300\ncycles 1\n"
+      "move 250 320\ncycles 2\nrelease left");
+  EXPECT_EQ(st().dragState, DragPhase::Idle);
+  EXPECT_EQ(st().windows.x[window], 250 - 200 + 45);
+  EXPECT_EQ(st().windows.y[window], 320 - 150);
+  EXPECT_EQ(st().currentWindow, window);
+}
+
 TEST_F(DragAndDropTest, AnIconMovesIntoAFolderWindowAndOutAgain) {
   Play("double-click 60 410");  // the Scripts folder opens at 57, 280 (pushed below the top)
   const int folder = WindowOfKind(kKindFolder);

@@ -45,25 +45,30 @@ TEST_F(Flow, ABranchNotTakenCostsAStepALine) {
 }
 
 TEST_F(Flow, NestedBlocksInASkippedBranchKeepTheirCount) {
+  // Each line that runs appends its mark to r (which starts as "0"). In the skipped branch
+  // the inner else and end if act on their own block only: nothing of it runs, not even
+  // the line after the inner end if.
   const HeadlessRun run =
       Run("dim a : number\ndim r : string\n"
           "if ( %a% = 1 ) then\n"
           "  if %a% = 0 then\n"
-          "    %r% = \"inner then\"\n"
+          "    merge %r%, %r%, \"1\"\n"
           "  else\n"
-          "    %r% = \"inner else\"\n"
+          "    merge %r%, %r%, \"2\"\n"
           "  end if\n"
-          "  %r% = \"outer then\"\n"
+          "  merge %r%, %r%, \"3\"\n"
           "else\n"
           "  if %a% <> 0 then\n"
-          "    %r% = \"wrong\"\n"
+          "    merge %r%, %r%, \"4\"\n"
           "  else\n"
-          "    %r% = \"outer else\"\n"
+          "    merge %r%, %r%, \"5\"\n"
           "  end if\n"
+          "  merge %r%, %r%, \"6\"\n"
           "end if\n"
+          "merge %r%, %r%, \"7\"\n"
           "end script");
   EXPECT_EQ(run.end, HeadlessRun::End::Ended);
-  EXPECT_EQ(Var(run.slot, "r"), "outer else");
+  EXPECT_EQ(Var(run.slot, "r"), "0567");
   const TaskState state = State(run.slot);
   EXPECT_EQ(state.ifDepth, 0);
   EXPECT_EQ(state.ifCount, 0);
