@@ -44,6 +44,13 @@ class DragAndDropTest : public testing::DesktopTest {
       DragAndDrop(shell);
     }
   }
+  // Icon n dragged with the button held and let go at (x, y): its drop is pending.
+  void LetGoOfIconAt(int icon, int x, int y) {
+    StartIconDrag(shell, icon, DragHold::ButtonHeld);
+    st().mouseX = static_cast<int16_t>(x);
+    st().mouseY = static_cast<int16_t>(y);
+    st().dragState = DragPhase::DropPending;
+  }
   template <typename F>
   int ErrorOf(F&& f) {
     try {
@@ -154,11 +161,8 @@ TEST_F(DragAndDropTest, TheDroppedIconIsHighlightedUntilAClickElsewhere) {
 
 TEST_F(DragAndDropTest, BesideAFolderWindowTheIconLandsOnTheDesktop) {
   const int folder = OpenWindowAt(kKindFolder, 100, 100, 1, 200, 150);
-  StartIconDrag(shell, 6, DragHold::ButtonHeld);
   st().currentWindow = static_cast<int16_t>(folder);
-  st().mouseX = 100 + 200 + 24 + 5;  // right of the window's right edge
-  st().mouseY = 150;
-  st().dragState = DragPhase::DropPending;
+  LetGoOfIconAt(6, 100 + 200 + 24 + 5, 150);  // right of the window's right edge
   DragAndDrop(shell);
   EXPECT_EQ(IconFile(6).folder, 0);
   EXPECT_EQ(IconFile(6).x, 305);
@@ -167,11 +171,8 @@ TEST_F(DragAndDropTest, BesideAFolderWindowTheIconLandsOnTheDesktop) {
 TEST_F(DragAndDropTest, AFolderIconIsNotDroppedIntoItself) {
   const int folder = OpenWindowAt(kKindFolder, 100, 100, 1, 300, 200);
   const std::string before = IconFileBytes(1);
-  StartIconDrag(shell, 1, DragHold::ButtonHeld);
   st().currentWindow = static_cast<int16_t>(folder);
-  st().mouseX = 200;
-  st().mouseY = 200;
-  st().dragState = DragPhase::DropPending;
+  LetGoOfIconAt(1, 200, 200);
   DragAndDrop(shell);
   EXPECT_EQ(IconFileBytes(1), before);
   EXPECT_EQ(st().icons[1].folder, 0);
@@ -183,10 +184,7 @@ TEST_F(DragAndDropTest, OntoAFileManagerTheIconsFileIsCopiedAndTheIconStays) {
   const int manager = OpenWindowAt(kKindFileManager, 300, 100, 0);
   st().windows.content[manager] = "C:\\DROP\\";
   const std::string before = IconFileBytes(6);
-  StartIconDrag(shell, 6, DragHold::ButtonHeld);
-  st().mouseX = 400;
-  st().mouseY = 200;
-  st().dragState = DragPhase::DropPending;
+  LetGoOfIconAt(6, 400, 200);
   DragAndDrop(shell);
   EXPECT_EQ(root.Read("C/DROP/LIESMICH.TXT"),
             root.Read("C/VEROX/DATEN/USER/U0/MyFiles/LIESMICH.TXT"));
@@ -204,10 +202,7 @@ TEST_F(DragAndDropTest, OntoAFileManagerATargetWithArgumentsHasOnlyItsFileCopied
   const int manager = OpenWindowAt(kKindFileManager, 300, 100, 0);
   st().windows.content[manager] = "C:\\DROP";
   const std::string before = IconFileBytes(6);
-  StartIconDrag(shell, 6, DragHold::ButtonHeld);
-  st().mouseX = 400;
-  st().mouseY = 200;
-  st().dragState = DragPhase::DropPending;
+  LetGoOfIconAt(6, 400, 200);
   EXPECT_EQ(ErrorOf([&] { DragAndDrop(shell); }), 0);
   EXPECT_EQ(root.Read("C/DROP/X.EXE"), "program");
   std::vector<std::string> names;
@@ -240,10 +235,7 @@ TEST_F(DragAndDropTest, ACopyThatCannotBeMadeSaysWhy) {
 TEST_F(DragAndDropTest, AFailedSaveLeavesTheIconWhereItWasAndEndsTheDrag) {
   std::filesystem::permissions(root.C("VEROX/DATEN/USER/U0/icon6.pos"),
                                std::filesystem::perms::owner_read);
-  StartIconDrag(shell, 6, DragHold::ButtonHeld);
-  st().mouseX = 400;
-  st().mouseY = 200;
-  st().dragState = DragPhase::DropPending;
+  LetGoOfIconAt(6, 400, 200);
   EXPECT_EQ(ErrorOf([&] { DragAndDrop(shell); }), 70);
   std::filesystem::permissions(root.C("VEROX/DATEN/USER/U0/icon6.pos"),
                                std::filesystem::perms::owner_all);
