@@ -79,7 +79,7 @@ enum SystemValue : int {
   sysCursorMode = 11,
   sysLogOff = 12,
   sysDragging = 14,
-  sysImageColor = 15,
+  sysImageColour = 15,
   sysMinimisedList = 16,
   sysPrevClick = 17,
   sysDrawSuspended = 19,
@@ -314,7 +314,7 @@ struct SharedState {
   bool keyThisCycle = false;  // a key was read in this cycle, also one a text box took
   std::string textOut;
   BoundedArray<int16_t, 3> textPos;
-  BoundedArray<int16_t, 3> textColor;
+  BoundedArray<int16_t, 3> textColour;
   std::string userFolder;
   std::string fontFile;
   std::string cursorImage;
