@@ -180,9 +180,22 @@ TEST_F(Flow, DeepCallsAndMissingTargetsAreRefused) {
 }
 
 TEST_F(Flow, DoRunsItsBodyAsOftenAsItSays) {
-  const HeadlessRun run =
-      Run("dim n : number\ndim k : number\n%k% = 3\ndo %k%\n+ %n%, %n%, 1\nloop\nend script");
-  EXPECT_EQ(Var(run.slot, "n"), "3");
+  const struct {
+    const char* count;
+    const char* runs;
+  } cases[] = {
+      {"%k%", "3"},  // k holds 3
+      {"1", "1"},    // the first loop goes on below it
+      {"7", "7"},    // a number as it is written
+      {"-2", "2"},   // the sign removed
+      {"2.6", "3"},  // rounded to the nearest whole
+  };
+  for (const auto& c : cases) {
+    const HeadlessRun run = Run(std::string("dim n : number\ndim k : number\n%k% = 3\ndo ") +
+                                c.count + "\n+ %n%, %n%, 1\nloop\nend script");
+    EXPECT_EQ(run.end, HeadlessRun::End::Ended) << c.count;
+    EXPECT_EQ(Var(run.slot, "n"), c.runs) << c.count;
+  }
   const HeadlessRun endless =
       Run("dim n : number\ndo\n+ %n%, %n%, 1\nif %n% = 5 then\ngoto fertig\nend if\nloop\n"
           "fertig:\nend script");
