@@ -45,9 +45,9 @@ TEST_F(Flow, ABranchNotTakenCostsAStepALine) {
 }
 
 TEST_F(Flow, NestedBlocksInASkippedBranchKeepTheirCount) {
-  // Each line that runs appends its mark to r (which starts as "0"). In the skipped branch
-  // the inner else and end if act on their own block only: nothing of it runs, not even
-  // the line after the inner end if.
+  // Each line that runs appends its mark to r (which starts as "0"). In the then part, which
+  // is skipped, the inner else and end if act on their own block only: nothing of it runs,
+  // not even the line after the inner end if.
   const HeadlessRun run =
       Run("dim a : number\ndim r : string\n"
           "if ( %a% = 1 ) then\n"
