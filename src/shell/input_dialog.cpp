@@ -1,5 +1,6 @@
 #include "shell/input_dialog.h"
 
+#include "screen/mouse.h"
 #include "screen/text.h"
 #include "screen/text_box.h"
 #include "screen/widgets.h"
@@ -25,8 +26,14 @@ void AddInputDialogControls(Shell& shell, int w, const WindowSpec&) {
   button.order = 2;
   const int boxSlot = AddControl(st, box);
   AddControl(st, button);
-  // Typing goes into the box at once.
+  // Typing goes into the box at once. Where the focus follows the mouse, the pointer goes
+  // onto the box, so that the dialog stays current.
   if (boxSlot != 0) st.focusControl = static_cast<int16_t>(boxSlot);
+  if (st.focusMode == static_cast<int16_t>(FocusMode::FollowsMouse)) {
+    PlacePointer(shell, st.windows.x[w] + box.x + box.width / 2,
+                 480 - (st.windows.y[w] + box.y + box.height / 2));
+    ReadPointer(shell);  // the focus step of this cycle finds it there
+  }
 }
 
 void DrawInputDialog(Shell& shell, int w) {
