@@ -49,6 +49,12 @@ void DrawInputDialog(Shell& shell, int w) {
   }
 }
 
+void ConfirmWithEnter(Shell& shell, int window) {
+  SharedState& st = shell.state;
+  if (st.windows.kind[window] != kKindInputDialog) return;
+  if (const int button = FindControl(st, window, 2); button != 0) st.controls[button].value = 1;
+}
+
 void InputDialogHandler(Shell& shell) {
   SharedState& st = shell.state;
   const int dialog = st.currentWindow;

@@ -13,6 +13,10 @@ void AddInputDialogControls(Shell& shell, int window, const WindowSpec& spec);
 // The prompt, the text box and the button.
 void DrawInputDialog(Shell& shell, int window);
 
+// Enter typed into a text box of `window`: when it is an input dialog, its confirm button
+// counts as pressed.
+void ConfirmWithEnter(Shell& shell, int window);
+
 // The handler: once the confirm button is pressed, the text of the text box goes into
 // `content` of the window that asked (AskerOfWindow), the dialog closes and that window
 // becomes current.
