@@ -61,13 +61,14 @@ bool LoginOnSomeTerminal(Shell& shell, ErrorTrap& trap, int restoreFlag) {
   }
 }
 
-void LogIn(Shell& shell, ErrorTrap& trap, int restoreFlag, Start start,
+// True when a user logged in; false when the desktop of another terminal came back.
+bool LogIn(Shell& shell, ErrorTrap& trap, int restoreFlag, Start start,
            const StartOptions& options) {
   SharedState& st = shell.state;
   if (!LoginOnSomeTerminal(shell, trap, restoreFlag)) {
     // The other terminal's scene is loaded: its desktop comes back as it was left.
     ShowDesktop(shell, trap);
-    return;
+    return false;
   }
   st.sys(sysCursorMode) = kCursorDriver;
   LoadProfile(shell, trap);
@@ -84,6 +85,7 @@ void LogIn(Shell& shell, ErrorTrap& trap, int restoreFlag, Start start,
     if (st.sys(sysAutostart) == 1) trap.Run(shell, [&] { RunAutorun(shell); });
   }
   EnterDesktop(shell, trap);
+  return true;
 }
 
 }  // namespace
@@ -118,9 +120,9 @@ void RunShell(Shell& shell, const StartOptions& options) {
   MainLoop(shell);
 }
 
-void Relogin(Shell& shell) {
+bool Relogin(Shell& shell) {
   ErrorTrap trap;
-  LogIn(shell, trap, 0, Start::AfterLogOff, {});
+  return LogIn(shell, trap, 0, Start::AfterLogOff, {});
 }
 
 void RunAutorun(Shell& shell) {

@@ -105,6 +105,8 @@ TEST_F(SystemScripts, EachTerminalKeepsItsOwnUserDesktopAndTasks) {
 
 TEST_F(SystemScripts, ALoginLeftWithEscOrAFunctionKeyKeepsTheOtherTerminalsDesktop) {
   PlayToItsEnd("system_login_other_terminal");
+  // Terminal 1 as it was last left: the folder window, slot 1, still current.
+  EXPECT_EQ(Lines("C/VEROX/DATEN/SYSTEM/task1.dat").at(124), " 1 ");
   EXPECT_EQ(Lines("C/VEROX/DATEN/SYSTEM/task2.dat")[0], "-1,anmeld");
   EXPECT_EQ(Lines("C/VEROX/DATEN/SYSTEM/task3.dat")[0], "-1,anmeld");
 }
