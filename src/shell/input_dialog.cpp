@@ -27,12 +27,15 @@ void AddInputDialogControls(Shell& shell, int w, const WindowSpec&) {
   const int boxSlot = AddControl(st, box);
   AddControl(st, button);
   // Typing goes into the box at once. Where the focus follows the mouse, the pointer goes
-  // onto the box, so that the dialog stays current.
+  // onto the box, so that the dialog stays current: once the button of the click that
+  // opened it is up (its release would bring the pointer back), and read at once, so that
+  // the focus step of this cycle finds it there.
   if (boxSlot != 0) st.focusControl = static_cast<int16_t>(boxSlot);
   if (st.focusMode == static_cast<int16_t>(FocusMode::FollowsMouse)) {
+    WaitLeftRelease(shell);
     PlacePointer(shell, st.windows.x[w] + box.x + box.width / 2,
                  480 - (st.windows.y[w] + box.y + box.height / 2));
-    ReadPointer(shell);  // the focus step of this cycle finds it there
+    ReadPointer(shell);
   }
 }
 
