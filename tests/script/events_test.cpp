@@ -259,7 +259,8 @@ TEST_F(LetterKeys, GoToAScriptWindowThatReadsKeysAndNotToTheDesktop) {
       {"create.window \"T\", 200, 100\ndim k : string\nstart:\n%k% = %inkey%\ngoto start\n"
        "end script",
        true},
-      {"create.window \"T\", 200, 100\n' onkey \"n\"\nstart:\ngoto start\nend script", false},
+      {"create.window \"T\", 200, 100\n' no onkey, no %inkey%\nstart:\ngoto start\nend script",
+       false},
   };
   const std::string letters[] = {"n", "o", "f", "v", "e", "\0S"s};  // Delete last: it removes
   for (const auto& s : scripts) {
