@@ -52,6 +52,12 @@ void DrawInputDialog(Shell& shell, int w) {
   }
 }
 
+std::string InputDialogTitle(const Shell& shell, int window) {
+  const SharedState& st = shell.state;
+  const int asker = OpenAskerOf(st, window);
+  return asker != 0 && st.windows.kind[asker] == kKindScriptWindow ? "Input..." : "Execute...";
+}
+
 void ConfirmWithEnter(Shell& shell, int window) {
   SharedState& st = shell.state;
   if (st.windows.kind[window] != kKindInputDialog) return;

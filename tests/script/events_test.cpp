@@ -5,6 +5,7 @@
 #include "base/rounding.h"
 #include "desktop/drag_and_drop.h"
 #include "platform/cp437.h"
+#include "screen/window_frame.h"
 #include "screen/windows.h"
 #include "script/task_slots.h"
 #include "script_fixture.h"
@@ -203,6 +204,7 @@ TEST_F(Events, TheInputDialogOfAClickedFieldStaysCurrentWithItsTextBoxFocused) {
     ASSERT_NE(st.focusControl, 0);
     EXPECT_EQ(st.controls[st.focusControl].window, dialog);
     EXPECT_EQ(st.controls[st.focusControl].kind, kControlTextBox);
+    EXPECT_EQ(FrameTitle(shell, dialog), "Input...") << "not the system menu's Execute";
     CloseWindow(shell, dialog);
     Cycles(2);
   }
