@@ -87,14 +87,14 @@ TEST_F(Menus, ADamagedMenuFileKeepsItsGoodLinesAndSaysSo) {
 }
 
 TEST_F(Menus, TheIconMenuOpensAboveThePointerWithItsConfigurableEntries) {
-  Play("click right 60 210");  // Liesmich: one TXT entry in the installed menu file
+  Play("click right 60 210");  // Liesmich: two TXT entries in the installed menu file
   const int menu = WindowOfKind(kKindIconMenu);
   ASSERT_NE(menu, 0);
   EXPECT_EQ(st().windows.refA[menu], 6);
-  EXPECT_EQ(st().windows.refB[menu], 1);
+  EXPECT_EQ(st().windows.refB[menu], 2);
   EXPECT_EQ(st().windows.x[menu], 40);
-  EXPECT_EQ(st().windows.y[menu], 110);
-  EXPECT_EQ(st().windows.height[menu], 125);
+  EXPECT_EQ(st().windows.y[menu], 90);
+  EXPECT_EQ(st().windows.height[menu], 145);
   EXPECT_EQ(st().currentWindow, menu);
   // Without the option: the four fixed entries only.
   Play("click left 400 400\nclick left 400 400");
@@ -105,7 +105,7 @@ TEST_F(Menus, TheIconMenuOpensAboveThePointerWithItsConfigurableEntries) {
 }
 
 TEST_F(Menus, DeleteEmptiesTheIconsFile) {
-  Play("click right 60 210\nclick left 60 127");  // the Delete button is at y 120 to 135
+  Play("click right 60 210\nclick left 60 107");  // the Delete button is at y 100 to 115
   EXPECT_EQ(IconFileBytes(6), "");
   EXPECT_EQ(st().icons[6].x, kRemovedIconPosition);
   EXPECT_EQ(WindowOfKind(kKindIconMenu), 0);
