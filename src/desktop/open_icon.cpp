@@ -27,7 +27,8 @@ void OpenIconOnDoubleClick(Shell& shell, int icon) {
   const std::string target = shell.state.iconTarget[icon];
   if (!target.empty() && IsDocument(shell, target)) {
     if (const IconMenuEntries menu = ReadIconMenuEntries(shell, target); !menu.entries.empty()) {
-      shell.services.launchTask(shell, MenuCommand(menu.entries.front(), target));
+      // The entries come last line first.
+      shell.services.launchTask(shell, MenuCommand(menu.entries.back(), target));
       return;
     }
   }

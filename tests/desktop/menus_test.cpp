@@ -7,6 +7,7 @@
 #include "desktop/desktop_fixture.h"
 #include "desktop/desktop_menu.h"
 #include "desktop/icon_menu_entries.h"
+#include "desktop/open_icon.h"
 #include "platform/machine.h"
 
 namespace verox {
@@ -102,6 +103,30 @@ TEST_F(Menus, TheIconMenuOpensAboveThePointerWithItsConfigurableEntries) {
   st().sys(sysConfigurableIconMenu) = 0;
   Play("click right 60 210");
   EXPECT_EQ(st().windows.height[WindowOfKind(kKindIconMenu)], 105);
+}
+
+TEST_F(Menus, ADoubleClickOpensADocumentWithTheFirstLineOfItsExtension) {
+  root.Write("C/RUN.TXT", "#!/bin/sh\necho run\n");
+  std::filesystem::permissions(root.C("RUN.TXT"), std::filesystem::perms::owner_all,
+                               std::filesystem::perm_options::add);
+  MenuFile("TXT;Zeigen;view %\r\nTXT;Later;other %\r\nGSL;Copy;copy %\r\n");
+  const std::pair<const char*, std::string> cases[] = {
+      {"C:\\TEXTE\\BRIEF.TXT", "view C:\\TEXTE\\BRIEF.TXT"},
+      {"C:\\VEROX\\SCRIPTS\\UHR.GSL", "C:\\VEROX\\SCRIPTS\\UHR.GSL"},  // a script
+      {"C:\\RUN.TXT", "C:\\RUN.TXT"},                                  // a program
+      {"C:\\TEXTE\\BRIEF.TXT eins", "C:\\TEXTE\\BRIEF.TXT eins"},      // a command line
+      {"C:\\BILD.PG2", "C:\\BILD.PG2"},                                // no entry of its own
+  };
+  for (const auto& [target, command] : cases) {
+    st().iconTarget[6] = target;
+    OpenIconOnDoubleClick(shell, 6);
+    ASSERT_FALSE(started.empty());
+    EXPECT_EQ(started.back(), command) << target;
+  }
+  // The icon menu's Execute starts the target itself.
+  st().iconTarget[6] = "C:\\TEXTE\\BRIEF.TXT";
+  OpenIcon(shell, 6);
+  EXPECT_EQ(started.back(), "C:\\TEXTE\\BRIEF.TXT");
 }
 
 TEST_F(Menus, DeleteEmptiesTheIconsFile) {

@@ -66,9 +66,9 @@ TEST(Install, SystemFilesHoldWhatTheShellLooksFor) {
   EXPECT_EQ(Installed(root, "DATEN/USER/U1/menue.men"),
             "GSL;Nach MyFiles;echo j|copy % C:\\VEROX\\DATEN\\USER\\U1\\MyFiles "
             ">C:\\VEROX\\DATEN\\TEMP\\COPY\r\n"
+            "TXT;Anzeigen;/TYPE %\r\n"
             "TXT;Nach MyFiles;echo j|copy % C:\\VEROX\\DATEN\\USER\\U1\\MyFiles "
             ">C:\\VEROX\\DATEN\\TEMP\\COPY\r\n"
-            "TXT;Anzeigen;/TYPE %\r\n"
             "PG2;Als Cursor;C:\\VEROX\\PG2CUR.EXE %\r\n");
 }
 
