@@ -50,7 +50,7 @@ void DrawPreview(Shell& shell, int x, int y, int entry) {
 }
 
 // The control panel that opened a chooser for one of its colours (0 when none is open).
-int OpenControlPanel(const SharedState& st) {
+int ShownControlPanel(const SharedState& st) {
   for (int w = 1; w <= kWindowSlots; ++w) {
     if (st.windows.kind[w] == kKindControlPanel && st.windows.shown[w] == kOpen) return w;
   }
@@ -69,7 +69,7 @@ void ChooseColour(Shell& shell, int w) {
   }
   CloseWindow(shell, w);
   // The panel goes on where the user left it: current, and drawn so.
-  if (const int panel = OpenControlPanel(st); row != 0 && panel != 0) ActivateWindow(shell, panel);
+  if (const int panel = ShownControlPanel(st); row != 0 && panel != 0) ActivateWindow(shell, panel);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 namespace verox {
 
 void FillScriptServices(Shell& shell) {
+  // Started by its name, the screenshot program takes the desktop as it is shown.
   shell.services.launchTask = [](Shell& s, const std::string& file) {
     if (!IsScreenshotCommand(file)) return LaunchTask(s, file);
     TakeScreenshot(s);
