@@ -116,7 +116,7 @@ int LoginProgram(Machine& machine, const std::vector<std::string>& args) {
   machine.video().SetMode(VideoMode::Text80x25);
   TextScreen& screen = machine.video().text();
   const int tty = Terminal(args);
-  DrawLoginBox(screen, tty);
+  DrawLoginBox(screen, tty, FindAccount(machine.fs(), keys, kGuestName, "") != 0);
   for (int failed = 0;;) {
     const FieldEnd name = ReadField(machine, LoginField::Name, tty);
     if (!name.typed) return EndWithoutUser(machine, name);
