@@ -51,6 +51,10 @@ void LoadScene(Shell& shell, int n);
 // it; nothing when it is missing or damaged.
 std::optional<int> SceneUser(const DosFs& fs, int n);
 
+// True when the first line of terminal n's file names someone, not the empty scene's
+// "-1,anmeld"; false as well for a file that is missing or whose first line is damaged.
+bool TerminalHasUser(const Shell& shell, int n);
+
 // True when `userId` and `userFolder` say nobody is logged in (an empty scene was read).
 bool IsEmptyScene(const SharedState& state);
 
