@@ -103,6 +103,21 @@ TEST_F(SystemScripts, EachTerminalKeepsItsOwnUserDesktopAndTasks) {
   EXPECT_EQ(Golden("system_terminal2"), "");
 }
 
+TEST_F(SystemScripts, NothingOfOneTerminalsWindowsReachesTheSceneOfAnother) {
+  AddOtto();
+  PlayToItsEnd("system_terminal_windows_stay");
+  const std::vector<std::string> scene = Lines("C/VEROX/DATEN/SYSTEM/task2.dat");
+  ASSERT_EQ(scene.size(), 164u);
+  ASSERT_TRUE(scene[0].starts_with(" 2 ,")) << "otto's scene: " << scene[0];
+  // Terminal 2 never opened a window: every slot is saved free, every control empty.
+  for (int line = 109; line <= 124; ++line) {
+    EXPECT_EQ(scene[line - 1], " 0 , 0 , 0 , 0 , 0 , 0 , 0 ,,, 0 ") << "window " << line - 108;
+  }
+  for (int line = 138; line <= 147; ++line) {
+    EXPECT_EQ(scene[line - 1], " 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 ,") << "control " << line - 137;
+  }
+}
+
 TEST_F(SystemScripts, SaveStateBringsTheWindowsAndTasksBackAtTheNextLogin) {
   PlayToItsEnd("system_save_state");
   EXPECT_EQ(Golden("system_quit_dialog"), "");
