@@ -136,6 +136,7 @@ void Comspec::Say(std::string_view cp437) {
 }
 
 int Comspec::Run(std::string_view commandLine) {
+  started_ = false;
   const std::optional<CommandLine> line = ParseCommandLine(commandLine);
   if (!line) {
     Say(DosMessage("Syntaxfehler"));
@@ -160,6 +161,7 @@ int Comspec::Run(std::string_view commandLine) {
   } catch (const RuntimeError& error) {
     Say(DosErrorMessage(error.number()));
   } catch (const std::system_error& error) {
+    started_ = false;
     Say(DosMessage("Programm kann nicht gestartet werden", error.what()));
   }
   return 1;
@@ -167,6 +169,7 @@ int Comspec::Run(std::string_view commandLine) {
 
 int Comspec::Execute(const CommandLine& line, CommandOutput& output) {
   if (const auto text = EchoText(line.command)) {
+    started_ = true;
     output.Write(*text + "\r\n");
     return 0;
   }
@@ -174,6 +177,7 @@ int Comspec::Execute(const CommandLine& line, CommandOutput& output) {
   if (words.empty()) return 0;
   const std::vector<std::string> args(words.begin() + 1, words.end());
   if (UpperCase(words[0]) == "COPY") {
+    started_ = true;
     std::string messages;
     const int status = CopyCommand(machine_.fs(), args, line.answer.value_or(""), messages);
     output.Write(messages);
@@ -195,6 +199,7 @@ int Comspec::RunProgram(const std::string& name, const std::vector<std::string>&
       break;  // a bad name names no program
     }
     if (const auto program = programs_.find(ProgramKey(candidate)); program != programs_.end()) {
+      started_ = true;
       return program->second(machine_, args);
     }
     if (IsHostExecutable(host)) return RunHostProgram(host, args, output);
@@ -213,6 +218,7 @@ int Comspec::RunHostProgram(const std::filesystem::path& program,
   command.environment.push_back("VEROX_ROOT=" + std::filesystem::absolute(fs.root()).string());
   command.environment.push_back("VEROX_DOS_POS=" + fs.HostPath("C:\\VEROX\\DOS.POS").string());
   bool stopped = false;
+  started_ = true;
   const int status = RunHostCommand(
       command, [&](std::string_view text) { output.WriteUtf8(text); },
       [&] {
@@ -231,6 +237,7 @@ int Comspec::RunDosProgram(const std::string& dosPath, const std::vector<std::st
     Say(DosMessage("This program cannot be run here (DOSBox is not installed)"));
     return 1;
   }
+  started_ = true;
   output.Write(run->output);
   if (run->stopped) Say("^C\r\n" + DosMessage("Programm abgebrochen (Strg+C)"));
   return run->status;
@@ -251,6 +258,7 @@ int Comspec::OpenWebLink(const std::string& shortcutFile, CommandOutput& output)
     Say(DosMessage("Web pages cannot be opened here (xdg-open is not installed)"));
     return 1;
   }
+  started_ = true;
   return RunHostCommand(
       {*opener, {address}, {}, {}}, [&](std::string_view text) { output.WriteUtf8(text); },
       [&] { return machine_.ProgramCycle(); });

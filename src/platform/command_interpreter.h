@@ -50,6 +50,11 @@ class Comspec {
   void Register(std::string_view dosPath, Program program);
 
   int Run(std::string_view commandLine);
+  // Whether the last Run started what its line named (echo, copy, the web-page opener, a
+  // program), whatever its exit code; false when it named no program there is, or when
+  // nothing could start (a .EXE without DOSBox, no opener, a syntax error, an output file
+  // that could not be made).
+  bool LastRunStarted() const { return started_; }
 
  private:
   int Execute(const CommandLine& line, CommandOutput& output);
@@ -64,6 +69,7 @@ class Comspec {
 
   Machine& machine_;
   std::map<std::string, Program> programs_;  // by upper-case DOS path
+  bool started_ = false;
 };
 
 }  // namespace verox
