@@ -331,6 +331,12 @@ struct SharedState {
   float sys(SystemValue slot) const { return systemValues[slot]; }
 };
 
+// A left click that began in this cycle: the button held now was up in the cycle before.
+// What acts once per click, and not in every cycle the button is held, asks this.
+inline bool LeftPressBegan(const SharedState& state) {
+  return state.clickState.left && state.sys(sysPrevClick) == 0;
+}
+
 // Window slot w free: every field of it 0 or empty, as a scene saves a free slot.
 void ClearWindowSlot(WindowTable& windows, int w);
 
