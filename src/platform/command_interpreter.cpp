@@ -187,8 +187,7 @@ int Comspec::Execute(const CommandLine& line, CommandOutput& output) {
   return RunProgram(words[0], args, output);
 }
 
-int Comspec::RunProgram(const std::string& name, const std::vector<std::string>& args,
-                        CommandOutput& output) {
+Comspec::Found Comspec::Find(const std::string& name) const {
   const DosFs& fs = machine_.fs();
   for (const std::string& candidate : Candidates(name)) {
     std::filesystem::path host;
@@ -199,12 +198,42 @@ int Comspec::RunProgram(const std::string& name, const std::vector<std::string>&
       break;  // a bad name names no program
     }
     if (const auto program = programs_.find(ProgramKey(candidate)); program != programs_.end()) {
-      started_ = true;
-      return program->second(machine_, args);
+      return {Found::Kind::Companion, candidate, host, &program->second};
     }
-    if (IsHostExecutable(host)) return RunHostProgram(host, args, output);
-    if (IsDosProgram(candidate)) return RunDosProgram(candidate, args, output);
+    if (IsHostExecutable(host)) return {Found::Kind::HostProgram, candidate, host};
+    if (IsDosProgram(candidate)) return {Found::Kind::DosProgram, candidate, host};
     break;
+  }
+  return {};
+}
+
+bool Comspec::StartsProgram(std::string_view commandLine) const {
+  const std::optional<CommandLine> line = ParseCommandLine(commandLine);
+  if (!line || EchoText(line->command)) return false;
+  const std::vector<std::string> words = SplitWords(line->command);
+  if (words.empty() || UpperCase(words[0]) == "COPY" || WebLinkFile(words)) return false;
+  const Found::Kind kind = Find(words[0]).kind;
+  return kind == Found::Kind::HostProgram || kind == Found::Kind::DosProgram;
+}
+
+int Comspec::RunProgram(const std::string& name, const std::vector<std::string>& args,
+                        CommandOutput& output) {
+  const Found found = Find(name);
+  switch (found.kind) {
+    case Found::Kind::Companion:
+      started_ = true;
+      return (*found.companion)(machine_, args);
+    case Found::Kind::HostProgram:
+    case Found::Kind::DosProgram:
+      if (!machine_.host().StartsPrograms()) {
+        Say(DosMessage("Programme k\xC3\xB6nnen im Browser nicht gestartet werden", found.dosPath));
+        Say(DosMessage("Programs cannot be started in the browser"));
+        return 1;
+      }
+      return found.kind == Found::Kind::HostProgram ? RunHostProgram(found.host, args, output)
+                                                    : RunDosProgram(found.dosPath, args, output);
+    case Found::Kind::Nothing:
+      break;
   }
   Say(DosMessage("Befehl oder Dateiname nicht gefunden"));
   return kNotFound;
@@ -249,6 +278,10 @@ int Comspec::OpenWebLink(const std::string& shortcutFile, CommandOutput& output)
     Say(DosMessage("Keine Webadresse (nur http:// und https://)", shortcutFile));
     Say(DosMessage("Not a web address (only http:// and https:// are opened)"));
     return 1;
+  }
+  if (machine_.host().OpenWebPage(address)) {
+    started_ = true;
+    return 0;
   }
   const auto opener = FindOnPath("xdg-open");
   if (!opener) {

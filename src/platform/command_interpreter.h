@@ -16,14 +16,17 @@
 //                              says that they cannot run here. Ctrl+C stops a program
 //                              that hangs; the machine runs on meanwhile
 //   start /max rundll32.exe shdocvw.dll,OpenURL FILE.URL
-//                              opens the http(s) address of the .URL file with the
-//                              host's opener (xdg-open) when there is one
+//                              opens the http(s) address of the .URL file in the
+//                              host's browser: through the front end when it has a
+//                              way (a new tab of the page), else with the host's
+//                              opener (xdg-open) when there is one
 //   echo TEXT [>OUT]           writes TEXT
 // Run returns the program's exit code; 1 with "Befehl oder Dateiname nicht gefunden"
 // on the text screen when nothing of that name exists. A program named without an
 // extension is also looked for as .COM, .EXE and .BAT. Redirection (>OUT, >>OUT to
 // append, >NUL to drop) works for every command; errors of the interpreter itself
-// always go to the text screen.
+// always go to the text screen. Where the host starts no programs (a browser page), a
+// host executable or DOS program is not started: the text screen says so.
 
 #include <filesystem>
 #include <functional>
@@ -52,11 +55,25 @@ class Comspec {
   int Run(std::string_view commandLine);
   // Whether the last Run started what its line named (echo, copy, the web-page opener, a
   // program), whatever its exit code; false when it named no program there is, or when
-  // nothing could start (a .EXE without DOSBox, no opener, a syntax error, an output file
-  // that could not be made).
+  // nothing could start (a .EXE without DOSBox, a program on a host that starts none, no
+  // opener, a syntax error, an output file that could not be made).
   bool LastRunStarted() const { return started_; }
 
+  // Whether the command line names a host executable or a DOS program, which only a
+  // host that starts programs can run (not a companion, copy, echo or web page line).
+  bool StartsProgram(std::string_view commandLine) const;
+
  private:
+  // What a program name names: the first of its candidate names that exists.
+  struct Found {
+    enum class Kind { Nothing, Companion, HostProgram, DosProgram };
+    Kind kind = Kind::Nothing;
+    std::string dosPath;
+    std::filesystem::path host;
+    const Program* companion = nullptr;
+  };
+  Found Find(const std::string& name) const;
+
   int Execute(const CommandLine& line, CommandOutput& output);
   int RunProgram(const std::string& name, const std::vector<std::string>& args,
                  CommandOutput& output);

@@ -3,6 +3,7 @@
 // default, so a bare machine runs in tests without any front end.
 
 #include <string>
+#include <string_view>
 
 namespace verox {
 
@@ -35,6 +36,12 @@ class Host {
   // the cycles of an idle program should not slow the next one. The program asks again
   // at every cycle it has work.
   virtual void StayAwake() {}
+  // Whether programs of the host and DOS programs can be started beside the machine (a
+  // browser page cannot start either).
+  virtual bool StartsPrograms() const { return true; }
+  // Opens an http(s) address in the host's web browser; false when the host has no way
+  // of its own, and the command interpreter looks for the host's opener.
+  virtual bool OpenWebPage(std::string_view /*address*/) { return false; }
 };
 
 }  // namespace verox

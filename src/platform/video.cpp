@@ -8,7 +8,8 @@ Video::Video() : memory_(kBanks * kBankSize, 0), sixteenColour_(kScreenBytes, 0)
 
 void Video::SetMode(VideoMode mode) {
   mode_ = mode;
-  std::ranges::fill(memory_.span(), 0);
+  const std::span<uint8_t> memory = memory_.span();
+  std::fill(memory.begin(), memory.end(), 0);
   std::fill(sixteenColour_.begin(), sixteenColour_.end(), 0);
   windowBank_ = 0;
   dac_.LoadStandardPalette();

@@ -10,6 +10,10 @@
 namespace verox {
 namespace {
 
+constexpr const char* kNoProgramsHere =
+    "<=>VEROX QX im Browser;;Programme und DOS-Programme;laufen im Browser nicht.;"
+    "Programs and DOS programs;cannot run in the browser.";
+
 // What the program wrote stays on the text screen until a key is pressed (at once when
 // no one is there to press one).
 void WaitForReturnKey(Shell& shell) {
@@ -32,6 +36,14 @@ void RunInTextMode(Shell& shell, int w) {
   StartDisplay(shell);
   CloseWindow(shell, w);
   st.currentWindow = 0;
+}
+
+// Where the host starts no programs (a browser page), a message window takes the place
+// of the DOS window.
+void SayNoProgramsHere(Shell& shell, int w) {
+  CloseWindow(shell, w);
+  shell.state.currentWindow = 0;
+  OpenWindow(shell, MessageSpec(kNoProgramsHere));
 }
 
 }  // namespace
@@ -57,7 +69,10 @@ void RunDosWindow(Shell& shell) {
     WriteGeometryRecord(shell, w);
     const char mode = StartMode(shell, w);
     if (st.windows.content[w].starts_with("/")) st.windows.content[w].erase(0, 1);
-    if (mode == 'T') {
+    if (!shell.machine.host().StartsPrograms() &&
+        shell.machine.comspec().StartsProgram(st.windows.content[w])) {
+      SayNoProgramsHere(shell, w);
+    } else if (mode == 'T') {
       RunInTextMode(shell, w);
     } else {
       RunCompatibilityScreen(shell, w);

@@ -10,7 +10,9 @@
 // command line; a command line that begins with "/" always runs in text mode (the "/" is
 // dropped from it for good). A program that hangs is stopped with Ctrl+C; the window of
 // the shell goes on showing the screen meanwhile. Afterwards the DOS window file holds
-// "1010" and the desktop is current.
+// "1010" and the desktop is current. Where the host starts no programs (a browser page),
+// a command line that names a host or DOS program opens a message window that says so
+// in place of the run.
 
 #include <string>
 

@@ -18,7 +18,8 @@ constexpr int kStandard[16][3] = {{0, 0, 0},    {0, 0, 42},   {0, 42, 0},   {0, 
 }  // namespace
 
 void Vga16Clear(Shell& shell) {
-  std::ranges::fill(shell.machine.video().sixteenColour(), 0);
+  const std::span<uint8_t> pixels = shell.machine.video().sixteenColour();
+  std::fill(pixels.begin(), pixels.end(), 0);
 }
 
 void Vga16Pixel(Shell& shell, int x, int y, int colour) {

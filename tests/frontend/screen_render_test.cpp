@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "frontend/sdl/screen_change.h"
+#include "frontend/screen_change.h"
 #include "platform/machine.h"
 #include "support/temp_root.h"
 

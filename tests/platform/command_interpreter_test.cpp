@@ -263,6 +263,70 @@ TEST_F(ComspecTest, SaysThatDosProgramsCannotRunWithoutDosbox) {
   EXPECT_NE(Screen().find("cannot be run here"), std::string::npos);
 }
 
+// A host that starts no programs (a browser page) and opens web pages itself.
+class PageHost : public Host {
+ public:
+  bool StartsPrograms() const override { return false; }
+  bool OpenWebPage(std::string_view address) override {
+    opened.emplace_back(address);
+    return true;
+  }
+  std::vector<std::string> opened;
+};
+
+class ComspecOnAPage : public ComspecTest {
+ protected:
+  ComspecOnAPage() {
+    machine_.SetHost(&host_);
+    // A host program that would leave a mark, a DOS program and a companion.
+    root_.Write("C/PROGS/MARK", "#!/bin/sh\ntouch MARKED\n");
+    MakeExecutable(root_.C("PROGS/MARK"));
+    root_.Write("C/PROGS/HELLO.COM", kHelloCom);
+    root_.Write("C/VEROX/LOGIN.EXE", "");
+    machine_.comspec().Register("C:\\VEROX\\LOGIN.EXE", [](Machine&, const auto&) { return 7; });
+  }
+  ~ComspecOnAPage() override { machine_.SetHost(nullptr); }
+  PageHost host_;
+};
+
+TEST_F(ComspecOnAPage, NamesTheLinesThatWouldStartAProgram) {
+  const Comspec& comspec = machine_.comspec();
+  for (const char* line : {"C:\\PROGS\\MARK", "c:\\progs\\mark eins >C:\\OUT.TXT",
+                           "C:\\PROGS\\HELLO.COM", "C:\\PROGS\\HELLO"}) {
+    EXPECT_TRUE(comspec.StartsProgram(line)) << line;
+  }
+  for (const char* line :
+       {"C:\\VEROX\\LOGIN.EXE 1", "echo j|copy C:\\PROGS\\MARK C:\\X", "echo hallo", "C:\\NOPE.EXE",
+        "C:\\PROGS", "", "start /max rundll32.exe shdocvw.dll,OpenURL C:\\QP.URL"}) {
+    EXPECT_FALSE(comspec.StartsProgram(line)) << line;
+  }
+}
+
+TEST_F(ComspecOnAPage, SaysThatProgramsCannotStartAndRunsCompanionsAsEver) {
+  for (const char* line : {"C:\\PROGS\\MARK", "C:\\PROGS\\HELLO.COM"}) {
+    machine_.video().text().Clear();
+    EXPECT_EQ(Run(line), 1) << line;
+    EXPECT_FALSE(Started()) << line;
+    EXPECT_EQ(Screen(), "Programme k\x94nnen im Browser nicht gestartet werden - " +
+                            std::string(line) + "\nPrograms cannot be started in the browser")
+        << line;
+  }
+  EXPECT_FALSE(fs::exists(root_.C("PROGS/MARKED"))) << "the host program did not run";
+  EXPECT_EQ(Run("C:\\VEROX\\LOGIN.EXE 1"), 7);
+  EXPECT_TRUE(Started());
+}
+
+TEST_F(ComspecOnAPage, OpensTheWebPageThroughTheHost) {
+  root_.Write("C/QP.URL", "[InternetShortcut]\r\nURL=https://example.org/verox\r\n");
+  const ScopedPath emptyPath(root_.path() / "nothing");  // no xdg-open: the host opens it
+  EXPECT_EQ(Run("start /max rundll32.exe shdocvw.dll,OpenURL C:\\QP.URL"), 0);
+  EXPECT_TRUE(Started());
+  EXPECT_EQ(host_.opened, std::vector<std::string>{"https://example.org/verox"});
+  root_.Write("C/QP.URL", "URL=javascript:alert(1)\r\n");
+  EXPECT_EQ(Run("start /max rundll32.exe shdocvw.dll,OpenURL C:\\QP.URL"), 1);
+  EXPECT_EQ(host_.opened.size(), 1u) << "only http(s) addresses reach the host";
+}
+
 TEST_F(ComspecTest, RunsDosProgramsInDosbox) {
   if (!FindOnPath("dosbox")) GTEST_SKIP() << "DOSBox is not installed";
   root_.Write("C/PROGS/HELLO.COM", kHelloCom);

@@ -238,5 +238,52 @@ TEST_F(DosWindows, ATextModeRunHandsTheCommandLineToNoHostShell) {
             "[a b;touch PWNED]\n[$(touch]\n[PWNED2)]\n[`touch]\n[PWNED3`]\n");
 }
 
+// A host that starts no programs, as a browser page; nobody gives input, so a wait that
+// would last for ever (the compatibility screen's) ends the run after a while.
+class NoProgramsHost : public Host {
+ public:
+  bool StartsPrograms() const override { return false; }
+  void Pump(Machine&) override {
+    if (++cycles_ > 1000) throw ProgramEnd{1, "a program screen waited for input"};
+  }
+
+ private:
+  int cycles_ = 0;
+};
+
+TEST_F(DosWindows, WhereNoProgramsStartAMessageWindowSaysSoInPlaceOfTheRun) {
+  NoProgramsHost page;
+  machine.SetHost(&page);
+  CloseWindow(shell, w);
+  root.Write("C/MARK", "#!/bin/sh\ntouch MARKED\n");
+  fs::permissions(root.C("MARK"), fs::perms::owner_all, fs::perm_options::add);
+  root.Write("C/HELLO.COM", "\xCD\x20");
+  for (const char* command : {"C:\\MARK", "/C:\\MARK", "C:\\HELLO.COM"}) {
+    WindowSpec dos = kDosWindow;
+    dos.content = command;
+    OpenWindow(shell, dos);
+    RunDosWindow(shell);
+    EXPECT_EQ(st().currentWindow, 0) << command;
+    EXPECT_EQ(machine.video().mode(), VideoMode::Vesa640x480x256) << "no text or VGA screen";
+    int message = 0;
+    for (int slot = 1; slot <= kWindowSlots; ++slot) {
+      EXPECT_NE(st().windows.kind[slot], kKindDosWindow) << "the DOS window is closed";
+      if (st().windows.kind[slot] == kKindMessage) message = slot;
+    }
+    ASSERT_NE(message, 0) << command;
+    EXPECT_NE(st().windows.content[message].find("cannot run in the browser"), std::string::npos);
+    CloseWindow(shell, message);
+    EXPECT_EQ(root.Read("C/VEROX/DOS.POS"), "1010\r\n") << command;
+  }
+  EXPECT_FALSE(fs::exists(root.C("MARKED")));
+  // A command line of the interpreter itself still runs.
+  WindowSpec echo = kDosWindow;
+  echo.content = "/echo hallo >C:\\OUT.TXT";
+  OpenWindow(shell, echo);
+  RunDosWindow(shell);
+  EXPECT_EQ(root.Read("C/OUT.TXT"), "hallo\r\n");
+  machine.SetHost(nullptr);
+}
+
 }  // namespace
 }  // namespace verox

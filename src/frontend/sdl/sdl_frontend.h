@@ -20,9 +20,9 @@
 #include <vector>
 
 #include "frontend/input_script.h"
+#include "frontend/letterbox.h"
+#include "frontend/screen_change.h"
 #include "frontend/screen_render.h"
-#include "frontend/sdl/letterbox.h"
-#include "frontend/sdl/screen_change.h"
 #include "frontend/window_module.h"
 #include "platform/host.h"
 

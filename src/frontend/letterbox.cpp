@@ -1,4 +1,4 @@
-#include "frontend/sdl/letterbox.h"
+#include "frontend/letterbox.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "frontend/sdl/screen_change.h"
+#include "frontend/screen_change.h"
 
 #include <algorithm>
 #include <cstring>
