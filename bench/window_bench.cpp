@@ -1,259 +1,283 @@
-// The window of the running program on a virtual X server (Xvfb): the CPU that verox and
-// the X server spend on an idle desktop and while the mouse moves continuously (about 95
-// moves a second), and the time from a pointer move to the frame that shows the cursor
-// there, against the display's frame time. Each renderer is measured: the one verox
-// chooses, SDL's OpenGL renderer (Mesa's llvmpipe here) and SDL's software renderer.
+// The window of the running program on a virtual X server (Xvfb), each figure against its
+// floor in the same run (window_programs.h): the CPU that verox spends on an idle desktop,
+// while the mouse moves continuously (about 95 moves a second) and while the sample clock
+// UHR.GSL runs (at three cycle rates, the default first), and the time from a pointer move
+// to the frame that shows the cursor there. The floor is an SDL program that presents the same rows
+// at the same rate: it wakes as often as the idle window does, moves a block of the cursor's size
+// with the pointer, and, against the clock, wakes at the cycle rate and changes the rows the clock
+// changes once a second. Each renderer is measured: the one verox chooses, SDL's OpenGL renderer
+// (Mesa's llvmpipe here) and SDL's software renderer; the floor draws on its window surface, as
+// verox does where it chooses.
+//
+// Each benchmark makes one iteration of verox followed by its floor (the reported time is
+// verox's); a run that cannot start its window is skipped inside that iteration, so that
+// repetitions always count alike.
 
 #include <benchmark/benchmark.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "installed_shell.h"
-#include "support/virtual_display.h"
-#include "support/x_client.h"
-
-extern char** environ;
+#include "frontend/cycle_rate.h"
+#include "settings/config_file.h"
+#include "window_programs.h"
 
 namespace verox {
 namespace {
 
-namespace fs = std::filesystem;
-using Steady = std::chrono::steady_clock;
+using namespace bench;
 using namespace std::chrono_literals;
 
 constexpr double kFrame_ms = 1000.0 / 60;
+constexpr auto kMeasured = 5s;
 
-// CPU time of all threads of a process, and how often its threads were put on a CPU.
-struct CpuUse {
-  double cpu_s = 0;
-  long wakeups = 0;
+// A program to measure: how to start it and where its picture shows.
+struct Launch {
+  std::vector<std::string> args;
+  std::vector<std::string> env;
+  const char* title;
 };
 
-CpuUse CpuOf(pid_t pid) {
-  CpuUse use;
-  std::error_code ec;
-  for (const auto& task : fs::directory_iterator("/proc/" + std::to_string(pid) + "/task", ec)) {
-    std::ifstream schedstat(task.path() / "schedstat");
-    double onCpu_ns = 0;
-    double waiting_ns = 0;
-    long timeslices = 0;
-    if (schedstat >> onCpu_ns >> waiting_ns >> timeslices) {
-      use.cpu_s += onCpu_ns / 1e9;
-      use.wakeups += timeslices;
-    }
-  }
-  return use;
+Launch Verox(const BenchDisplay& display, const WindowRoot& root, const std::string& renderer,
+             int scale = 1) {
+  return {VeroxArgs(root, scale), WindowEnvironment(display, renderer), kVeroxTitle};
 }
 
-// verox in a window of its own X server on an installation without a login.
-class WindowRun {
- public:
-  explicit WindowRun(const std::string& renderer, int scale = 1)
-      : display_(scale > 1 ? "2048x1536x24" : "1024x768x24"), root_(bench::InstalledRoot()) {
-    if (!testing::OnPath("Xvfb") || !display_.running()) return;
-    std::ofstream(root_ / "C" / "VEROX" / "DATEN" / "SYSTEM" / "user.sys") << "1 0";
-    std::vector<std::string> env = {"DISPLAY=" + display_.name(), "SDL_VIDEODRIVER=x11"};
-    if (!renderer.empty()) env.push_back("SDL_RENDER_DRIVER=" + renderer);
-    if (renderer == "software") env.push_back("SDL_FRAMEBUFFER_ACCELERATION=0");
-    for (char** e = environ; *e; ++e) {
-      const std::string entry = *e;
-      if (!entry.starts_with("DISPLAY=") && !entry.starts_with("SDL_")) env.push_back(entry);
-    }
-    const std::vector<std::string> args = {VEROX_BINARY, "--root", root_.string(), "--scale",
-                                           std::to_string(scale)};
-    pid_ = Spawn(args, env);
-    setenv("DISPLAY", display_.name().c_str(), 1);
-    x_ = std::make_unique<testing::XClient>();
-    const auto deadline = Steady::now() + 20s;
-    while (window_.empty() && Steady::now() < deadline) {
-      window_ = x_->FindWindow("VEROX QX");
-      std::this_thread::sleep_for(20ms);
-    }
-    // The desktop is up when its background colour fills the middle of the window.
-    while (!window_.empty() && Steady::now() < deadline && !Desktop(400, 200)) {
-      std::this_thread::sleep_for(20ms);
-    }
-    std::this_thread::sleep_for(1s);
-  }
-  ~WindowRun() {
-    x_.reset();
-    if (pid_ > 0) {
-      kill(pid_, SIGTERM);
-      waitpid(pid_, nullptr, 0);
-    }
-    std::error_code ec;
-    fs::remove_all(root_, ec);
-  }
+// verox with the chosen renderer at a cycle rate.
+Launch VeroxAt(const BenchDisplay& display, const WindowRoot& root, int rate) {
+  return {VeroxArgs(root, 1, {"--cycle-rate", std::to_string(rate)}),
+          WindowEnvironment(display, ""), kVeroxTitle};
+}
 
-  bool ready() const { return !window_.empty() && desktop_ != 0; }
-  pid_t pid() const { return pid_; }
-  pid_t serverPid() const { return display_.pid(); }
-  testing::XClient& x() { return *x_; }
-  const std::string& window() const { return window_; }
+Launch Floor(const BenchDisplay& display, int scale = 1, std::vector<std::string> more = {}) {
+  return {FloorArgs(scale, std::move(more)), WindowEnvironment(display, ""), kFloorTitle};
+}
 
-  // Whether the cursor (anything but the desktop colour) shows around x, y.
-  bool CursorNear(int x, int y) {
-    for (int dy = -1; dy <= 2; ++dy) {
-      for (int dx = -2; dx <= 1; ++dx) {
-        const auto pixel = x_->At(window_, x + dx, y + dy);
-        if (pixel && *pixel != desktop_) return true;
-      }
-    }
-    return false;
-  }
-
- private:
-  static pid_t Spawn(const std::vector<std::string>& args, const std::vector<std::string>& env) {
-    std::vector<char*> argv;
-    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-    std::vector<char*> envp;
-    for (const std::string& entry : env) envp.push_back(const_cast<char*>(entry.c_str()));
-    envp.push_back(nullptr);
-    pid_t pid = -1;
-    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), envp.data()) != 0) return -1;
-    return pid;
-  }
-
-  bool Desktop(int x, int y) {
-    const auto pixel = x_->At(window_, x, y);
-    if (!pixel || *pixel == 0) return false;
-    desktop_ = *pixel;
-    return true;
-  }
-
-  testing::VirtualDisplay display_;
-  fs::path root_;
-  pid_t pid_ = -1;
-  std::unique_ptr<testing::XClient> x_;
-  std::string window_;
-  uint32_t desktop_ = 0;
+// The CPU share of a program and of the X server over a stretch of time.
+struct Share {
+  double cpu_pct = 0;
+  double wakeups_per_s = 0;
+  double xvfb_cpu_pct = 0;
+  double wall_s = 0;
 };
 
-// CPU of verox and of the X server over `duration`, while `during` runs (it returns when
-// the time is up).
+// `during` runs until the time is up (it is given the end).
 template <typename During>
-void MeasureCpu(benchmark::State& state, WindowRun& run, std::chrono::seconds duration,
-                During during) {
-  const CpuUse before = CpuOf(run.pid());
-  const CpuUse serverBefore = CpuOf(run.serverPid());
+Share MeasureCpu(WindowProgram& program, During during) {
+  const CpuUse before = CpuOf(program.pid());
+  const CpuUse serverBefore = CpuOf(program.serverPid());
   const auto start = Steady::now();
-  during(start + duration);
-  const double wall_s = std::chrono::duration<double>(Steady::now() - start).count();
-  const CpuUse after = CpuOf(run.pid());
-  const CpuUse serverAfter = CpuOf(run.serverPid());
-  state.SetIterationTime(wall_s);
-  state.counters["cpu_pct"] = 100 * (after.cpu_s - before.cpu_s) / wall_s;
-  state.counters["xvfb_cpu_pct"] = 100 * (serverAfter.cpu_s - serverBefore.cpu_s) / wall_s;
-  state.counters["wakeups_per_s"] = static_cast<double>(after.wakeups - before.wakeups) / wall_s;
+  during(start + kMeasured);
+  Share share;
+  share.wall_s = std::chrono::duration<double>(Steady::now() - start).count();
+  const CpuUse after = CpuOf(program.pid());
+  const CpuUse serverAfter = CpuOf(program.serverPid());
+  share.cpu_pct = 100 * (after.cpu_s - before.cpu_s) / share.wall_s;
+  share.xvfb_cpu_pct = 100 * (serverAfter.cpu_s - serverBefore.cpu_s) / share.wall_s;
+  share.wakeups_per_s = static_cast<double>(after.wakeups - before.wakeups) / share.wall_s;
+  return share;
+}
+
+// Starts the program, waits until its picture shows at x, y and a second more, and
+// measures it; false when its window did not come up.
+template <typename Measure>
+bool Run(BenchDisplay& display, const Launch& launch, int x, int y, Measure measure) {
+  WindowProgram program(display, launch.args, launch.env, launch.title);
+  const auto background = WaitForPicture(program, x, y);
+  if (!background) return false;
+  std::this_thread::sleep_for(1s);
+  measure(program, *background);
+  return true;
+}
+
+void ReportShares(benchmark::State& state, const Share& verox, const Share& floor) {
+  state.SetIterationTime(verox.wall_s);
+  state.counters["cpu_pct"] = verox.cpu_pct;
+  state.counters["floor_cpu_pct"] = floor.cpu_pct;
+  state.counters["x_floor"] = verox.cpu_pct / floor.cpu_pct;
+  state.counters["wakeups_per_s"] = verox.wakeups_per_s;
+  state.counters["floor_wakeups_per_s"] = floor.wakeups_per_s;
+  state.counters["xvfb_cpu_pct"] = verox.xvfb_cpu_pct;
+}
+
+// verox and then its floor, each measured by `measure` (which returns a Share).
+template <typename Measure>
+void CpuAgainstFloor(benchmark::State& state, BenchDisplay& display, const Launch& verox,
+                     const Launch& floor, int scale, Measure measure) {
+  for (auto _ : state) {
+    Share subject;
+    Share yardstick;
+    const auto take = [&](Share& into) {
+      return
+          [&](WindowProgram& program, uint32_t background) { into = measure(program, background); };
+    };
+    if (!display.running() || !Run(display, verox, 400 * scale, 200 * scale, take(subject)) ||
+        !Run(display, floor, 400 * scale, 200 * scale, take(yardstick))) {
+      state.SkipWithError("no window (Xvfb is needed)");
+      break;
+    }
+    ReportShares(state, subject, yardstick);
+  }
+}
+
+Share Idle(WindowProgram& program, uint32_t) {
+  return MeasureCpu(program, [](Steady::time_point end) { std::this_thread::sleep_until(end); });
 }
 
 void WindowIdle(benchmark::State& state, const char* renderer) {
-  WindowRun run(renderer);
-  if (!run.ready()) return state.SkipWithError("no window (Xvfb is needed)");
-  for (auto _ : state) {
-    MeasureCpu(state, run, 5s, [](Steady::time_point end) { std::this_thread::sleep_until(end); });
-  }
+  BenchDisplay display;
+  const WindowRoot root;
+  CpuAgainstFloor(state, display, Verox(display, root, renderer), Floor(display), 1, Idle);
+}
+
+// Round and round a circle in the middle of the window.
+Share MouseMoves(WindowProgram& program, int scale) {
+  return MeasureCpu(program, [&](Steady::time_point end) {
+    for (int n = 0; Steady::now() < end; ++n) {
+      const double angle = n * 0.07;
+      program.MovePointer(scale * (320 + static_cast<int>(150 * std::cos(angle))),
+                          scale * (240 + static_cast<int>(150 * std::sin(angle))));
+      std::this_thread::sleep_for(std::chrono::microseconds(10500));
+    }
+  });
 }
 
 // At scale 2 (the default where the screen has room) the window has four times the pixels.
 void WindowMouseMoves(benchmark::State& state, const char* renderer, int scale) {
-  WindowRun run(renderer, scale);
-  if (!run.ready()) return state.SkipWithError("no window (Xvfb is needed)");
+  BenchDisplay display(scale > 1 ? "2048x1536x24" : "1024x768x24");
+  const WindowRoot root;
+  CpuAgainstFloor(state, display, Verox(display, root, renderer, scale), Floor(display, scale),
+                  scale,
+                  [scale](WindowProgram& program, uint32_t) { return MouseMoves(program, scale); });
+}
+
+// Where two pictures of a window differ: the first row that does, and how many rows do.
+std::pair<int, int> ChangedRows(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b,
+                                int width) {
+  const auto w = static_cast<std::size_t>(width);
+  int first = -1;
+  int count = 0;
+  for (std::size_t row = 0; (row + 1) * w <= std::min(a.size(), b.size()); ++row) {
+    const auto begin = a.begin() + static_cast<std::ptrdiff_t>(row * w);
+    if (std::equal(begin, begin + width, b.begin() + (begin - a.begin()))) continue;
+    if (first < 0) first = static_cast<int>(row);
+    ++count;
+  }
+  return {first, count};
+}
+
+// The sample clock, started by the guest's autorun list, at a cycle rate (the default
+// first); its floor wakes as often and changes as many rows once a second as the clock's
+// window does.
+void WindowClock(benchmark::State& state) {
+  const int rate = static_cast<int>(state.range(0));
+  BenchDisplay display;
+  const WindowRoot root;
+  const std::string folder = "VEROX/DATEN/USER/U0/";
+  std::ofstream(root.path(folder + "autorun.run"), std::ios::binary)
+      << "C:\\VEROX\\SCRIPTS\\UHR.GSL\r\n";
+  ConfigFile config;
+  std::ifstream file(root.path(folder + "config.gcf"), std::ios::binary);
+  ReadConfigFile(std::string(std::istreambuf_iterator<char>(file), {}), config);
+  config.autostart = 1;
+  std::ofstream(root.path(folder + "config.gcf"), std::ios::binary) << ConfigFileText(config);
+
   for (auto _ : state) {
-    MeasureCpu(state, run, 5s, [&](Steady::time_point end) {
-      // Round and round a circle in the middle of the window.
-      for (int n = 0; Steady::now() < end; ++n) {
-        const double angle = n * 0.07;
-        run.x().MovePointer(run.window(), scale * (320 + static_cast<int>(150 * std::cos(angle))),
-                            scale * (240 + static_cast<int>(150 * std::sin(angle))));
-        std::this_thread::sleep_for(std::chrono::microseconds(10500));
-      }
-    });
+    Share subject;
+    Share yardstick;
+    std::pair<int, int> rows{0, 0};
+    const bool ran =
+        display.running() &&
+        Run(display, VeroxAt(display, root, rate), 400, 200, [&](WindowProgram& program, uint32_t) {
+          // The rows of a change of the clock's display.
+          const auto before = program.Pixels(640, 480);
+          const auto end = Steady::now() + 2s;
+          while (rows.second == 0 && Steady::now() < end) {
+            std::this_thread::sleep_for(50ms);
+            rows = ChangedRows(before, program.Pixels(640, 480), 640);
+          }
+          subject = Idle(program, 0);
+        });
+    const Launch floor = Floor(display, 1,
+                               {"--rate", std::to_string(rate), "--band",
+                                std::to_string(rows.first), std::to_string(rows.second)});
+    if (!ran || rows.second == 0 ||
+        !Run(display, floor, 400, 200,
+             [&](WindowProgram& program, uint32_t) { yardstick = Idle(program, 0); })) {
+      state.SkipWithError("no window with a running clock (Xvfb is needed)");
+      break;
+    }
+    ReportShares(state, subject, yardstick);
+    state.counters["cycles_per_s"] = rate;
+    state.counters["rows_changed"] = rows.second;
   }
 }
 
-// The pointer jumps between two places of the bare desktop; each time, the time until
-// the window shows the cursor at the new place.
-void WindowLatency(benchmark::State& state, const char* renderer) {
-  WindowRun run(renderer);
-  if (!run.ready()) return state.SkipWithError("no window (Xvfb is needed)");
+// The pointer jumps between two places of the picture; each time, the time until the
+// window shows the cursor (the block) at the new place. The median of 40 moves.
+std::vector<double> Latencies(WindowProgram& program, uint32_t background) {
   std::vector<double> latencies_ms;
-  for (auto _ : state) {
-    const auto start = Steady::now();
-    for (int trial = 0; trial < 40; ++trial) {
-      const int x = trial % 2 ? 300 : 500;
-      const int y = trial % 2 ? 180 : 330;
-      const auto moved = Steady::now();
-      run.x().MovePointer(run.window(), x, y);
-      while (!run.CursorNear(x, y) && Steady::now() - moved < 1s) {
-      }
-      latencies_ms.push_back(
-          std::chrono::duration<double, std::milli>(Steady::now() - moved).count());
-      // Away from the frame clock, so that the trials see every phase of it.
-      std::this_thread::sleep_for(std::chrono::milliseconds(60 + 7 * (trial % 5)));
+  for (int trial = 0; trial < 40; ++trial) {
+    const int x = trial % 2 ? 300 : 500;
+    const int y = trial % 2 ? 180 : 330;
+    const auto moved = Steady::now();
+    program.MovePointer(x, y);
+    while (!program.AnythingBut(background, x, y) && Steady::now() - moved < 1s) {
     }
-    state.SetIterationTime(std::chrono::duration<double>(Steady::now() - start).count());
+    latencies_ms.push_back(
+        std::chrono::duration<double, std::milli>(Steady::now() - moved).count());
+    // Away from the frame clock, so that the trials see every phase of it.
+    std::this_thread::sleep_for(std::chrono::milliseconds(60 + 7 * (trial % 5)));
   }
   std::sort(latencies_ms.begin(), latencies_ms.end());
-  const double median = latencies_ms[latencies_ms.size() / 2];
-  state.counters["latency_ms_median"] = median;
-  state.counters["latency_ms_max"] = latencies_ms.back();
-  state.counters["median_x_frame"] = median / kFrame_ms;
+  return latencies_ms;
 }
 
-BENCHMARK_CAPTURE(WindowIdle, chosen, "")->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(WindowIdle, opengl, "opengl")
-    ->Iterations(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(WindowIdle, software, "software")
-    ->Iterations(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(WindowMouseMoves, chosen, "", 1)
-    ->Iterations(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(WindowMouseMoves, opengl, "opengl", 1)
-    ->Iterations(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(WindowMouseMoves, software, "software", 1)
-    ->Iterations(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(WindowMouseMoves, chosen_scale2, "", 2)
-    ->Iterations(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(WindowMouseMoves, opengl_scale2, "opengl", 2)
-    ->Iterations(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(WindowLatency, chosen, "")
-    ->Iterations(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(WindowLatency, opengl, "opengl")
-    ->Iterations(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(WindowLatency, software, "software")
-    ->Iterations(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kSecond);
+void WindowLatency(benchmark::State& state, const char* renderer) {
+  BenchDisplay display;
+  const WindowRoot root;
+  for (auto _ : state) {
+    std::vector<double> subject;
+    std::vector<double> yardstick;
+    const auto start = Steady::now();
+    const bool ran = display.running() &&
+                     Run(display, Verox(display, root, renderer), 400, 200,
+                         [&](WindowProgram& p, uint32_t bg) { subject = Latencies(p, bg); });
+    const auto end = Steady::now();
+    if (!ran || !Run(display, Floor(display), 400, 200,
+                     [&](WindowProgram& p, uint32_t bg) { yardstick = Latencies(p, bg); })) {
+      state.SkipWithError("no window (Xvfb is needed)");
+      break;
+    }
+    state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    const double median = subject[subject.size() / 2];
+    const double floorMedian = yardstick[yardstick.size() / 2];
+    state.counters["latency_ms_median"] = median;
+    state.counters["latency_ms_max"] = subject.back();
+    state.counters["median_x_frame"] = median / kFrame_ms;
+    state.counters["floor_latency_ms_median"] = floorMedian;
+    state.counters["x_floor"] = median / floorMedian;
+  }
+}
+
+void Register(benchmark::internal::Benchmark* b) {
+  b->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+}
+
+BENCHMARK_CAPTURE(WindowIdle, chosen, "")->Apply(Register);
+BENCHMARK_CAPTURE(WindowIdle, opengl, "opengl")->Apply(Register);
+BENCHMARK_CAPTURE(WindowIdle, software, "software")->Apply(Register);
+BENCHMARK_CAPTURE(WindowMouseMoves, chosen, "", 1)->Apply(Register);
+BENCHMARK_CAPTURE(WindowMouseMoves, opengl, "opengl", 1)->Apply(Register);
+BENCHMARK_CAPTURE(WindowMouseMoves, software, "software", 1)->Apply(Register);
+BENCHMARK_CAPTURE(WindowMouseMoves, chosen_scale2, "", 2)->Apply(Register);
+BENCHMARK_CAPTURE(WindowMouseMoves, opengl_scale2, "opengl", 2)->Apply(Register);
+BENCHMARK(WindowClock)->Arg(kDefaultCycleRate)->Arg(100)->Arg(1000)->Apply(Register);
+BENCHMARK_CAPTURE(WindowLatency, chosen, "")->Apply(Register);
+BENCHMARK_CAPTURE(WindowLatency, opengl, "opengl")->Apply(Register);
+BENCHMARK_CAPTURE(WindowLatency, software, "software")->Apply(Register);
 
 }  // namespace
 }  // namespace verox

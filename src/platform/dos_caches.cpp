@@ -26,8 +26,10 @@ bool Fresh(Steady::time_point recorded) {
 ResolvedFolder* Caches::Folder(const std::string& key) {
   const auto it = folders_.find(key);
   if (it == folders_.end()) return nullptr;
-  if (Fresh(it->second.recorded) && StampOf(it->second.host) == it->second.stamp) {
+  if (Stands(it->second.lookedAtIn) ||
+      (Fresh(it->second.recorded) && StampOf(it->second.host) == it->second.stamp)) {
     if (it->second.names.size() >= kMostNames) it->second.names.clear();
+    it->second.lookedAtIn = hold_;
     return &it->second;
   }
   folders_.erase(it);
@@ -41,14 +43,16 @@ ResolvedFolder* Caches::RecordFolder(const std::string& key, const std::filesyst
   if (!IsSettled(stamp, std::chrono::system_clock::now())) return nullptr;
   if (folders_.size() >= kMostFolders) folders_.clear();
   ResolvedFolder& folder = folders_[key];
-  folder = {host, stamp, Steady::now(), {}, {}};
+  folder = {host, stamp, Steady::now(), {}, {}, hold_};
   return &folder;
 }
 
 std::shared_ptr<const std::string> Caches::File(const std::string& key) {
   const auto it = files_.find(key);
   if (it == files_.end()) return nullptr;
-  if (Fresh(it->second.recorded) && StampOf(it->second.host) == it->second.stamp) {
+  if (Stands(it->second.lookedAtIn) ||
+      (Fresh(it->second.recorded) && StampOf(it->second.host) == it->second.stamp)) {
+    it->second.lookedAtIn = hold_;
     return it->second.bytes;
   }
   keptBytes_ -= it->second.bytes->size();
@@ -68,7 +72,16 @@ void Caches::KeepFile(const std::string& key, KeptFile file) {
     keptBytes_ = 0;
   }
   keptBytes_ += size;
+  file.lookedAtIn = hold_;
   files_.emplace(key, std::move(file));
+}
+
+uint64_t Caches::Hold() {
+  return std::exchange(hold_, ++holds_);
+}
+
+void Caches::Changed() {
+  if (hold_ != 0) hold_ = ++holds_;
 }
 
 std::shared_ptr<const std::string> Caches::Written(const std::filesystem::path& host,

@@ -156,7 +156,14 @@ void DosFile::Close() {
   if (after) state->caches->RecordWritten(state->path, *after, std::move(state->data));
 }
 
+DosFs::CheckHold::CheckHold(const DosFs& fs) : caches_(*fs.caches_), outer_(caches_.Hold()) {}
+
+DosFs::CheckHold::~CheckHold() {
+  caches_.Release(outer_);
+}
+
 DosFile DosFs::Open(std::string_view dosPath, OpenMode mode) const {
+  if (mode != OpenMode::Input && mode != OpenMode::ReadBinary) caches_->Changed();
   const dos_fs::ParsedPath parsed = dos_fs::Parse(dosPath);
   auto state = std::make_unique<DosFile::State>();
   state->path = Resolve(parsed).host;
@@ -244,6 +251,7 @@ void DosFs::WriteAll(std::string_view dosPath, std::string_view bytes) const {
 }
 
 void DosFs::Delete(std::string_view dosPath) const {
+  caches_->Changed();
   const fs::path path = HostPath(dosPath);
   std::error_code ec;
   if (fs::is_directory(path, ec)) throw RuntimeError(kErrBadFileName, "a folder, not a file");
@@ -252,6 +260,7 @@ void DosFs::Delete(std::string_view dosPath) const {
 }
 
 void DosFs::Rename(std::string_view fromDosPath, std::string_view toDosPath) const {
+  caches_->Changed();
   const fs::path from = HostPath(fromDosPath);
   const fs::path to = HostPath(toDosPath);
   std::error_code ec;
@@ -263,6 +272,7 @@ void DosFs::Rename(std::string_view fromDosPath, std::string_view toDosPath) con
 }
 
 void DosFs::MakeFolder(std::string_view dosPath) const {
+  caches_->Changed();
   const fs::path path = HostPath(dosPath);
   if (::mkdir(path.c_str(), 0755) != 0) {
     if (errno == EEXIST) throw RuntimeError(kErrPermissionDenied, "already exists");

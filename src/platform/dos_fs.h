@@ -126,6 +126,23 @@ class DosFs {
   // replaced or removed file is seen at the next call.
   std::shared_ptr<const std::string> ReadKept(std::string_view dosPath) const;
 
+  // A run of reads that names the same folders and kept files again and again (the five
+  // banks of the background cache, each through the video routine): while the hold
+  // lives, each folder and kept file is looked at once, and that look stands for the rest
+  // of the run. A write or change through the drives takes the looks made before it back.
+  // Nothing else may change the drives meanwhile: no program runs during such a run.
+  class CheckHold {
+   public:
+    explicit CheckHold(const DosFs& fs);
+    ~CheckHold();
+    CheckHold(const CheckHold&) = delete;
+    CheckHold& operator=(const CheckHold&) = delete;
+
+   private:
+    dos_fs::Caches& caches_;
+    uint64_t outer_;
+  };
+
   void Delete(std::string_view dosPath) const;
   void Rename(std::string_view fromDosPath, std::string_view toDosPath) const;
   void MakeFolder(std::string_view dosPath) const;

@@ -72,6 +72,7 @@ struct ResolvedFolder {
   // How many visible host names of the folder fold to each upper-case code page 437
   // name; made when first asked (dos_lookup.cpp).
   std::optional<std::unordered_map<std::string, int>> foldedNames;
+  uint64_t lookedAtIn = 0;  // the hold of checks in which the host was last looked at
 };
 
 struct KeptFile {
@@ -79,6 +80,7 @@ struct KeptFile {
   HostStamp stamp;
   std::chrono::steady_clock::time_point recorded;
   std::shared_ptr<const std::string> bytes;
+  uint64_t lookedAtIn = 0;
 };
 
 class Caches {
@@ -105,7 +107,19 @@ class Caches {
   std::shared_ptr<const std::string> File(const std::string& key);
   void KeepFile(const std::string& key, KeptFile file);
 
+  // A hold of checks (DosFs::CheckHold): while one is held, a look at the host made in it
+  // stands for the rest of it. Hold returns the hold it replaces, for Release.
+  uint64_t Hold();
+  void Release(uint64_t outer) { hold_ = outer; }
+  // Something was written or changed through the drives: the looks made so far in the
+  // hold no longer stand.
+  void Changed();
+
  private:
+  bool Stands(uint64_t lookedAtIn) const { return hold_ != 0 && lookedAtIn == hold_; }
+
+  uint64_t hold_ = 0;  // 0: no hold
+  uint64_t holds_ = 0;
   std::unordered_map<std::string, ResolvedFolder> folders_;
   std::unordered_map<std::string, KeptFile> files_;
   std::size_t keptBytes_ = 0;

@@ -118,6 +118,9 @@ void BuildWallpaper(Shell& shell) {
 }
 
 void LoadCache(Shell& shell) {
+  // Each bank names the video routine and the user's folder again: one look at each
+  // stands for the five.
+  const DosFs::CheckHold once(shell.machine.fs());
   for (int bank = 0; bank < Video::kBanks; ++bank) {
     SelectBank(shell, bank);
     LoadWindowBytes(shell, CacheFile(shell, bank), 0);

@@ -61,6 +61,17 @@ void PutRow(Shell& shell, int x, int y, std::string_view pixels, bool transparen
   for (int k = 0; k <= last - first; ++k) to[k] = from[k] != 16 ? from[k] : to[k];
 }
 
+void PutBits(Shell& shell, int x, int y, unsigned bits, int count, int zeros, int ones) {
+  if (y < 1 || y > kHeight) return;
+  uint8_t* line = Line(shell, y);
+  const int first = std::max(1, x);
+  const int last = std::min(kWidth, x + count - 1);
+  for (int px = first; px <= last; ++px) {
+    const int colour = (bits >> (px - x)) & 1U ? ones : zeros;
+    if (colour >= 0) line[px - 1] = static_cast<uint8_t>(colour);
+  }
+}
+
 std::string GetRow(Shell& shell, int x, int y, int n) {
   std::string row(static_cast<size_t>(std::max(0, n + 1)), '\0');
   if (y < 1 || y > kHeight) return row;

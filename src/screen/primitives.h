@@ -20,6 +20,9 @@ void PutPixel(Shell& shell, int x, int y, int colour);
 void FillRect(Shell& shell, int x1, int y1, int x2, int y2, int colour);
 // Byte k of `pixels` (from 0) goes to (x + k, y); with `transparent`, bytes 16 are skipped.
 void PutRow(Shell& shell, int x, int y, std::string_view pixels, bool transparent);
+// The `count` pixels from (x, y) on, bit k of `bits` for (x + k, y): colour `ones` where
+// it is set, `zeros` where it is clear; a colour below 0 leaves those pixels as they are.
+void PutBits(Shell& shell, int x, int y, unsigned bits, int count, int zeros, int ones);
 // The n + 1 colours of (x, y) to (x + n, y).
 std::string GetRow(Shell& shell, int x, int y, int n);
 int GetPixel(Shell& shell, int x, int y);

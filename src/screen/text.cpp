@@ -45,7 +45,9 @@ void DrawText(Shell& shell) {
   const std::string& font = *fontFile;
   const int x = st.textPos[1];
   const int y = st.textPos[2];
-  const int colourOfBit[2] = {st.textColor[1], st.textColor[2]};
+  // The colour of a clear and of a set bit as a pixel takes it; -1: not drawn.
+  const auto drawn = [](int colour) { return IsDrawn(colour) ? colour & 0xFF : -1; };
+  const int colourOfBit[2] = {drawn(st.textColor[1]), drawn(st.textColor[2])};
   const bool small = st.sys(sysSmallText) != 0;
   const int clipWindow = small ? 0 : ClippingWindow(shell);
 
@@ -60,10 +62,13 @@ void DrawText(Shell& shell) {
       const std::size_t at = offset + static_cast<std::size_t>(b - 1);
       const unsigned bits = at < font.size() ? static_cast<uint8_t>(font[at]) : 0U;
       const int line = ScreenLine(y, b, small);
+      if (clipWindow == 0) {
+        PutBits(shell, left, line, bits, kGlyphWidth, colourOfBit[0], colourOfBit[1]);
+        continue;
+      }
       for (int k = 0; k < kGlyphWidth; ++k) {
         const int colour = colourOfBit[(bits >> k) & 1U];
-        if (!IsDrawn(colour)) continue;
-        if (clipWindow != 0 && CoveredByOtherWindow(shell, left + k, line, clipWindow)) continue;
+        if (colour < 0 || CoveredByOtherWindow(shell, left + k, line, clipWindow)) continue;
         PutPixel(shell, left + k, line, colour);
       }
     }

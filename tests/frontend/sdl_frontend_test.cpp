@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "frontend/cycle_rate.h"
 #include "frontend/screen_render.h"
 #include "platform/machine.h"
 #include "support/temp_root.h"
@@ -114,6 +115,21 @@ class SdlWindow : public ::testing::Test {
     if (machine_) machine_->SetHost(nullptr);
     frontend_.reset();
     machine_.reset();
+  }
+
+  // A new window with these options in place of the fixture's.
+  void Reopen(WindowOptions options) {
+    machine_->SetHost(nullptr);
+    frontend_.reset();
+    // Xvfb drops a client that connects while it still takes leave of the last one.
+    std::this_thread::sleep_for(50ms);
+    frontend_ = std::make_unique<SdlFrontend>(options);
+    machine_->SetHost(frontend_.get());
+    window_.clear();
+    ASSERT_TRUE(PumpUntil([&] {
+      window_ = Output("xdotool search --name '^VEROX QX$' 2>/dev/null | head -n 1");
+      return !window_.empty();
+    })) << "the window did not appear";
   }
 
   // Pumps the machine until `done` holds, for at most kTimeout.
@@ -376,14 +392,53 @@ TEST_F(SdlWindow, AfterManyPartialPresentsTheWindowShowsTheWholeFrame) {
   })) << "the window differs from the frame";
 }
 
+// The screen is looked at 60 times a second, but what input brings does not wait for the
+// next look when nothing was presented for a frame: a pointer move after a pause shows at
+// once.
+TEST_F(SdlWindow, WhatInputBringsAfterAStillFrameIsPresentedAtOnce) {
+  const auto memory = machine_->video().memory();
+  memory[0] = 15;
+  uint64_t presents = frontend_->stats().presents;
+  ASSERT_TRUE(PumpUntil([&] { return frontend_->stats().presents > presents; }));
+  // Looks that find nothing new; the screen is not yet still for long.
+  const auto presented = Steady::now();
+  while (Steady::now() - presented < 50ms) machine_->Pump();
+  // The next pump looks at once, then its wait gets the move.
+  SDL_Event move{};
+  move.type = SDL_MOUSEMOTION;
+  move.motion.x = 100;
+  move.motion.y = 100;
+  SDL_PushEvent(&move);
+  machine_->Pump();
+  ASSERT_EQ(machine_->mouse().column(), 100);
+  memory[0] = 4;
+  presents = frontend_->stats().presents;
+  machine_->Pump();
+  EXPECT_EQ(frontend_->stats().presents, presents + 1) << "the change waited for the next look";
+}
+
 // Pumps without input sleep until a frame is due (60 a second here); asked to stay
-// awake, the machine's cycles go on at once.
-TEST_F(SdlWindow, AnIdlePumpSleepsUntilTheNextFrameUnlessAskedToStayAwake) {
+// awake, the machine's cycles come at the cycle rate, or at once when it is flat out.
+TEST_F(SdlWindow, AnIdlePumpSleepsUntilTheNextFrameAnAwakeOneUntilItsCycle) {
   for (int i = 0; i < 5; ++i) machine_->Pump();
   const auto idleStart = Steady::now();
   for (int i = 0; i < 12; ++i) machine_->Pump();
   EXPECT_GE(Steady::now() - idleStart, 100ms) << "twelve idle pumps span about 12 frames";
   const uint64_t presents = frontend_->stats().presents;
+  // The first awake cycle may start at once; the next ones keep to the rate.
+  frontend_->StayAwake();
+  machine_->Pump();
+  const auto pacedStart = Steady::now();
+  for (int i = 0; i < 25; ++i) {
+    frontend_->StayAwake();
+    machine_->Pump();
+  }
+  const auto period = std::chrono::microseconds(1000000 / kDefaultCycleRate);
+  EXPECT_GE(Steady::now() - pacedStart, 24 * period)
+      << "25 awake pumps span 25 cycles of the default rate";
+  EXPECT_EQ(frontend_->stats().presents, presents) << "an unchanged screen is not presented";
+
+  ASSERT_NO_FATAL_FAILURE(Reopen({.scale = 1, .cycleRate = kFlatOutCycleRate}));
   const auto awakeStart = Steady::now();
   int pumps = 0;
   while (Steady::now() - awakeStart < 100ms) {
@@ -391,8 +446,38 @@ TEST_F(SdlWindow, AnIdlePumpSleepsUntilTheNextFrameUnlessAskedToStayAwake) {
     machine_->Pump();
     ++pumps;
   }
-  EXPECT_GT(pumps, 100) << "awake pumps do not wait for frames";
-  EXPECT_EQ(frontend_->stats().presents, presents) << "an unchanged screen is not presented";
+  EXPECT_GT(pumps, 100) << "flat out, awake pumps do not wait";
+}
+
+// At one cycle a second, a key or a click still reaches the machine at once: the pump
+// that waits for the next cycle wakes for it.
+TEST_F(SdlWindow, AKeyOrAClickWakesAPumpThatWaitsForItsCycle) {
+  struct Input {
+    const char* xdotool;
+    std::function<bool()> arrived;
+  };
+  const Input inputs[] = {
+      {"key F10", [&] { return machine_->keyboard().ReadKey() == kF10; }},
+      {"mousedown 1", [&] { return machine_->mouse().leftDown(); }},
+  };
+  ASSERT_NO_FATAL_FAILURE(Reopen({.scale = 1, .cycleRate = 1}));
+  ASSERT_TRUE(MovePointerTo(320, 240));
+  frontend_->StayAwake();
+  machine_->Pump();  // the next cycle is due a second from now
+  for (const Input& input : inputs) {
+    const auto start = Steady::now();
+    std::thread user([&] {
+      std::this_thread::sleep_for(50ms);
+      Xdotool(input.xdotool);
+    });
+    frontend_->StayAwake();
+    machine_->Pump();  // woken early, it takes the cycle: the next is due a second later
+    const auto woken = Steady::now() - start;
+    user.join();
+    EXPECT_LT(woken, 800ms) << input.xdotool << " did not wake the pump";
+    EXPECT_TRUE(PumpUntil(input.arrived)) << input.xdotool << " did not arrive";
+  }
+  ASSERT_TRUE(Xdotool("mouseup 1"));
 }
 
 // Xvfb has no graphics card: OpenGL there is one of Mesa's software rasterisers, and SDL's

@@ -76,6 +76,30 @@ TEST_F(DosFsCaches, AKeptFileComesBackUntilItChanges) {
   EXPECT_EQ(ErrorNumberOf([&] { dos.ReadKept("C:\\VEROX\\DATEN\\FONT.ISF"); }), kErrBadFileName);
 }
 
+// A hold of checks looks at each folder and kept file once and takes that look for the
+// rest of it; its end, or a write through the drives during it, looks again.
+TEST_F(DosFsCaches, AHoldLooksOnceUntilItEndsOrTheDrivesAreWritten) {
+  {
+    const DosFs::CheckHold hold(dos);
+    EXPECT_EQ(*dos.ReadKept("C:\\VEROX\\DATEN\\FONT.ISF"), "font");
+    root.Write("C/Verox/Daten/Font.isf", "FONT");
+    EXPECT_EQ(*dos.ReadKept("C:\\VEROX\\DATEN\\FONT.ISF"), "font") << "looked at once";
+  }
+  EXPECT_EQ(*dos.ReadKept("C:\\VEROX\\DATEN\\FONT.ISF"), "FONT") << "looked again at the end";
+
+  root.Age();
+  const DosFs::CheckHold hold(dos);
+  EXPECT_EQ(*dos.ReadKept("C:\\VEROX\\DATEN\\FONT.ISF"), "FONT");
+  EXPECT_TRUE(dos.Exists("C:\\VEROX\\DATEN\\OTHER.TXT"));
+  root.Write("C/Verox/Daten/Font.isf", "font");
+  fs::remove(root.C("Verox/Daten/other.txt"));
+  EXPECT_EQ(*dos.ReadKept("C:\\VEROX\\DATEN\\FONT.ISF"), "FONT");
+  EXPECT_TRUE(dos.Exists("C:\\VEROX\\DATEN\\OTHER.TXT"));
+  dos.WriteAll("C:\\VEROX\\DATEN\\NOTE.TXT", "written");
+  EXPECT_EQ(*dos.ReadKept("C:\\VEROX\\DATEN\\FONT.ISF"), "font") << "looked again after a write";
+  EXPECT_FALSE(dos.Exists("C:\\VEROX\\DATEN\\OTHER.TXT"));
+}
+
 // Written twice within one tick of the file system's clock, a file keeps its time of
 // change; only the size or the bytes tell the second write from the first.
 TEST_F(DosFsCaches, AFileRewrittenAMomentAfterItWasReadIsReadAgain) {

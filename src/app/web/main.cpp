@@ -5,7 +5,8 @@
 // Its arguments come from the page's address (?clock=virtual&cycle-rate=200):
 //   --clock virtual|real     the virtual clock of headless runs (1 ms a cycle, the same
 //                            day and time at every start) or the host's time (default)
-//   --cycle-rate N|max       cycles a second (default 1000), or as many as fit a frame
+//   --cycle-rate N|max       cycles a second (default kDefaultCycleRate, as in the
+//                            window), or as many as fit a frame
 
 #include <emscripten.h>
 
@@ -29,7 +30,7 @@ constexpr int kMostCyclesPerSecond = 1000000;
 
 struct PageOptions {
   bool virtualClock = false;
-  int cyclesPerSecond = kCyclesPerSecond;  // 0: as many as fit
+  int cyclesPerSecond = kDefaultCycleRate;  // 0: as many as fit
 };
 
 int CycleRate(const std::string& text) {

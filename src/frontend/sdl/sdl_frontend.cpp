@@ -3,11 +3,13 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
 
 #include "frontend/sdl/sdl_keys.h"
+#include "frontend/sdl/software_gl.h"
 #include "platform/cp437.h"
 #include "platform/machine.h"
 
@@ -19,23 +21,6 @@ constexpr int kDefaultRefresh_hz = 60;
 // looked at ten times a second: its clock and timers still move, at a sixth of the cost.
 constexpr int kQuietLooks = 30;
 constexpr auto kQuietLookPeriod = std::chrono::milliseconds(100);
-
-// What OpenGL says it draws with (GL_RENDERER), through the renderer's context.
-std::string GlRenderer() {
-  using GetString = const unsigned char* (*)(unsigned);
-  constexpr unsigned kGlRenderer = 0x1F01;
-  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-  const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
-  return name ? reinterpret_cast<const char*>(name) : "";
-}
-
-// Mesa's rasterisers that run on the CPU.
-bool DrawsInSoftware(const std::string& glRenderer) {
-  for (const char* software : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"}) {
-    if (glRenderer.find(software) != std::string::npos) return true;
-  }
-  return false;
-}
 
 [[noreturn]] void Fail(const std::string& what) {
   throw std::runtime_error(what + ": " + SDL_GetError());
@@ -77,6 +62,10 @@ void SdlFrontend::SdlDeleter::operator()(SDL_Surface* surface) const {
 
 SdlFrontend::SdlFrontend(WindowOptions options, InputScript* script, const ShellProbe* probe)
     : script_(script), probe_(probe) {
+  if (options.cycleRate != kFlatOutCycleRate) {
+    cyclePeriod_ = std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(1)) /
+                   std::max(options.cycleRate, 1);
+  }
   const int scale = FittingScale(options.scale);
   const Uint32 flags =
       SDL_WINDOW_RESIZABLE | (options.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
@@ -92,19 +81,25 @@ SdlFrontend::SdlFrontend(WindowOptions options, InputScript* script, const Shell
 SdlFrontend::~SdlFrontend() = default;
 
 void SdlFrontend::CreateRenderer() {
+  // Where OpenGL would draw in software, SDL's own drawing on the window surface, without
+  // OpenGL underneath it: a present then touches only the rows that changed.
+  const bool userChoice = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+  const std::optional<bool> software =
+      userChoice ? std::optional<bool>(false) : DisplayGlDrawsInSoftware(window_.get());
+  if (software.value_or(false) && UseWindowSurface()) return;
   // No vsync: a present must never hold up the machine's cycle.
   renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
   if (!renderer_) Fail("SDL renderer");
-  if (SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr) return;  // the user's choice
-  const std::string name = rendererName();
-  if (name.rfind("opengl", 0) != 0 || !DrawsInSoftware(GlRenderer())) return;
-  // SDL's own software drawing on the window surface, without OpenGL underneath it: a
-  // present then touches only the rows that changed.
+  if (software || rendererName().rfind("opengl", 0) != 0 || !ContextDrawsInSoftware()) return;
   renderer_.reset();
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  if (SDL_GetWindowSurface(window_.get()) != nullptr) return;
+  if (UseWindowSurface()) return;
   renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
   if (!renderer_) Fail("SDL renderer");
+}
+
+bool SdlFrontend::UseWindowSurface() {
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  return SDL_GetWindowSurface(window_.get()) != nullptr;
 }
 
 std::string SdlFrontend::rendererName() const {
@@ -125,23 +120,46 @@ void SdlFrontend::ReadRefreshRate() {
 }
 
 // What the last cycle drew goes up when a present is due; then the pump waits for input
-// until the next one is due, and hands the input to the machine.
+// until the next cycle of a program with work, or until the next present of an idle one,
+// and hands the input to the machine.
 void SdlFrontend::Pump(Machine& machine) {
   PresentWhenDue(machine, Clock::now());
   const bool stayAwake = std::exchange(stayAwake_, false);
-  bool more = script_ || stayAwake || WaitForInput(machine);
+  bool more = true;
+  if (script_ || (stayAwake && cyclePeriod_ == Clock::duration::zero())) {
+    SDL_PumpEvents();
+  } else {
+    more = WaitUntil(stayAwake ? TakeCycleSlot() : NextLook(), machine);
+  }
+  // The wait has fetched what the display sent; the rest of it is in SDL's queue.
   SDL_Event event;
-  while (more && SDL_PollEvent(&event)) more = Handle(event, machine);
+  while (more && SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
+    more = Handle(event, machine);
+  }
   if (script_ && !script_->Step(machine, probe_)) script_ = nullptr;
 }
 
-bool SdlFrontend::WaitForInput(Machine& machine) {
-  // A screen that has stayed still for a while is looked at less often; input still
-  // wakes the pump at once, and the present of what it brings is due by then.
-  const auto next = quietLooks_ >= kQuietLooks ? lastLook_ + kQuietLookPeriod : nextLook_;
-  const auto until = next - Clock::now();
-  const auto wait_ms = std::chrono::ceil<std::chrono::milliseconds>(until).count();
-  if (wait_ms <= 0) return true;
+SdlFrontend::Clock::time_point SdlFrontend::TakeCycleSlot() {
+  // A steady schedule: a wait that overshoots is made up by the next one, an early wake
+  // by input uses up the slot, and a cycle later than its slot starts the schedule anew.
+  const auto slot = std::max(nextCycle_, Clock::now());
+  nextCycle_ = slot + cyclePeriod_;
+  return slot;
+}
+
+SdlFrontend::Clock::time_point SdlFrontend::NextLook() const {
+  // A screen that has stayed still for a while is looked at less often, also while a
+  // program works; input wakes the pump at once, and the present of what it brings is due
+  // by then.
+  return quietLooks_ >= kQuietLooks ? lastLook_ + kQuietLookPeriod : nextLook_;
+}
+
+bool SdlFrontend::WaitUntil(Clock::time_point until, Machine& machine) {
+  const auto wait_ms = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now()).count();
+  if (wait_ms <= 0) {
+    SDL_PumpEvents();
+    return true;
+  }
   SDL_Event event;
   // A wait that times out has found the queue empty.
   return SDL_WaitEventTimeout(&event, static_cast<int>(wait_ms)) != 0 && Handle(event, machine);
@@ -149,6 +167,8 @@ bool SdlFrontend::WaitForInput(Machine& machine) {
 
 bool SdlFrontend::Handle(const SDL_Event& event, Machine& machine) {
   quietLooks_ = 0;
+  // What an event brings is shown at once when nothing was presented for a frame.
+  nextLook_ = std::min(nextLook_, lastPresent_ + refreshPeriod_);
   switch (event.type) {
     case SDL_QUIT:
       throw ProgramEnd{0, {}};
@@ -227,7 +247,7 @@ void SdlFrontend::StayAwake() {
 }
 
 void SdlFrontend::PresentWhenDue(Machine& machine, Clock::time_point now) {
-  if (now < nextLook_) return;
+  if (now < NextLook()) return;
   nextLook_ = now + refreshPeriod_;
   lastLook_ = now;
   const std::vector<RowBand>& changed = screenChange_.Update(machine);
@@ -235,6 +255,7 @@ void SdlFrontend::PresentWhenDue(Machine& machine, Clock::time_point now) {
   if (changed.empty() && !presentNeeded_) return;
   for (const RowBand& band : changed) RenderRows(machine, frame_, band.first, band.count);
   Present(changed);
+  lastPresent_ = now;
 }
 
 void SdlFrontend::Present(const std::vector<RowBand>& changed) {

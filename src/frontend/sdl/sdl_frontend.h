@@ -7,11 +7,12 @@
 // most once per display refresh and only when it changed, and only the rows that changed
 // are converted and uploaded. Between presents a pump sleeps in the event wait until the
 // next present is due (a tenth of a second once the screen has been still for half a
-// second), so the window costs little CPU and still wakes at once on input (unless the
-// program asked to stay awake for its next cycle, or a script plays). Where the only
-// accelerated renderer draws in software (Mesa's llvmpipe), SDL's own software renderer
-// is taken instead: it costs a fraction of the CPU. SDL_RENDER_DRIVER still decides when
-// set. Closing the window ends the program (ProgramEnd{0}).
+// second), so the window costs little CPU and still wakes at once on input. A program
+// that asks to stay awake for its next cycle (a running script) gets its cycles at the
+// cycle rate (frontend/cycle_rate.h), or flat out; an input script plays flat out.
+// Where OpenGL would draw in software (Mesa's llvmpipe, frontend/sdl/software_gl.h), the
+// window draws on its own surface instead: it costs a fraction of the CPU. SDL_RENDER_DRIVER
+// still decides when set. Closing the window ends the program (ProgramEnd{0}).
 
 #include <chrono>
 #include <cstdint>
@@ -77,12 +78,18 @@ class SdlFrontend : public Host {
   void HandleKeyDown(const SDL_Event& event, Machine& machine);
   void ToggleFullScreen();
   void CreateRenderer();
+  // Drawing on the window surface itself; false when SDL cannot give one.
+  bool UseWindowSurface();
   void PresentWhenDue(Machine& machine, Clock::time_point now);
   void Present(const std::vector<RowBand>& changed);
   void PresentThroughRenderer(const std::vector<RowBand>& changed);
   void PresentOnSurface(const std::vector<RowBand>& changed);
-  // Until an event or the next present; false when the event was a button (or none came).
-  bool WaitForInput(Machine& machine);
+  // Until an event or `until`; false when the event was a button (or none came).
+  bool WaitUntil(Clock::time_point until, Machine& machine);
+  // When the next cycle of a program with work may start (the cycle rate).
+  Clock::time_point TakeCycleSlot();
+  // When an idle program's screen is to be looked at next.
+  Clock::time_point NextLook() const;
   void ReadRefreshRate();
   // The letterbox in window coordinates (mouse events and warps use these).
   Viewport WindowViewport() const;
@@ -116,7 +123,10 @@ class SdlFrontend : public Host {
   Clock::duration refreshPeriod_ = std::chrono::microseconds(16667);
   Clock::time_point nextLook_{};
   Clock::time_point lastLook_{};
-  int quietLooks_ = 0;  // looks in a row that found no change and no input between
+  Clock::time_point lastPresent_{};
+  int quietLooks_ = 0;             // looks in a row that found no change and no input between
+  Clock::duration cyclePeriod_{};  // between cycles of a program with work; zero: flat out
+  Clock::time_point nextCycle_{};
 };
 
 }  // namespace verox

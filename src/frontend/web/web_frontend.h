@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "frontend/cycle_rate.h"
 #include "frontend/letterbox.h"
 #include "frontend/screen_change.h"
 #include "frontend/screen_render.h"
@@ -32,13 +33,10 @@ struct EmscriptenUiEvent;
 
 namespace verox {
 
-// Cycles a second when the page asks for no other rate.
-inline constexpr int kCyclesPerSecond = 1000;
-
 class WebFrontend : public Host {
  public:
   // `cyclesPerSecond` 0: as many as the frames have time for.
-  explicit WebFrontend(int cyclesPerSecond = kCyclesPerSecond);
+  explicit WebFrontend(int cyclesPerSecond = kDefaultCycleRate);
   ~WebFrontend() override;
   WebFrontend(const WebFrontend&) = delete;
   WebFrontend& operator=(const WebFrontend&) = delete;
@@ -68,7 +66,7 @@ class WebFrontend : public Host {
   // Until the next frame the page lets the shell have; then the cycles it grants.
   void WaitForFrame(const Machine& machine);
 
-  int cyclesPerSecond_ = kCyclesPerSecond;
+  int cyclesPerSecond_ = kDefaultCycleRate;
   double cyclesLeft_ = 0;
   double frameStart_ms_ = 0;
   std::deque<Input> inputs_;
