@@ -2,7 +2,7 @@
 // The Script-Manager (kind 14): the list of tasks and the actions on them.
 
 #include "core/shell.h"
-#include "core/window_spec.h"
+#include "core/window_opening.h"
 
 namespace verox {
 
