@@ -116,6 +116,14 @@ TEST_F(SystemScripts, NothingOfOneTerminalsWindowsReachesTheSceneOfAnother) {
   for (int line = 138; line <= 147; ++line) {
     EXPECT_EQ(scene[line - 1], " 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 ,") << "control " << line - 137;
   }
+  // No window current, dragged or focused, and the stacking order of a desktop never used
+  // (terminal 1's has its information window and script manager in front).
+  EXPECT_EQ(scene[124], " 0 ") << "current window";
+  EXPECT_TRUE(scene[125].starts_with(" 0 , 0 ,")) << "drag: " << scene[125];
+  EXPECT_EQ(scene[136], " 0 ") << "focused control";
+  for (int k = 1; k <= 16; ++k) {
+    EXPECT_EQ(scene[147 + k], " " + std::to_string(k) + " ") << "stacking place " << k;
+  }
 }
 
 TEST_F(SystemScripts, SaveStateBringsTheWindowsAndTasksBackAtTheNextLogin) {
