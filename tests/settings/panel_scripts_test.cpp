@@ -59,6 +59,11 @@ TEST_F(PanelScripts, TheAccountMessagesShowWhole) {
   EXPECT_TRUE(Slot(2) == std::nullopt);
 }
 
+TEST_F(PanelScripts, TheScreenSaverFileIsChosenInAFileManagerThatFitsItsControls) {
+  Play("panel_saver_file");
+  EXPECT_EQ(Golden("panel_saver_file"), "");
+}
+
 TEST_F(PanelScripts, User0CreatesAnAccountThatLogsInAtOnce) {
   root.Write(kLoginSwitch, "1 0\r\n");  // no login: user 0
   Play("panel_create_account");
