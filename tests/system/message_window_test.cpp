@@ -48,6 +48,7 @@ TEST_F(MessageWindow, EveryLineShowsWholeInsideTheFrameAndAboveTheButton) {
       {1, 160, 160, 200, 100, "Insert a valid user name!"},
       {8, 160, 160, 200, 100, "Insert a valid user name!"},
       {3, 160, 160, 200, 100, "Not a PG2 picture!;The picture stays."},
+      {5, 160, 160, 200, 100, "Eins;The second line is the longest one"},
       {5, 160, 160, 300, 160, "<=>Ein ganz besonders langer Satz in der Mitte der Zeile"},
       {5, 160, 160, 200, 100, "eins;zwei;drei;vier;fuenf;sechs;sieben;acht"},  // higher
       {5, 500, 400, 200, 100, "Near the right edge and the top of the screen!"},
