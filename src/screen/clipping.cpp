@@ -3,9 +3,12 @@
 #include <algorithm>
 
 #include "base/rounding.h"
+#include "platform/video.h"
 
 namespace verox {
 namespace {
+
+constexpr ScreenRect kScreen{1, 1, Video::kWidth, Video::kHeight};
 
 bool IsOpen(const WindowTable& w, int slot) {
   return slot >= 1 && slot <= kWindowSlots && w.kind[slot] != kKindFree && w.shown[slot] == kOpen;
@@ -59,7 +62,7 @@ bool CoveredByOtherWindow(const Shell& shell, int x, int y, int clipWindow) {
 ScreenClip VisiblePartOf(const Shell& shell, int window) {
   const SharedState& st = shell.state;
   const WindowTable& w = st.windows;
-  ScreenClip clip{.on = true, .rects = {RectOf(w, window)}};
+  ScreenClip clip{.on = true, .rects = {window == 0 ? kScreen : RectOf(w, window)}};
   // The current window is drawn last, over all others.
   if (st.currentWindow != window && IsOpen(w, st.currentWindow)) {
     Subtract(clip.rects, RectOf(w, st.currentWindow));

@@ -23,7 +23,7 @@ int ClippingWindow(const Shell& shell);
 bool CoveredByOtherWindow(const Shell& shell, int x, int y, int clipWindow);
 
 // The part of window w that no open window in front of it covers, as rectangles that do
-// not overlap; a clip that is on.
+// not overlap; a clip that is on. Window 0, the desktop, lies behind every window.
 ScreenClip VisiblePartOf(const Shell& shell, int window);
 
 // Puts `clip` in force for its lifetime and the clip before it back at its end. An empty

@@ -64,6 +64,16 @@ TEST_F(VisiblePart, OnlyOpenWindowsInFrontCoverAndTheCurrentWindowIsInFrontOfAll
   EXPECT_EQ(Pixel(201, 120), 2);
 }
 
+TEST_F(VisiblePart, TheDesktopLiesBehindEveryOpenWindow) {
+  FillVisible(0, 6);
+  EXPECT_EQ(Pixel(1, 1), 6);
+  EXPECT_EQ(Pixel(640, 480), 6);
+  EXPECT_EQ(Pixel(49, 120), 6);
+  for (const auto& [x, y] : {std::pair{50, 50}, {120, 120}, {300, 200}, {160, 160}}) {
+    EXPECT_EQ(Pixel(x, y), 0) << x << "," << y;
+  }
+}
+
 // Every primitive that puts pixels keeps to the clip: each draws a stretch across the left
 // edge of window 5 into window 3.
 TEST_F(VisiblePart, EveryPrimitiveKeepsToTheClip) {
