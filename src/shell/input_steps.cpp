@@ -28,6 +28,7 @@ StepEnd DrawCursor(Shell& shell) {
 
 StepEnd ReadKey(Shell& shell) {
   shell.state.lastKey = shell.machine.keyboard().ReadKey();
+  shell.state.keyThisCycle = !shell.state.lastKey.empty();
   return StepEnd::Next;
 }
 
