@@ -4,6 +4,7 @@
 
 #include "base/rounding.h"
 #include "platform/video.h"
+#include "screen/frame_style.h"
 
 namespace verox {
 namespace {
@@ -63,12 +64,17 @@ ScreenClip VisiblePartOf(const Shell& shell, int window) {
   const SharedState& st = shell.state;
   const WindowTable& w = st.windows;
   ScreenClip clip{.on = true, .rects = {window == 0 ? kScreen : RectOf(w, window)}};
+  // A window in front covers its rectangle and the part of its frame above it.
+  const int reachAbove = CurrentFrameStyle(shell).reachAbove;
+  const auto cover = [&](int front) {
+    ScreenRect r = RectOf(w, front);
+    r.top += reachAbove;
+    Subtract(clip.rects, r);
+  };
   // The current window is drawn last, over all others.
-  if (st.currentWindow != window && IsOpen(w, st.currentWindow)) {
-    Subtract(clip.rects, RectOf(w, st.currentWindow));
-  }
+  if (st.currentWindow != window && IsOpen(w, st.currentWindow)) cover(st.currentWindow);
   for (int k = 1; k <= kWindowSlots && st.zOrder[k] != window; ++k) {
-    if (IsOpen(w, st.zOrder[k])) Subtract(clip.rects, RectOf(w, st.zOrder[k]));
+    if (IsOpen(w, st.zOrder[k])) cover(st.zOrder[k]);
   }
   return clip;
 }

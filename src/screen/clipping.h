@@ -7,8 +7,9 @@
 // y + height, both ends included.
 //
 // The visible part of a window: its rectangle less the rectangles of the open windows in
-// front of it (the current window and those before it in zOrder). While a ScreenClipScope
-// holds it, the screen primitives draw only there.
+// front of it (the current window and those before it in zOrder), each with the part of
+// its frame drawn above it. While a ScreenClipScope holds it, the screen primitives draw
+// only there.
 
 #include <utility>
 

@@ -38,6 +38,7 @@ class VisiblePart : public testing::ShellTest {
 };
 
 TEST_F(VisiblePart, AWindowInFrontIsLeftOutEdgesIncludedAndTheWindowKeepsToItsOwnRectangle) {
+  shell.state.themeStyle = 7;  // Simple: a frame inside the rectangle
   FillVisible(3, 9);
   struct Case {
     int x, y, colour;
@@ -48,6 +49,16 @@ TEST_F(VisiblePart, AWindowInFrontIsLeftOutEdgesIncludedAndTheWindowKeepsToItsOw
       {120, 99, 0},  {120, 201, 0}, {60, 60, 0},                   // outside window 3
   };
   for (const Case& c : cases) EXPECT_EQ(Pixel(c.x, c.y), c.colour) << c.x << "," << c.y;
+}
+
+TEST_F(VisiblePart, AFrameDrawnAboveTheTopEdgeCoversToo) {
+  for (const auto& [style, reach] : {std::pair{5, 11}, {8, 3}, {6, 0}}) {  // Plex, MacOS X, DC
+    shell.state.themeStyle = static_cast<int16_t>(style);
+    FillRect(shell, 1, 1, 640, 480, 0);
+    FillVisible(3, 9);
+    EXPECT_EQ(Pixel(160, 180 + reach), 0) << "style " << style;
+    EXPECT_EQ(Pixel(160, 181 + reach), 9) << "style " << style;
+  }
 }
 
 TEST_F(VisiblePart, OnlyOpenWindowsInFrontCoverAndTheCurrentWindowIsInFrontOfAll) {
