@@ -26,6 +26,7 @@ constexpr int kControlSlots = 10;
 constexpr int kTaskSlots = 20;
 constexpr int kSystemValueSlots = 101;
 constexpr int kSystemStringSlots = 31;
+constexpr int kTerminals = 4;  // terminals 1 to 4, switched with F1 to F4
 
 enum WindowKind : int16_t {
   kKindFree = 0,
@@ -340,6 +341,9 @@ struct SharedState {
   int16_t focusMode = static_cast<int16_t>(FocusMode::OnClick);
   std::string clipboard;
   int16_t currentTty = 1;
+  // The terminal last switched away from (0: none yet): where a login given up with Esc
+  // goes back to while that terminal has a user.
+  int16_t ttyLeft = 0;
 
   BridgeRoutines bridge;
   DisplayState display;
