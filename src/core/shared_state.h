@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/bounded.h"
 #include "base/fixed_text.h"
@@ -238,10 +239,27 @@ struct BridgeRoutines {
   std::shared_ptr<const std::string> checkedVideoRoutine;
 };
 
-// The display: the bank the video window shows, the theme's decoration bitmap.
+// A rectangle of screen pixels, both edges included.
+struct ScreenRect {
+  int left = 0;
+  int bottom = 0;
+  int right = 0;
+  int top = 0;
+};
+
+// While `on`, the screen primitives put pixels only inside `rects` (none: nowhere): what a
+// script draws goes only where its window can be seen.
+struct ScreenClip {
+  bool on = false;
+  std::vector<ScreenRect> rects;
+};
+
+// The display: the bank the video window shows, the theme's decoration bitmap, the clip of
+// the drawing under way.
 struct DisplayState {
   int16_t currentBank = 0;
   std::array<uint8_t, 552> themeBitmap{};
+  ScreenClip clip;
 };
 
 // The shell-drawn cursor: the screen block under it, where that block was taken from and

@@ -19,6 +19,16 @@ TEST(ScriptInputs, TheClockStartsFromItsFolderAndEndsWithItsButton) {
             "");
 }
 
+TEST(ScriptInputs, TheClockDrawsOnlyWhereItsWindowCanBeSeen) {
+  const testing::TempRoot root{true};
+  const testing::ScriptOutcome run = testing::PlayInputScript(root, "script_clock_behind");
+  ASSERT_EQ(run.status, 0) << run.errors;
+  for (const char* name : {"script_clock_behind", "script_clock_uncovered"}) {
+    EXPECT_EQ(testing::CompareWithGolden(ReadPng(root.path() / (std::string(name) + ".png")), name),
+              "");
+  }
+}
+
 TEST(ScriptInputs, AnInputFieldTakesTheTypingAndTheLettersGoToAScriptThatReadsKeys) {
   const testing::TempRoot root{true};
   root.Write("C/VEROX/SCRIPTS/TASTEN.GSL",
