@@ -1,5 +1,7 @@
 #include "screen/windows.h"
 
+#include <algorithm>
+
 #include "base/rounding.h"
 #include "screen/background.h"
 #include "screen/window_content.h"
@@ -44,6 +46,18 @@ void FinishOpening(Shell& shell) {
   ActivateWindow(shell, Floor(st.sys(sysLastWindow)));
 }
 
+// A window opens wholly on the screen (pixels 1 to 640 and 1 to 480), with room above its
+// top for what its frame draws there: it is moved in, and made smaller only where it is
+// larger than the screen. A title bar off the screen could neither be dragged nor take
+// a click on its buttons.
+void KeepOnScreen(WindowPlace& place, int aboveTop) {
+  constexpr int kScreenWidth = 640, kScreenHeight = 480;
+  place.width = std::min(place.width, kScreenWidth - 1);
+  place.height = std::min(place.height, kScreenHeight - 1 - aboveTop);
+  place.x = std::max(1, std::min(place.x, kScreenWidth - place.width));
+  place.y = std::max(1, std::min(place.y, kScreenHeight - aboveTop - place.height));
+}
+
 }  // namespace
 
 void OpenWindow(Shell& shell, const WindowSpec& spec) {
@@ -56,9 +70,8 @@ void OpenWindow(Shell& shell, const WindowSpec& spec) {
         .width = spec.width == 0 ? 300 : spec.width,
         .height = (spec.height == 0 ? 200 : spec.height) + OpenHeightAllowance(shell)};
     t.kind[i] = spec.kind;
-    if (const auto& placeOfKind = WindowKindOf(shell, i).place) placeOfKind(shell, place);
-    if (place.x + place.width > 640) place.x = 640 - place.width;
-    if (place.y + place.height > 480) place.y = 480 - place.height;
+    if (const auto& placeOfKind = WindowKindOf(shell, i).place) placeOfKind(shell, spec, place);
+    KeepOnScreen(place, CurrentFrameStyle(shell).aboveTop);
     t.x[i] = static_cast<int16_t>(place.x);
     t.y[i] = static_cast<int16_t>(place.y);
     t.width[i] = static_cast<int16_t>(place.width);

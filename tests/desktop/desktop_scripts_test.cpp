@@ -82,6 +82,11 @@ TEST_F(DesktopScripts, AnIconIsDraggedIntoAFolderWindowAndOutAgain) {
   EXPECT_EQ(moved.y, 126);
 }
 
+TEST_F(DesktopScripts, WindowsOpenWithTheirTitleStripOnTheScreenAndItsButtonsWork) {
+  Play("desktop_windows_on_screen");
+  EXPECT_EQ(Golden("desktop_windows_on_screen"), "");
+}
+
 TEST_F(DesktopScripts, EscDuringADragLeavesTheScreenAsItWas) {
   Play("desktop_drag_escape");
   const Frame before = ReadPng(root.path() / "desktop_escape_before.png");
