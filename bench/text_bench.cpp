@@ -50,8 +50,8 @@ void DrawTextLine40(benchmark::State& state) {
         st.textOut = kLine;
         st.textPos[1] = 10;
         st.textPos[2] = 200;
-        st.textColor[1] = 0;  // background drawn too: all 128 pixels of every glyph
-        st.textColor[2] = 15;
+        st.textColour[1] = 0;  // background drawn too: all 128 pixels of every glyph
+        st.textColour[2] = 15;
         DrawText(b.shell);
       },
       [&] {

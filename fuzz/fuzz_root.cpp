@@ -9,7 +9,7 @@
 
 #include "install/install.h"
 #include "screen/palette.h"
-#include "shell/window_kinds.h"
+#include "shell/fill_window_kinds.h"
 
 namespace verox::fuzz {
 

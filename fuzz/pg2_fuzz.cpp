@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     shell.state.sys(sysImageDraw) = scaled;
     shell.state.sys(sysImageX) = size > 0 ? static_cast<float>(data[0]) * 3 - 100 : 1;
     shell.state.sys(sysImageY) = size > 1 ? static_cast<float>(data[1]) * 2 - 50 : 1;
-    shell.state.sys(sysImageColor) = size > 2 && data[2] < 16 ? data[2] : 0;
+    shell.state.sys(sysImageColour) = size > 2 && data[2] < 16 ? data[2] : 0;
     DrawImage(shell);
   }
   return 0;

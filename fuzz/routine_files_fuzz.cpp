@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     DosCall(shell, 0x21, ax, bx, cx, dx);
   } catch (const RuntimeError&) {
   } catch (const ProgramEnd&) {
-    // a routine that is all zeros ends the shell, as the original did
+    // a routine that is all zeros ends the shell with its message
   }
   return 0;
 }

@@ -8,7 +8,9 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "app/arguments.h"
 #include "app/options.h"
+#include "app/settings_file.h"
 #include "install/accounts_install.h"
 #include "platform/cp437.h"
 #include "platform/dos_fs.h"
@@ -16,6 +18,26 @@
 #include "settings/accounts.h"
 
 namespace verox {
+
+const char* const kAccountToolHelp =
+    "usage: verox account list|add NAME|passwd NAME [--root DIR] [--password-file FILE]\n"
+    "                                        the user accounts (a password is the first\n"
+    "                                        line of FILE or of the standard input)\n"
+    "\n"
+    "commands:\n"
+    "  list                the ten account slots and the names in them\n"
+    "  add NAME            a new account in the first free slot, with a desktop of its own\n"
+    "  passwd NAME         a new password for the account NAME\n"
+    "\n"
+    "options:\n"
+    "  --root DIR          the installation (default: the root of the configuration file,\n"
+    "                      or the data folder)\n"
+    "  --password-file FILE\n"
+    "                      the password is the first line of FILE (default: the first line\n"
+    "                      of the standard input, asked for twice on a terminal); never an\n"
+    "                      argument, which other users of the host could read\n"
+    "  A name that begins with \"-\" goes after \"--\".\n";
+
 namespace {
 
 struct Command {
@@ -26,32 +48,30 @@ struct Command {
 };
 
 Command ParseCommand(const std::vector<std::string>& args) {
-  if (args.empty()) throw std::runtime_error("account needs list, add NAME or passwd NAME");
-  Command command{args[0], {}, {}, {}};
-  if (command.verb != "list" && command.verb != "add" && command.verb != "passwd") {
-    throw std::runtime_error("unknown account command '" + command.verb + "'");
-  }
+  Command command;
   std::optional<std::filesystem::path> root;
   bool named = false;
-  for (std::size_t i = 1; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if ((arg == "--root" || arg == "--password-file") && i + 1 >= args.size()) {
-      throw std::runtime_error(arg + " needs a value");
-    }
-    if (arg == "--root") {
-      root = args[++i];
-    } else if (arg == "--password-file" && command.verb != "list") {
-      command.passwordFile = args[++i];
-    } else if (!arg.starts_with("--") && command.verb != "list" && !named) {
+  for (Arguments line(args); line.Next();) {
+    const std::string& arg = line.word();
+    if (!line.IsOption() && command.verb.empty()) {
+      if (arg != "list" && arg != "add" && arg != "passwd") {
+        throw UsageError("unknown account command '" + arg + "'");
+      }
+      command.verb = arg;
+    } else if (!line.IsOption() && command.verb != "list" && !named) {
       command.name = arg;
       named = true;
+    } else if (arg == "--root") {
+      root = ExpandHome(line.Value());
+    } else if (arg == "--password-file" && command.verb != "list") {
+      command.passwordFile = line.Value();
     } else {
-      throw std::runtime_error("unexpected '" + arg + "' (see verox --help)");
+      throw Unexpected(line);
     }
   }
-  if (command.verb != "list" && !named)
-    throw std::runtime_error(command.verb + " needs a user name");
-  command.root = root ? *root : DefaultRoot();
+  if (command.verb.empty()) throw UsageError("account needs list, add NAME or passwd NAME");
+  if (command.verb != "list" && !named) throw UsageError(command.verb + " needs a user name");
+  command.root = root ? *root : ConfiguredRoot(std::cerr);
   return command;
 }
 
@@ -169,22 +189,16 @@ Account ReadNewAccount(const std::string& name,
 }
 
 int AccountTool(const std::vector<std::string>& args) {
-  try {
-    const Command command = ParseCommand(args);
-    if (!std::filesystem::is_directory(command.root / "C")) {
-      throw std::runtime_error(command.root.string() +
-                               " holds no installation (verox install DIR)");
-    }
-    const DosFs dos(command.root);
-    const AccountKeys keys = ReadAccountKeys(dos);
-    if (command.verb == "list") List(dos, keys);
-    if (command.verb == "add") Add(command, dos, keys);
-    if (command.verb == "passwd") Passwd(command, dos, keys);
-    return 0;
-  } catch (const std::exception& e) {
-    std::cerr << "verox account: " << e.what() << '\n';
-    return 1;
+  const Command command = ParseCommand(args);
+  if (!std::filesystem::is_directory(command.root / "C")) {
+    throw std::runtime_error(command.root.string() + " holds no installation (verox install DIR)");
   }
+  const DosFs dos(command.root);
+  const AccountKeys keys = ReadAccountKeys(dos);
+  if (command.verb == "list") List(dos, keys);
+  if (command.verb == "add") Add(command, dos, keys);
+  if (command.verb == "passwd") Passwd(command, dos, keys);
+  return 0;
 }
 
 }  // namespace verox

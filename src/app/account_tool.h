@@ -19,6 +19,8 @@ namespace verox {
 
 int AccountTool(const std::vector<std::string>& args);
 
+extern const char* const kAccountToolHelp;
+
 // An account for NAME (UTF-8) with its password read as above, in code page 437 as the
 // login program sees what is typed. Throws std::runtime_error with a one-line reason for
 // a name or password the login could not take.

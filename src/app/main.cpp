@@ -1,13 +1,16 @@
 // verox: the desktop shell, its headless runner and its tools.
 
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
 
-#include "app/account_tool.h"
 #include "app/demo.h"
+#include "app/help.h"
+#include "app/install_tool.h"
 #include "app/options.h"
+#include "app/settings_file.h"
 #include "app/tools.h"
 #include "base/runtime_error.h"
 #include "companions/companions.h"
@@ -41,31 +44,17 @@ class WindowProbe : public ShellProbe {
   const Shell& shell_;
 };
 
-// Installs into `root`, saying on the standard error which files it repaired.
-void Install(const std::filesystem::path& root) {
-  for (const std::string& file : InstallImage(root)) {
-    std::cerr << "verox: repaired " << file << ", which was empty (a write that failed)\n";
-  }
-}
-
 std::filesystem::path PrepareRoot(const Options& options) {
   const std::filesystem::path root = options.root ? *options.root : DefaultRoot();
   if (!IsInstalled(root)) {
-    // A root named on the command line is made when its parent folder exists (a typing
-    // error two levels deep should not grow a tree of folders).
+    // A root that was named is made when missing; its parent folder exists (ParseSetting).
     std::error_code ec;
-    if (options.root && !std::filesystem::exists(root, ec)) {
-      if (!std::filesystem::is_directory(std::filesystem::absolute(root, ec).parent_path(), ec)) {
-        throw std::runtime_error("root folder " + root.string() +
-                                 " cannot be made: its parent folder does not exist");
-      }
-      std::filesystem::create_directory(root);
-    }
+    if (options.root && !std::filesystem::exists(root, ec)) std::filesystem::create_directory(root);
     if (std::filesystem::exists(root / "C" / "VEROX")) {
       std::cerr << "verox: the installation in " << root.string()
                 << " lacks files it needs to start; installing them (the users' files stay)\n";
     }
-    Install(root);
+    InstallAndReport(root);
   }
   return root;
 }
@@ -99,13 +88,7 @@ int RunShellProgram(const Options& options) {
   RegisterCompanions(machine.comspec());
   // The demonstration shows the desktop at once: the guest logs in without being asked.
   if (options.demo) machine.comspec().Register(kLoginProgram, GuestLoginProgram);
-  for (const auto& [letter, folder] : options.drives) {
-    if (!std::filesystem::is_directory(folder)) {
-      throw std::runtime_error("drive " + std::string(1, letter) + ": folder " + folder.string() +
-                               " does not exist");
-    }
-    machine.fs().MapDrive(letter, folder);
-  }
+  for (const auto& [letter, folder] : options.drives) machine.fs().MapDrive(letter, folder);
   Shell shell(machine);
   // An account made in the control panel gets the starting profile of the installation.
   shell.services.provideUserFolder = [](Shell& s, int user) {
@@ -122,6 +105,8 @@ int RunShellProgram(const Options& options) {
     headless.probe = &probe;
     host = std::make_unique<HeadlessFrontend>(std::move(headless));
   } else {
+    // SDL takes its renderer from the environment, as a user would name it there.
+    if (options.renderer) ::setenv("SDL_RENDER_DRIVER", options.renderer->c_str(), 1);
     host = OpenWindow(WindowOptions{options.scale, options.fullscreen, options.cycleRate},
                       script ? &*script : nullptr, &probe);
   }
@@ -133,34 +118,35 @@ int RunShellProgram(const Options& options) {
   }
 }
 
-int Main(const std::vector<std::string>& args) {
-  if (!args.empty()) {
-    for (const Tool& tool : Tools()) {
-      if (args[0] == tool.name) return tool.main({args.begin() + 1, args.end()});
-    }
-  }
+// verox [options]: its help, its version, or the shell.
+int ShellCommand(const std::vector<std::string>& args) {
   const Options options = ParseOptions(args);
   switch (options.command) {
     case Options::Command::Help:
-      std::cout << kUsageCommands;
-      for (const Tool& tool : Tools()) std::cout << tool.usage;
-      std::cout << kUsageOptions;
+      std::cout << MainHelp();
       return 0;
     case Options::Command::Version:
       std::cout << "verox " << VEROX_VERSION << '\n';
       return 0;
-    case Options::Command::Install:
-      if (options.installUser) {
-        InstallFirstAccount(options.installDir,
-                            ReadNewAccount(*options.installUser, options.installPasswordFile));
-      }
-      Install(options.installDir);
-      std::cout << "installed into " << options.installDir.string() << '\n';
-      return 0;
     case Options::Command::Run:
-      return RunShellProgram(options);
+      break;
   }
-  return 0;
+  return RunShellProgram(ShellOptions(args, std::cerr));
+}
+
+int Main(const std::vector<std::string>& args) {
+  if (!args.empty()) {
+    const std::vector<std::string> rest(args.begin() + 1, args.end());
+    if (args[0] == "help") return HelpCommand(rest);
+    if (const Tool* tool = FindTool(args[0])) return RunTool(*tool, rest);
+  }
+  try {
+    return ShellCommand(args);
+  } catch (const UsageError& e) {
+    std::cerr << "verox: " << e.what() << '\n'
+              << UsageOf(MainHelp()) << "(verox --help names the options)\n";
+    return kUsageStatus;
+  }
 }
 
 }  // namespace

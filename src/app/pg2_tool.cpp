@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "app/arguments.h"
 #include "app/picture_tools.h"
 #include "app/tool_files.h"
 #include "frontend/png_io.h"
@@ -12,15 +13,13 @@
 namespace verox {
 namespace {
 
-constexpr int kUsageError = 2;
-
 struct Size {
   int width = 0;
   int height = 0;
 };
 
 Size ParseSize(const std::string& text) {
-  const auto bad = [] { return std::runtime_error("--size needs WIDTHxHEIGHT, e.g. 25x25"); };
+  const auto bad = [] { return UsageError("--size needs WIDTHxHEIGHT, e.g. 25x25"); };
   const auto x = text.find('x');
   if (x == std::string::npos) throw bad();
   const auto number = [&](const std::string& part) {
@@ -30,10 +29,9 @@ Size ParseSize(const std::string& text) {
     return std::stoi(part);
   };
   const Size size{number(text.substr(0, x)), number(text.substr(x + 1))};
-  if (size.width < 1 || size.height < 1)
-    throw std::runtime_error("--size needs sides of 1 or more");
+  if (size.width < 1 || size.height < 1) throw UsageError("--size needs sides of 1 or more");
   if (!Pg2CanHold(size.width, size.height)) {
-    throw std::runtime_error("--size " + text + " is too large: " + std::string(kPg2Limits));
+    throw UsageError("--size " + text + " is too large: " + std::string(kPg2Limits));
   }
   return size;
 }
@@ -62,43 +60,37 @@ void FromPng(const std::string& in, const std::string& out, std::optional<Size> 
   WriteToolOutput(out, EncodePg2(QuantiseFrame(frame, dither)));
 }
 
-int Usage() {
-  std::cerr << "usage: verox pg2 to-png IN.pg2 OUT.png | verox pg2 from-png IN.png OUT.pg2 "
-               "[--size WxH] [--dither]\n";
-  return kUsageError;
-}
-
 }  // namespace
 
 int Pg2Tool(const std::vector<std::string>& args) {
-  if (args.empty()) return Usage();
-  try {
-    std::vector<std::string> files;
-    std::optional<Size> size;
-    Dither dither = Dither::None;
-    const bool fromPng = args[0] == "from-png";
-    for (std::size_t i = 1; i < args.size(); ++i) {
-      if (fromPng && args[i] == "--size" && i + 1 < args.size()) {
-        size = ParseSize(args[++i]);
-      } else if (fromPng && args[i] == "--dither") {
-        dither = Dither::FloydSteinberg;
-      } else if (args[i].starts_with("--")) {
-        return Usage();
-      } else {
-        files.push_back(args[i]);
-      }
-    }
-    if (files.size() != 2 || (!fromPng && args[0] != "to-png")) return Usage();
-    if (fromPng) {
-      FromPng(files[0], files[1], size, dither);
+  std::string verb;
+  std::vector<std::string> files;
+  std::optional<Size> size;
+  Dither dither = Dither::None;
+  for (Arguments line(args); line.Next();) {
+    const std::string& arg = line.word();
+    if (!line.IsOption() && verb.empty()) {
+      if (arg != "to-png" && arg != "from-png")
+        throw UsageError("unknown pg2 command '" + arg + "'");
+      verb = arg;
+    } else if (!line.IsOption() && files.size() < 2) {
+      files.push_back(arg);
+    } else if (verb == "from-png" && arg == "--size") {
+      size = ParseSize(line.Value());
+    } else if (verb == "from-png" && arg == "--dither") {
+      dither = line.Flag() ? Dither::FloydSteinberg : Dither::None;
     } else {
-      ToPng(files[0], files[1]);
+      throw Unexpected(line);
     }
-    return 0;
-  } catch (const std::exception& e) {
-    std::cerr << "verox pg2: " << e.what() << '\n';
-    return 1;
   }
+  if (verb.empty()) throw UsageError("pg2 needs to-png or from-png");
+  if (files.size() != 2) throw UsageError(verb + " needs an input and an output file");
+  if (verb == "from-png") {
+    FromPng(files[0], files[1], size, dither);
+  } else {
+    ToPng(files[0], files[1]);
+  }
+  return 0;
 }
 
 }  // namespace verox

@@ -9,7 +9,7 @@
 #include <random>
 #include <stdexcept>
 
-#include "app/options.h"
+#include "app/arguments.h"
 #include "companions/companions.h"
 #include "install/install.h"
 #include "platform/cp437.h"
@@ -19,18 +19,32 @@
 
 namespace verox {
 
-const char* const kScriptToolUsage =
-    "       verox script FILE.gsl [--root DIR] [--cycles N] [--trace]\n"
+const char* const kScriptToolHelp =
+    "usage: verox script FILE.gsl [--root DIR] [--cycles N] [--trace]\n"
     "                                        runs a script headless as user 0 on a fresh\n"
     "                                        installation (or DIR), prints its messages\n"
     "                                        and its variables; --trace shows each\n"
-    "                                        statement on stderr\n";
+    "                                        statement on stderr\n"
+    "\n"
+    "options:\n"
+    "  --root DIR          run on the installation in DIR (laid down when DIR holds none) in\n"
+    "                      place of a fresh one, which is removed after the run\n"
+    "  --cycles N          end after N cycles of the shell (default 100000)\n"
+    "  --trace             each statement on the standard error: \"line 3: %a% = 1\"\n"
+    "  FILE.gsl is a host file, or a DOS path on drive C: ('C:\\VEROX\\SCRIPTS\\UHR.GSL'); a\n"
+    "  host file whose name begins with \"-\" goes after \"--\".\n"
+    "\n"
+    "exit status:\n"
+    "  0 when the script ended, 1 on a script error or a file that cannot be read, 2 for a\n"
+    "  bad command line, 3 when the script was still running after its cycles.\n";
 
 namespace {
 
 namespace fs = std::filesystem;
 
 constexpr uint64_t kDefaultCycles = 100000;
+// The exit status of a script that has not ended after its cycles (2 is a bad command line).
+constexpr int kStillRunningStatus = 3;
 
 struct Command {
   std::string file;
@@ -42,30 +56,27 @@ struct Command {
 Command ParseCommand(const std::vector<std::string>& args) {
   Command command;
   bool named = false;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if ((arg == "--root" || arg == "--cycles") && i + 1 >= args.size()) {
-      throw std::runtime_error(arg + " needs a value");
-    }
-    if (arg == "--root") {
-      command.root = args[++i];
+  for (Arguments line(args); line.Next();) {
+    const std::string& arg = line.word();
+    if (!line.IsOption() && !named) {
+      command.file = arg;
+      named = true;
+    } else if (arg == "--root") {
+      command.root = line.Value();
     } else if (arg == "--cycles") {
-      const std::string& value = args[++i];
+      const std::string value = line.Value();
       const auto [end, error] =
           std::from_chars(value.data(), value.data() + value.size(), command.cycles);
       if (error != std::errc() || end != value.data() + value.size() || command.cycles == 0) {
-        throw std::runtime_error("--cycles needs a whole number above 0, not '" + value + "'");
+        throw UsageError("--cycles needs a whole number above 0, not '" + value + "'");
       }
     } else if (arg == "--trace") {
-      command.trace = true;
-    } else if (!arg.starts_with("--") && !named) {
-      command.file = arg;
-      named = true;
+      command.trace = line.Flag();
     } else {
-      throw std::runtime_error("unexpected '" + arg + "' (see verox --help)");
+      throw Unexpected(line);
     }
   }
-  if (!named) throw std::runtime_error("script needs a script file");
+  if (!named) throw UsageError("script needs a script file");
   return command;
 }
 
@@ -178,27 +189,22 @@ int Run(const Command& command, const fs::path& root) {
     }
   }
   if (run.anyError) return 1;
-  return run.end == HeadlessRun::End::Running ? 2 : 0;
+  return run.end == HeadlessRun::End::Running ? kStillRunningStatus : 0;
 }
 
 }  // namespace
 
 int ScriptTool(const std::vector<std::string>& args) {
-  try {
-    const Command command = ParseCommand(args);
-    if (!command.root) {
-      const ScratchRoot scratch;
-      return Run(command, scratch.path());
-    }
-    if (!fs::is_directory(*command.root)) {
-      throw std::runtime_error("root folder " + command.root->string() + " does not exist");
-    }
-    if (!IsInstalled(*command.root)) InstallImage(*command.root);
-    return Run(command, *command.root);
-  } catch (const std::exception& e) {
-    std::cerr << "verox script: " << e.what() << '\n';
-    return 1;
+  const Command command = ParseCommand(args);
+  if (!command.root) {
+    const ScratchRoot scratch;
+    return Run(command, scratch.path());
   }
+  if (!fs::is_directory(*command.root)) {
+    throw std::runtime_error("root folder " + command.root->string() + " does not exist");
+  }
+  if (!IsInstalled(*command.root)) InstallImage(*command.root);
+  return Run(command, *command.root);
 }
 
 }  // namespace verox

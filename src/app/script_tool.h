@@ -8,6 +8,6 @@ namespace verox {
 
 int ScriptTool(const std::vector<std::string>& args);
 
-extern const char* const kScriptToolUsage;
+extern const char* const kScriptToolHelp;
 
 }  // namespace verox

@@ -1,7 +1,7 @@
 #pragma once
 // Tables of the shell: slots indexed from a fixed lower bound, every access checked.
-// An index outside the declared bounds raises run-time error 9, as the original
-// arrays did.
+// An index outside the declared bounds raises run-time error 9, which the traps report
+// (and a script's file statements turn into its own error).
 
 #include <array>
 #include <cstddef>

@@ -1,7 +1,7 @@
 #pragma once
 // A computed number used as an integer is rounded to the nearest integer, halves to the
 // even neighbour, everywhere in the shell. A number beyond the integer's range (a damaged
-// file's "1E13", say) is run-time error 6, overflow, as BASIC reports it; converting it
+// file's "1E13", say) is run-time error 6, overflow, which the traps report; converting it
 // would be undefined.
 
 #include <cmath>
@@ -24,7 +24,7 @@ inline int Nearest(double value) {
   return WholeToInt(std::nearbyint(value));
 }
 
-// Integer part as BASIC's INT takes it: the largest integer not above the value.
+// The integer part rounded down: the largest integer not above the value.
 inline int Floor(double value) {
   return WholeToInt(std::floor(value));
 }

@@ -13,10 +13,7 @@
 namespace verox {
 namespace {
 
-constexpr char kEnter = 13;
-constexpr char kEsc = 27;
-constexpr char kCtrlV = 22;  // ends the shell everywhere, so also here
-constexpr char kBackspace = 8;
+constexpr char kCtrlV = keycode::Ctrl('V');  // ends the shell everywhere, so also here
 constexpr int kTriesBeforePause = 3;
 constexpr float kPauseSeconds = 3;
 constexpr float kSecondsPerDay = 86400;
@@ -34,9 +31,9 @@ std::optional<std::string> ReadField(Machine& machine, LoginField field) {
     }
     if (key.size() != 1) continue;  // extended keys do not type
     const char c = key[0];
-    if (c == kEnter) return typed;
-    if (c == kEsc || c == kCtrlV) return std::nullopt;
-    if (c == kBackspace) {
+    if (c == keycode::kEnter) return typed;
+    if (c == keycode::kEsc || c == kCtrlV) return std::nullopt;
+    if (c == keycode::kBackspace) {
       if (!typed.empty()) typed.pop_back();
     } else if (static_cast<uint8_t>(c) >= 32 && c != 127 && typed.size() < kMaxAccountText) {
       typed += c;

@@ -22,10 +22,6 @@ struct Services {
       [](Shell&, const std::string&) -> int { throw std::logic_error("no task launcher"); };
   // Steps every active script task (the scheduler of the per-cycle events).
   std::function<void(Shell&)> stepTasks = [](Shell&) {};
-  // Runs the program `target` in start mode `mode` ('T' text mode, else the
-  // compatibility screen).
-  std::function<void(Shell&, const std::string& target, char mode)> runProgram =
-      [](Shell&, const std::string&, char) { throw std::logic_error("no program launcher"); };
   // Ends the task of a slot (the slot is free again); nothing for a free slot.
   std::function<void(Shell&, int slot)> endTask = [](Shell&, int) {};
   // A message window is closing (its slot still holds it): a task waiting on its message

@@ -79,7 +79,7 @@ enum SystemValue : int {
   sysCursorMode = 11,
   sysLogOff = 12,
   sysDragging = 14,
-  sysImageColor = 15,
+  sysImageColour = 15,
   sysMinimisedList = 16,
   sysPrevClick = 17,
   sysDrawSuspended = 19,
@@ -313,7 +313,7 @@ struct SharedState {
   std::string lastKey;
   std::string textOut;
   BoundedArray<int16_t, 3> textPos;
-  BoundedArray<int16_t, 3> textColor;
+  BoundedArray<int16_t, 3> textColour;
   std::string userFolder;
   std::string fontFile;
   std::string cursorImage;

@@ -5,7 +5,7 @@
 // minimised windows and in the window manager, what it does while it is current and what
 // it does when it closes. The screen opens, draws and closes every window through this
 // table and knows no kind by itself; each subsystem declares the entries of the kinds it
-// owns, and the top folder gathers them at start-up (shell/window_kinds.h). A new window
+// owns, and the top folder gathers them at start-up (shell/fill_window_kinds.h). A new window
 // kind is one entry. An empty part is safe: the place asked for, no input fields, no
 // content, an empty title, no handler, nothing at closing.
 
@@ -13,7 +13,7 @@
 #include <functional>
 #include <string>
 
-#include "core/window_spec.h"
+#include "core/window_opening.h"
 
 namespace verox {
 
@@ -35,7 +35,7 @@ struct WindowKindEntry {
   // window wholly in, its frame's title strip included).
   std::function<void(const Shell&, const WindowSpec& spec, WindowPlace&)> place = {};
   // Right after window w's slot is filled by OpenWindow, before it is drawn: the input
-  // fields and buttons the kind brings, from the spec it was opened with.
+  // fields and buttons the kind brings, from the WindowSpec it was opened with.
   std::function<void(Shell&, int window, const WindowSpec& spec)> onOpen = {};
   // The content of window w, drawn over the window colour that the screen laid down.
   std::function<void(Shell&, int window)> drawContent = {};

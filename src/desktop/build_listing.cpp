@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "base/runtime_error.h"
-#include "platform/dos_names.h"
+#include "base/text_case.h"
 #include "platform/machine.h"
 #include "screen/list_file.h"
 #include "screen/machine_code.h"
@@ -105,7 +105,7 @@ int BuildListing(Shell& shell, const std::string& folder, const std::string& fil
   cx = kEveryAttribute;
   dx = static_cast<int16_t>(kPattern);
   int code = DosCall(shell, kDosInterrupt, ax, bx, cx, dx);
-  const std::string wanted = UpperCase(filter);
+  const std::string wanted = DosUpperCase(filter);
   Part folders;
   Part files;
   int found = 0;
@@ -117,7 +117,8 @@ int BuildListing(Shell& shell, const std::string& folder, const std::string& fil
       if (entry.attributes & kFolderAttribute) {
         folders.Add(entry.name);
         ++found;
-      } else if (filter == kAllFiles || UpperCase(entry.name).find(wanted) != std::string::npos) {
+      } else if (filter == kAllFiles ||
+                 DosUpperCase(entry.name).find(wanted) != std::string::npos) {
         files.Add(entry.name);
         ++found;
       }

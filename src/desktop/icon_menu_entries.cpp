@@ -1,20 +1,13 @@
 #include "desktop/icon_menu_entries.h"
 
-#include <cctype>
-
 #include "base/command_words.h"
+#include "base/text_case.h"
 #include "platform/machine.h"
 
 namespace verox {
 namespace {
 
 constexpr std::size_t kLongestField = 255;  // its length is one character of the list
-
-std::string Upper(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return upper;
-}
 
 bool IsBlank(std::string_view line) {
   return line.find_first_not_of(' ') == std::string_view::npos;
@@ -40,7 +33,7 @@ std::optional<IconMenuEntry> ParseLine(std::string_view line) {
 std::string TargetExtension(std::string_view target) {
   const std::string_view file = target.substr(0, target.find(' '));
   const auto dot = file.find('.');
-  return dot == std::string_view::npos ? std::string() : Upper(file.substr(dot + 1));
+  return dot == std::string_view::npos ? std::string() : AsciiUpperCase(file.substr(dot + 1));
 }
 
 IconMenuEntries ReadIconMenuEntries(Shell& shell, std::string_view target) {
@@ -60,7 +53,7 @@ IconMenuEntries ReadIconMenuEntries(Shell& shell, std::string_view target) {
         }
         continue;
       }
-      if (entry->extension.size() == 3 && Upper(entry->extension) == extension) {
+      if (entry->extension.size() == 3 && AsciiUpperCase(entry->extension) == extension) {
         result.entries.insert(result.entries.begin(), *entry);
       }
     }

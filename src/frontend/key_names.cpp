@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "base/text_case.h"
 #include "platform/cp437.h"
 
 namespace verox {
@@ -20,10 +21,10 @@ struct NamedKey {
 };
 
 constexpr NamedKey kNamedKeys[] = {
-    {"esc", {false, 27}},
-    {"tab", {false, 9}},
-    {"enter", {false, 13}},
-    {"backspace", {false, 8}},
+    {"esc", {false, keycode::kEsc}},
+    {"tab", {false, keycode::kTab}},
+    {"enter", {false, keycode::kEnter}},
+    {"backspace", {false, keycode::kBackspace}},
     {"space", {false, ' '}},
     {"shift+tab", {true, scan::kShiftTab}},
     {"delete", {true, scan::kDelete}},
@@ -41,14 +42,8 @@ constexpr NamedKey kNamedKeys[] = {
     {"f12", {true, scan::kF12}},
 };
 
-std::string Lower(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
-
 std::optional<Key> Lookup(std::string_view name) {
-  const std::string lower = Lower(name);
+  const std::string lower = AsciiLowerCase(name);
   for (const NamedKey& named : kNamedKeys) {
     if (lower == named.name) return named.key;
   }
@@ -58,7 +53,7 @@ std::optional<Key> Lookup(std::string_view name) {
   }
   if (lower.size() == 6 && lower.starts_with("ctrl+") &&
       std::isalpha(static_cast<unsigned char>(lower[5]))) {
-    return Key{false, static_cast<uint8_t>(lower[5] - 'a' + 1)};
+    return Key{false, static_cast<uint8_t>(keycode::Ctrl(AsciiUpper(lower[5])))};
   }
   if (lower.size() == 5 && lower.starts_with("alt+")) {
     if (const auto code = AltScanCode(lower[4])) return Key{true, *code};

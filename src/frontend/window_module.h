@@ -1,8 +1,9 @@
 #pragma once
-// The window front end lives in a module of its own, verox-window.so beside the program,
-// which brings SDL and the display libraries with it. It is loaded only when a window is
-// asked for, so headless runs (tests, scripts, tools) start without them and run on a
-// machine that has no SDL at all. The module stays loaded until the program ends.
+// The window front end lives in a module of its own, verox-window.so beside the program in
+// the build (lib/verox/modules/ in an installation), which brings SDL and the display
+// libraries. It is loaded only when a window is asked for, so headless runs (tests, scripts,
+// tools) start without them and run on a machine that has no SDL at all. The module stays
+// loaded until the program ends.
 
 #include <memory>
 #include <string>

@@ -3,11 +3,11 @@
 #include <stdexcept>
 #include <string>
 
+#include "base/text_case.h"
 #include "companions/companions.h"
 #include "install/install_files.h"
 #include "install/user_profile.h"
 #include "platform/dos_fs.h"
-#include "platform/dos_names.h"
 #include "settings/account_keys.h"
 #include "settings/login_exchange.h"
 
@@ -35,7 +35,7 @@ DosFs SystemDrive(const fs::path& root) {
 void CreateOwnerOnly(const DosFs& dos, std::string_view dosPath, std::string_view bytes,
                      std::vector<std::string>& repaired) {
   if (WriteSystemFileIfMissingOrEmpty(dos.HostPath(dosPath), bytes, NewFileRights::OwnerOnly)) {
-    repaired.push_back(UpperCase(dosPath));
+    repaired.push_back(DosUpperCase(dosPath));
   }
 }
 

@@ -1,7 +1,6 @@
 #include "install/pictures.h"
 
-#include <cctype>
-
+#include "base/text_case.h"
 #include "install/embedded_data.h"
 #include "install/install_files.h"
 #include "install/pixel_text.h"
@@ -12,12 +11,6 @@ namespace {
 
 constexpr std::string_view kSources = "pictures/";
 constexpr std::string_view kSourceType = ".txt";
-
-std::string UpperCase(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return upper;
-}
 
 std::string Pg2File(std::string_view pixelSource) {
   const PixelPicture picture = ParsePixelText(pixelSource);
@@ -34,7 +27,7 @@ void InstallPictures(const std::filesystem::path& verox) {
     // Folders in capitals like the rest of the tree; a file keeps its name, so that
     // fehler.pg2 has the name the shell gives it.
     const std::size_t slash = name.rfind('/') + 1;
-    WriteFile(verox / ("DATEN/" + UpperCase(name.substr(0, slash)) +
+    WriteFile(verox / ("DATEN/" + AsciiUpperCase(name.substr(0, slash)) +
                        std::string(name.substr(slash)) + ".pg2"),
               Pg2File(file.bytes));
   }

@@ -7,11 +7,11 @@
 #include <system_error>
 
 #include "base/runtime_error.h"
+#include "base/text_case.h"
 #include "platform/command_line.h"
 #include "platform/copy_command.h"
 #include "platform/cp437.h"
 #include "platform/dos_messages.h"
-#include "platform/dos_names.h"
 #include "platform/dosbox.h"
 #include "platform/host_process.h"
 #include "platform/machine.h"
@@ -71,7 +71,7 @@ constexpr int kNotFound = 1;
 std::string ProgramKey(std::string_view dosPath) {
   std::string key = "C:";
   if (dosPath.size() >= 2 && dosPath[1] == ':') {
-    key[0] = UpperCase(dosPath.substr(0, 1))[0];
+    key[0] = DosUpperCase(dosPath.substr(0, 1))[0];
     dosPath.remove_prefix(2);
   }
   std::vector<std::string> names;
@@ -84,7 +84,7 @@ std::string ProgramKey(std::string_view dosPath) {
     if (name == ".." && !names.empty()) {
       names.pop_back();
     } else if (!name.empty() && name != ".") {
-      names.push_back(UpperCase(name));
+      names.push_back(DosUpperCase(name));
     }
     name.clear();
   }
@@ -103,7 +103,7 @@ std::vector<std::string> Candidates(const std::string& name) {
 }
 
 bool IsDosProgram(std::string_view dosPath) {
-  const std::string upper = UpperCase(dosPath);
+  const std::string upper = DosUpperCase(dosPath);
   return upper.ends_with(".EXE") || upper.ends_with(".COM") || upper.ends_with(".BAT");
 }
 
@@ -121,7 +121,7 @@ bool IsHostExecutable(const std::filesystem::path& path) {
 }
 
 bool IsNullDevice(std::string_view dosPath) {
-  const std::string upper = UpperCase(dosPath);
+  const std::string upper = DosUpperCase(dosPath);
   return upper == "NUL" || upper == "NUL:";
 }
 
@@ -173,7 +173,7 @@ int Comspec::Execute(const CommandLine& line, CommandOutput& output) {
   const std::vector<std::string> words = SplitWords(line.command);
   if (words.empty()) return 0;
   const std::vector<std::string> args(words.begin() + 1, words.end());
-  if (UpperCase(words[0]) == "COPY") {
+  if (DosUpperCase(words[0]) == "COPY") {
     std::string messages;
     const int status = CopyCommand(machine_.fs(), args, line.answer.value_or(""), messages);
     output.Write(messages);
@@ -207,7 +207,7 @@ bool Comspec::StartsProgram(std::string_view commandLine) const {
   const std::optional<CommandLine> line = ParseCommandLine(commandLine);
   if (!line || EchoText(line->command)) return false;
   const std::vector<std::string> words = SplitWords(line->command);
-  if (words.empty() || UpperCase(words[0]) == "COPY" || WebLinkFile(words)) return false;
+  if (words.empty() || DosUpperCase(words[0]) == "COPY" || WebLinkFile(words)) return false;
   const Found::Kind kind = Find(words[0]).kind;
   return kind == Found::Kind::HostProgram || kind == Found::Kind::DosProgram;
 }

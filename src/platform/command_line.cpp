@@ -1,6 +1,6 @@
 #include "platform/command_line.h"
 
-#include "platform/dos_names.h"
+#include "base/text_case.h"
 
 namespace verox {
 namespace {
@@ -95,7 +95,7 @@ std::vector<std::string> SplitWords(std::string_view text) {
 
 std::optional<std::string> EchoText(std::string_view command) {
   const std::string trimmed = Trimmed(command);
-  if (trimmed.size() < 4 || UpperCase(trimmed.substr(0, 4)) != "ECHO") return std::nullopt;
+  if (trimmed.size() < 4 || DosUpperCase(trimmed.substr(0, 4)) != "ECHO") return std::nullopt;
   const std::string_view rest = std::string_view(trimmed).substr(4);
   if (rest.empty()) return "ECHO ist eingeschaltet";
   if (rest.front() == '.') return std::string(rest.substr(1));

@@ -10,6 +10,7 @@
 #include <ctime>
 
 #include "base/runtime_error.h"
+#include "base/text_case.h"
 #include "platform/cp437.h"
 #include "platform/dos_fs.h"
 #include "platform/dos_fs_internal.h"
@@ -19,12 +20,6 @@ namespace verox {
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string AsciiLowerCase(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
 
 uint16_t PackedTime(const std::tm& t) {
   return static_cast<uint16_t>((t.tm_hour << 11) | (t.tm_min << 5) | (t.tm_sec / 2));
@@ -42,7 +37,7 @@ bool IsAscii(std::string_view text) {
 
 // A host name folded as DOS compares names: in code page 437, upper case.
 std::string Folded(std::string_view hostName) {
-  return UpperCase(Utf8ToCp437(hostName));
+  return DosUpperCase(Utf8ToCp437(hostName));
 }
 
 // Whether another visible entry of `dir` has the same name but for letter case. Only the
@@ -74,7 +69,7 @@ bool HasCaseTwin(const fs::path& dir, const std::string& hostName,
     if (ascii && IsAscii(other)) {
       found = other.size() == hostName.size() && ::strcasecmp(entry->d_name, hostName.c_str()) == 0;
     } else {
-      found = EqualsIgnoringCase(Utf8ToCp437(other), cp437);
+      found = EqualsIgnoringDosCase(Utf8ToCp437(other), cp437);
     }
     if (found) break;
   }
@@ -94,7 +89,7 @@ std::optional<fs::path> dos_fs::FindEntry(const fs::path& dir, const std::string
   const std::string hostName = Cp437ToUtf8(dosName);
   if (hostName.starts_with('.')) return std::nullopt;
   std::error_code ec;
-  const std::string upper = Cp437ToUtf8(UpperCase(dosName));
+  const std::string upper = Cp437ToUtf8(DosUpperCase(dosName));
   for (const std::string& guess : {upper, hostName, Cp437ToUtf8(AsciiLowerCase(dosName))}) {
     status = fs::symlink_status(dir / guess, ec);
     if (!fs::exists(status)) continue;
@@ -102,8 +97,8 @@ std::optional<fs::path> dos_fs::FindEntry(const fs::path& dir, const std::string
     break;
   }
   for (const VisibleName& visible : VisibleNames(dir)) {
-    if (EqualsIgnoringCase(visible.hostCp437, dosName) ||
-        EqualsIgnoringCase(visible.shortName, dosName)) {
+    if (EqualsIgnoringDosCase(visible.hostCp437, dosName) ||
+        EqualsIgnoringDosCase(visible.shortName, dosName)) {
       status = fs::symlink_status(dir / visible.host, ec);
       return dir / visible.host;
     }
@@ -119,7 +114,7 @@ std::string DosFs::ShortPath(std::string_view dosPath) const {
   fs::path folder = driveRoot;
   for (const fs::path& name : host.lexically_relative(driveRoot)) {
     if (name == ".") continue;
-    std::string shortName = UpperCase(Utf8ToCp437(name.string()));
+    std::string shortName = DosUpperCase(Utf8ToCp437(name.string()));
     for (const VisibleName& visible : VisibleNames(folder)) {
       if (visible.host == name) shortName = visible.shortName;
     }

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "base/text_case.h"
 #include "platform/cp437.h"
 
 namespace verox {
@@ -17,24 +18,11 @@ bool IsShortNameCharacter(unsigned char c) {
   return std::string_view("!#$%&'()-@^_`{}~").find(static_cast<char>(c)) != std::string_view::npos;
 }
 
-// The lower-case letters of code page 437 that have an upper-case form there.
-constexpr std::pair<unsigned char, unsigned char> kAccentedLetters[] = {
-    {0x81, 0x9A}, {0x82, 0x90}, {0x84, 0x8E}, {0x86, 0x8F},  // ü é ä å
-    {0x87, 0x80}, {0x91, 0x92}, {0x94, 0x99}, {0xA4, 0xA5},  // ç æ ö ñ
-};
-
-char UpperCharacter(char c) {
-  for (const auto& [lower, upper] : kAccentedLetters) {
-    if (static_cast<unsigned char>(c) == lower) return static_cast<char>(upper);
-  }
-  return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-}
-
 std::string UsableCharacters(std::string_view text, std::size_t limit) {
   std::string out;
   for (char c : text) {
     if (out.size() == limit) break;
-    if (IsShortNameCharacter(static_cast<unsigned char>(c))) out += UpperCharacter(c);
+    if (IsShortNameCharacter(static_cast<unsigned char>(c))) out += DosUpper(c);
   }
   return out;
 }
@@ -61,16 +49,6 @@ std::string Padded(std::string_view name) {
 
 }  // namespace
 
-std::string UpperCase(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = UpperCharacter(c);
-  return out;
-}
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && UpperCase(a) == UpperCase(b);
-}
-
 bool FitsShortName(std::string_view name) {
   const auto dot = name.find('.');
   const std::string_view stem = name.substr(0, dot);
@@ -85,8 +63,8 @@ bool FitsShortName(std::string_view name) {
 }
 
 bool MatchesPattern(std::string_view pattern, std::string_view name) {
-  const std::string p = Padded(UpperCase(pattern));
-  const std::string n = Padded(UpperCase(name));
+  const std::string p = Padded(DosUpperCase(pattern));
+  const std::string n = Padded(DosUpperCase(name));
   for (std::size_t i = 0; i < p.size(); ++i) {
     if (p[i] != '?' && p[i] != n[i]) return false;
   }
@@ -107,8 +85,8 @@ std::vector<VisibleName> VisibleNames(const std::filesystem::path& folder) {
 
   std::set<std::string> taken;
   for (VisibleName& name : names) {
-    if (FitsShortName(name.hostCp437) && taken.insert(UpperCase(name.hostCp437)).second) {
-      name.shortName = UpperCase(name.hostCp437);
+    if (FitsShortName(name.hostCp437) && taken.insert(DosUpperCase(name.hostCp437)).second) {
+      name.shortName = DosUpperCase(name.hostCp437);
     }
   }
   // The lowest free number of each stem and extension only grows, as names are taken:

@@ -1,6 +1,7 @@
 #pragma once
 // How host names look to DOS. A host name that fits the 8.3 form (up to 8 characters,
-// optionally a point and up to 3 more, none of them forbidden) is seen upper-cased; any
+// optionally a point and up to 3 more, none of them forbidden) is seen upper-cased by the
+// DOS rule (base/text_case.h); any
 // other name gets a short alias made of its first six usable characters, "~", a number
 // and the first three characters of its extension (MYDOCU~1.TXT), numbered in the order
 // of the host names; so does the second of two names that differ only in case. Host
@@ -23,10 +24,6 @@ struct VisibleName {
 std::vector<VisibleName> VisibleNames(const std::filesystem::path& folder);
 
 bool FitsShortName(std::string_view cp437Name);
-bool EqualsIgnoringCase(std::string_view a, std::string_view b);
-// Upper case as DOS folds names: a-z, and the accented letters of code page 437 that
-// have an upper-case form there (ä -> Ä, é -> É ...).
-std::string UpperCase(std::string_view text);
 
 // Whether an 8.3 name matches a DOS pattern with "*" and "?", compared the way DOS
 // compares them: both as blank-padded 8 + 3 characters, "*" filling its part with "?".

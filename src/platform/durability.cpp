@@ -9,6 +9,7 @@
 #include <array>
 #include <string_view>
 
+#include "base/text_case.h"
 #include "platform/dos_fs_internal.h"
 #include "platform/dos_names.h"
 
@@ -40,7 +41,7 @@ bool InFolder(const ScratchFiles& scratch, const ParsedPath& path) {
   for (const std::string_view name : scratch.folder) {
     if (name.empty()) break;
     if (depth + 1 >= path.names.size()) return false;
-    if (name != "*" && UpperCase(path.names[depth]) != name) return false;
+    if (name != "*" && DosUpperCase(path.names[depth]) != name) return false;
     ++depth;
   }
   return depth + 1 == path.names.size();
@@ -51,7 +52,7 @@ bool InFolder(const ScratchFiles& scratch, const ParsedPath& path) {
 Durability DurabilityOf(const ParsedPath& path) {
   if (path.drive != 'C' || path.names.empty()) return Durability::Atomic;
   for (const ScratchFiles& scratch : kScratchFiles) {
-    if (InFolder(scratch, path) && MatchesPattern(scratch.names, UpperCase(path.names.back()))) {
+    if (InFolder(scratch, path) && MatchesPattern(scratch.names, DosUpperCase(path.names.back()))) {
       return Durability::InPlace;
     }
   }

@@ -10,8 +10,21 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace verox {
+
+// The codes of the keys that give one character.
+namespace keycode {
+constexpr char kBackspace = 8;
+constexpr char kTab = 9;
+constexpr char kEnter = 13;
+constexpr char kEsc = 27;
+// Ctrl with a letter: the letter's place in the alphabet (Ctrl+A 1 ... Ctrl+Z 26).
+constexpr char Ctrl(char letter) {
+  return static_cast<char>(letter - 'A' + 1);
+}
+}  // namespace keycode
 
 namespace scan {
 constexpr uint8_t kF1 = 59;
@@ -29,7 +42,28 @@ constexpr uint8_t kPageDown = 81;
 constexpr uint8_t kInsert = 82;
 constexpr uint8_t kDelete = 83;
 constexpr uint8_t kShiftTab = 15;
+// The function key Fn, n from 1 to 12.
+constexpr uint8_t Function(int n) {
+  return n == 11 ? kF11 : n == 12 ? kF12 : static_cast<uint8_t>(kF1 + n - 1);
+}
 }  // namespace scan
+
+// A key as ReadKey gives it, for tables of keys: one character, or code 0 followed by the
+// scan code of an extended key.
+class KeyText {
+ public:
+  static constexpr KeyText Character(char code) { return KeyText(code, 0, 1); }
+  static constexpr KeyText Extended(uint8_t scanCode) {
+    return KeyText('\0', static_cast<char>(scanCode), 2);
+  }
+  constexpr std::string_view text() const { return {bytes_, size_}; }
+
+ private:
+  constexpr KeyText(char first, char second, std::size_t size)
+      : bytes_{first, second}, size_(size) {}
+  char bytes_[2];
+  std::size_t size_;
+};
 
 // The scan code that Alt with a letter gives (as an extended key), if the letter is one.
 std::optional<uint8_t> AltScanCode(char letter);

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cctype>
 
-#include "platform/dos_names.h"
+#include "base/text_case.h"
 
 namespace verox {
 
 std::optional<std::string> WebLinkFile(const std::vector<std::string>& words) {
   std::vector<std::string> rest;
   for (const std::string& word : words) {
-    if (!word.starts_with('/')) rest.push_back(UpperCase(word));
+    if (!word.starts_with('/')) rest.push_back(DosUpperCase(word));
   }
   if (rest.size() != 4 || rest[0] != "START" || rest[1] != "RUNDLL32.EXE" ||
       rest[2] != "SHDOCVW.DLL,OPENURL") {
@@ -23,7 +23,7 @@ std::string WebLinkAddress(const DosFs& fs, std::string_view dosPath) {
   DosFile file = fs.Open(dosPath, OpenMode::Input);
   while (!file.AtEnd()) {
     std::string line = file.ReadLine();
-    if (UpperCase(line.substr(0, 4)) != "URL=") continue;
+    if (DosUpperCase(line.substr(0, 4)) != "URL=") continue;
     line.erase(0, 4);
     while (!line.empty() && line.back() == ' ') line.pop_back();
     return line;
@@ -34,7 +34,7 @@ std::string WebLinkAddress(const DosFs& fs, std::string_view dosPath) {
 bool IsWebAddress(std::string_view address) {
   // The characters an address may hold unescaped; the opener gets nothing else.
   constexpr std::string_view kPunctuation = "-._~:/?#[]@!$&'()*+,;=%";
-  const std::string upper = UpperCase(address);
+  const std::string upper = DosUpperCase(address);
   const std::size_t scheme = upper.starts_with("HTTP://")    ? 7
                              : upper.starts_with("HTTPS://") ? 8
                                                              : 0;

@@ -1,9 +1,9 @@
 #include "screen/background.h"
 
-#include <cctype>
 #include <string>
 
 #include "base/runtime_error.h"
+#include "base/text_case.h"
 #include "platform/machine.h"
 #include "screen/bmp.h"
 #include "screen/cursor.h"
@@ -37,9 +37,7 @@ std::string CacheFile(const Shell& shell, int bank) {
 
 bool EndsWithPg2(std::string_view path) {
   if (path.size() < 3) return false;
-  std::string type(path.substr(path.size() - 3));
-  for (char& c : type) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return type == "pg2";
+  return AsciiLowerCase(path.substr(path.size() - 3)) == "pg2";
 }
 
 // A PG2 name whose file is not PG2 stands for the error picture, 25 x 25.

@@ -1,8 +1,8 @@
 // The curve fills of widgets.h. Both sweep an angle in steps of 0.004 and fill a screen
 // line each time the sine part reaches a new line. The angle is accumulated in single
-// precision (t = t + 0.004, as a 1990s BASIC loop does), and sine, cosine and the
-// products are single precision too, so that every run visits the same angles and the
-// shapes come out pixel for pixel the same.
+// precision (t = t + 0.004 in a float), and sine, cosine and the products are single
+// precision too, so that every run visits the same angles and the shapes come out pixel
+// for pixel the same on every machine.
 
 #include <cmath>
 #include <cstdlib>
@@ -80,7 +80,7 @@ void FillRoundedButton(Shell& shell, int x, int y, int w, int h, const RowColour
   int row = 0;
   int hw = 0;
   for (float t = 0.0f; t <= kPi; t += kAngleStep) {
-    // Integer division truncates towards zero, as BASIC's "\" does.
+    // The half is taken by truncating towards zero, for negative cosines too.
     const int dx = Nearest(std::cos(t) * width) / 2;
     const int dy = Nearest(std::sin(t) * width) / 2;
     if (dy != row) {

@@ -63,9 +63,9 @@ void DrawIconAndLabel(Shell& shell, int icon, bool highlighted, int labelBackgro
   const bool covered =
       IconCoverage(shell, icon) != 0 && (folderWindow == 0 || folderWindow != st.currentWindow);
   if (covered) st.sys(sysTextStyle) = folderWindow != 0 ? folderWindow : kClipEveryWindow;
-  if (highlighted) st.sys(sysImageColor) = kHighlightColour;
+  if (highlighted) st.sys(sysImageColour) = kHighlightColour;
   DrawIconPicture(shell, record.image.Trimmed(), x, y);
-  st.sys(sysImageColor) = 0;
+  st.sys(sysImageColour) = 0;
   const std::string label = record.label.Trimmed();
   DrawTextAt(shell, x - Nearest(label.size() / 2.0) * 8, y - 18, label, kDefaultTextColour,
              labelBackground);

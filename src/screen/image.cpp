@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <memory>
 #include <string>
 
 #include "base/rounding.h"
+#include "base/text_case.h"
 #include "platform/machine.h"
 #include "screen/bmp.h"
 #include "screen/clipping.h"
@@ -23,9 +23,7 @@ constexpr int kLastDrawnRow = 480;
 
 bool IsBmpName(std::string_view path) {
   if (path.size() < 3) return false;
-  std::string type(path.substr(path.size() - 3));
-  for (char& c : type) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return type == "BMP";
+  return AsciiUpperCase(path.substr(path.size() - 3)) == "BMP";
 }
 
 // The file's bytes, or the error picture's when the file is not PG2; none when the
@@ -102,7 +100,7 @@ void DrawPg2(Shell& shell, std::string_view bytes) {
   const float sy = scaled ? static_cast<float>(h) / kIconSize : 1.0f;
   const float x0 = st.sys(sysImageX);
   const float y0 = st.sys(sysImageY);
-  const float override = st.sys(sysImageColor);
+  const float override = st.sys(sysImageColour);
   const int clipWindow = ClippingWindow(shell);
   // (An override that is colour 16 in a byte would read as transparent in a row.)
   if (sx == 1.0f && sy == 1.0f && clipWindow == 0 && IsWholePixel(x0) && IsWholePixel(y0) &&
@@ -154,7 +152,7 @@ void DrawBmpImage(Shell& shell) {
   const SharedState& st = shell.state;
   const float x0 = st.sys(sysImageX);
   const float y0 = st.sys(sysImageY);
-  const float override = st.sys(sysImageColor);
+  const float override = st.sys(sysImageColour);
   if (override != 0) {
     FillRect(shell, Nearest(x0), Nearest(y0), Nearest(x0 + kIconSize), Nearest(y0 + kIconSize),
              Nearest(override));
@@ -168,7 +166,7 @@ void DrawBmpImage(Shell& shell) {
 struct ResetImageValues {
   SharedState& state;
   ~ResetImageValues() {
-    for (const SystemValue slot : {sysImageDraw, sysImageX, sysImageY, sysImageColor}) {
+    for (const SystemValue slot : {sysImageDraw, sysImageX, sysImageY, sysImageColour}) {
       state.sys(slot) = 0;
     }
   }

@@ -8,7 +8,8 @@
 //   C:\VEROX\DATEN\SYSTEM\FDATA.DAT raw bytes (at most 62), loaded at every login; byte 26
 //                                   is the operand of its interrupt instruction
 // The machine carries out the interrupt the routine raises; the routine files must be
-// present and complete, as the original routines had to be.
+// present and complete: a routine file that is missing or cut short is a file error, and a
+// DOS routine that never loaded ends the program with its message.
 
 #include <cstdint>
 

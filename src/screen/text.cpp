@@ -47,7 +47,7 @@ void DrawText(Shell& shell) {
   const int y = st.textPos[2];
   // The colour of a clear and of a set bit as a pixel takes it; -1: not drawn.
   const auto drawn = [](int colour) { return IsDrawn(colour) ? colour & 0xFF : -1; };
-  const int colourOfBit[2] = {drawn(st.textColor[1]), drawn(st.textColor[2])};
+  const int colourOfBit[2] = {drawn(st.textColour[1]), drawn(st.textColour[2])};
   const bool small = st.sys(sysSmallText) != 0;
   const int clipWindow = small ? 0 : ClippingWindow(shell);
 
@@ -73,7 +73,7 @@ void DrawText(Shell& shell) {
       }
     }
   }
-  st.textColor[2] = kDefaultTextColour;
+  st.textColour[2] = kDefaultTextColour;
 }
 
 void DrawTextAt(Shell& shell, int x, int y, std::string_view text, int foreground, int background) {
@@ -81,8 +81,8 @@ void DrawTextAt(Shell& shell, int x, int y, std::string_view text, int foregroun
   st.textOut = text;
   st.textPos[1] = static_cast<int16_t>(x);
   st.textPos[2] = static_cast<int16_t>(y);
-  st.textColor[1] = static_cast<int16_t>(background);
-  st.textColor[2] = static_cast<int16_t>(foreground);
+  st.textColour[1] = static_cast<int16_t>(background);
+  st.textColour[2] = static_cast<int16_t>(foreground);
   DrawText(shell);
 }
 

@@ -15,14 +15,14 @@ namespace verox {
 inline constexpr const char* kSystemFontFile = "C:\\VEROX\\DATEN\\SYSTEM\\SCHRIFT.ISF";
 // The text colour that DrawText leaves behind.
 inline constexpr int kDefaultTextColour = 251;
-// textColor entries with these values leave their pixels as they are.
+// textColour entries with these values leave their pixels as they are.
 inline constexpr int kNoColour = -1;
 inline constexpr int kFlatColour = 252;
 
 // Draws `textOut` with the first glyph's left column at textPos(1) + 8 and its bottom
-// line at textPos(2) + 1; textColor(1) colours the clear bits, textColor(2) the set ones.
+// line at textPos(2) + 1; textColour(1) colours the clear bits, textColour(2) the set ones.
 // Small text mode (system value 29) squeezes the 16 lines into 11 and is not clipped;
-// otherwise the clipping window (system value 42) is honoured. Afterwards textColor(2)
+// otherwise the clipping window (system value 42) is honoured. Afterwards textColour(2)
 // is 251. Error 53 when the font file is missing. The cursor is the caller's business.
 void DrawText(Shell& shell);
 

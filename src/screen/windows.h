@@ -8,13 +8,13 @@
 
 namespace verox {
 
-// Finds the lowest free slot and fills it from the spec: a 0 for x, y, width or height asks
-// for the default (the pointer less 3; 300 x 200); the height grows by the theme's title
-// bar allowance; the kind may place it in a place of its own; the window is kept inside the
-// right and top screen edges; its kind sets up its input fields before it is drawn (an
-// error there still leaves the window open). With no free slot nothing opens, but the
-// shared strings and values of a new window are still cleared and the window opened last
-// is activated again.
+// Finds the lowest free slot and fills it from the WindowSpec: a 0 for x, y, width or
+// height asks for the default (the pointer less 3; 300 x 200); the height grows by the
+// theme's title bar allowance; the kind may place it in a place of its own; the window is
+// kept inside the right and top screen edges; its kind sets up its input fields before it
+// is drawn (an error there still leaves the window open). With no free slot nothing opens,
+// but the shared strings and values of a new window are still cleared and the window
+// opened last is activated again.
 void OpenWindow(Shell& shell, const WindowSpec& spec);
 
 // Makes w the current window, moves it to the front and draws the old current

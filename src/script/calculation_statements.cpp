@@ -38,9 +38,9 @@ void OfOne(Step& step, const Operands& o, Compute compute) {
   Store(step, o[0].entry, compute(NumberOf(o[1].text)));
 }
 
-// The b-th root of a, searched as the original program does: from 1 up in steps of 1,
-// then between the last two values in steps of a tenth of the one before, six rounds at
-// most, until n ^ b lies within b * 0.0002 of a.
+// The b-th root of a, searched step by step, which scripts see in the last digits of their
+// results: from 1 up in steps of 1, then between the last two values in steps of a tenth
+// of the one before, six rounds at most, until n ^ b lies within b * 0.0002 of a.
 float Root(float a, float b) {
   const float tolerance = b * 0.0002f;
   float step = 1, low = 1, high = a, n = low, v = 0;
@@ -164,19 +164,19 @@ void RunMerge(Step& step, const Operands& o) {
 }
 
 void RunUcase(Step& step, const Operands& o) {
-  Recase(step, o, [](const std::string& v) { return BasicUpperCase(v); });
+  Recase(step, o, [](const std::string& v) { return AsciiUpperCase(v); });
 }
 void RunLcase(Step& step, const Operands& o) {
-  Recase(step, o, [](const std::string& v) { return LowerCase(v); });
+  Recase(step, o, [](const std::string& v) { return AsciiLowerCase(v); });
 }
 void RunFirstUcase(Step& step, const Operands& o) {
   Recase(step, o, [](const std::string& v) {
-    return v.empty() ? v : BasicUpperCase(v.substr(0, 1)) + v.substr(1);
+    return v.empty() ? v : AsciiUpperCase(v.substr(0, 1)) + v.substr(1);
   });
 }
 void RunFirstLcase(Step& step, const Operands& o) {
   Recase(step, o, [](const std::string& v) {
-    return v.empty() ? v : LowerCase(v.substr(0, 1)) + v.substr(1);
+    return v.empty() ? v : AsciiLowerCase(v.substr(0, 1)) + v.substr(1);
   });
 }
 

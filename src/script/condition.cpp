@@ -74,7 +74,7 @@ bool EvaluateCondition(Step& step) {
     rightText = TrimBlanks(rightText);
   }
 
-  if (op == "=") return LowerCase(leftText) == LowerCase(rightText);
+  if (op == "=") return AsciiLowerCase(leftText) == AsciiLowerCase(rightText);
   if (op == "<>" || op == "><" || op == "!=" || op == "=!") return leftText != rightText;
   const float a = NumberValue(leftText), b = NumberValue(rightText);
   if (op == "<") return a < b;

@@ -102,12 +102,12 @@ void RunCreateInput(Step& step, const Operands& o) {
 
 void RunOnButton(Step& step, const Operands& o) {
   TaskState& task = step.task;
-  const std::string name = LowerCase(o[0].text);
+  const std::string name = AsciiLowerCase(o[0].text);
   task.buttonBlock = 1;
   task.buttonRun = 0;
   for (int b = 1; b <= kButtonEntries; ++b) {
     ButtonEntry& button = task.buttons[b];
-    if (!button.name.starts_with('k') || LowerCase(button.name.substr(1)) != name) continue;
+    if (!button.name.starts_with('k') || AsciiLowerCase(button.name.substr(1)) != name) continue;
     if (button.clicked == 1) {
       button.clicked = 0;
       task.buttonRun = 1;

@@ -58,7 +58,7 @@ Access ParseAccess(Step& step, std::size_t parts) {
         step.statement.substr(start, comma == std::string::npos ? comma : comma - start));
     start = comma + 1;
   }
-  const float position = NumberOrReference(step, TrimBlanks(LowerCase(fields[0])));
+  const float position = NumberOrReference(step, TrimBlanks(AsciiLowerCase(fields[0])));
   if (!(position >= 1)) throw ScriptFault{kErrBadFilePosition};
   if (position > kLargestPosition) throw ScriptFault{kErrBadFilePosition};
   Access access{step.task.fileChannels[channel], static_cast<int64_t>(position), {}};
@@ -93,12 +93,12 @@ void RunFput(Step& step, const Operands&) {
   const std::string data = TrimBlanks(access.rest[0]);
   std::string bytes;
   if (!data.empty() && data.front() == '%') {
-    const int entry = FindVariable(step, LowerCase(data));
+    const int entry = FindVariable(step, AsciiLowerCase(data));
     if (entry == 0) throw ScriptFault{kErrVariableNotFound};
     bytes = VariableValue(step, entry);
   } else {
     // A literal is written as it stands in the lower-case statement.
-    bytes = LowerCase(data);
+    bytes = AsciiLowerCase(data);
     if (!bytes.empty() && bytes.front() == '"') bytes.erase(0, 1);
     if (!bytes.empty() && bytes.back() == '"') bytes.pop_back();
   }
@@ -110,11 +110,11 @@ void RunFput(Step& step, const Operands&) {
 
 void RunFget(Step& step, const Operands&) {
   const Access access = ParseAccess(step, 3);
-  const std::string target = TrimBlanks(LowerCase(access.rest[0]));
+  const std::string target = TrimBlanks(AsciiLowerCase(access.rest[0]));
   const int entry = target.starts_with('%') ? FindVariable(step, target) : 0;
   if (!target.starts_with('%')) throw ScriptFault{kErrVariableMissing};
   if (entry == 0) throw ScriptFault{kErrVariableNotFound};
-  const float length = NumberOrReference(step, TrimBlanks(LowerCase(access.rest[1])));
+  const float length = NumberOrReference(step, TrimBlanks(AsciiLowerCase(access.rest[1])));
   if (length > static_cast<float>(kMaxTextLength)) throw ScriptFault{kErrValueOutOfRange};
   DosFile file = step.shell.machine.fs().Open(access.file, OpenMode::Binary);
   const std::string bytes =

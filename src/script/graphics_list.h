@@ -3,7 +3,7 @@
 // script window is redrawn by replaying the list. Numbers are three characters, right
 // aligned (-99 to 999); colours of texts and the lengths are single characters.
 //
-//   T  chr(255 - L), the text (L characters), x, y, chr(textColor(1) + 1), chr(textColor(2) + 1)
+//   T  chr(255 - L), the text (L characters), x, y, chr(textColour(1) + 1), chr(textColour(2) + 1)
 //   M  x, y, colour                   a point
 //   L  x1, y1, x2, y2, colour         a line (a filled rectangle between the corners)
 //   B  x1, y1, x2, y2, colour         a box
@@ -33,8 +33,8 @@ struct GraphicsRecord {
   char letter = 0;
   std::string text;  // the text of T, the file of P
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  int colour = 0;   // M, L, B, 3; textColor(1) of T
-  int colour2 = 0;  // textColor(2) of T
+  int colour = 0;   // M, L, B, 3; textColour(1) of T
+  int colour2 = 0;  // textColour(2) of T
 };
 
 // The records of a list; nothing when it is damaged.

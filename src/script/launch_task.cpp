@@ -14,7 +14,7 @@ namespace verox {
 namespace {
 
 bool IsScriptName(const std::string& name) {
-  const std::string upper = BasicUpperCase(name);
+  const std::string upper = AsciiUpperCase(name);
   const std::size_t blank = upper.find(' ');
   const std::string test = blank == std::string::npos ? upper : upper.substr(0, blank + 1);
   return test.ends_with(".GSL");
@@ -61,7 +61,7 @@ int FreeTaskSlot(const Shell& shell) {
 int LaunchTask(Shell& shell, const std::string& name) {
   SharedState& st = shell.state;
   if (!IsScriptName(name) && name != "Ordner") {
-    if (BasicUpperCase(name) == "NEW LINK") {
+    if (AsciiUpperCase(name) == "NEW LINK") {
       OpenAsCurrent(shell, kKindMessage, 400, 80,
                     "You have to select a script or application first");
     } else {

@@ -77,7 +77,7 @@ void DrawScriptPicture(Shell& shell, int window, const std::string& file, int x,
   st.sys(sysImageDraw) = 0;
   st.sys(sysImageX) = static_cast<float>(st.windows.x[window] + x);
   st.sys(sysImageY) = static_cast<float>(st.windows.y[window] + y);
-  st.sys(sysImageColor) = 0;
+  st.sys(sysImageColour) = 0;
   DrawImage(shell);
 }
 

@@ -14,7 +14,7 @@ namespace verox {
 // Whether window w is open and drawn (not 0, not minimised).
 bool IsDrawable(const Shell& shell, int window);
 
-// Text with textColor(1) = colour1 (background) and textColor(2) = colour2; the window
+// Text with textColour(1) = colour1 (background) and textColour(2) = colour2; the window
 // clips it while it is not the current one.
 void DrawScriptText(Shell& shell, int window, const std::string& text, int x, int y, int colour1,
                     int colour2);

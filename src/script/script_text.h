@@ -1,9 +1,11 @@
 #pragma once
-// Text rules of the script language: letter case as BASIC folds it (A-Z only), blanks
-// (a space or a tab) around statements and operands.
+// Text rules of the script language: blanks (a space or a tab) around statements and
+// operands. Letter case folds by the ASCII rule (base/text_case.h).
 
 #include <string>
 #include <string_view>
+
+#include "base/text_case.h"
 
 namespace verox {
 
@@ -15,22 +17,6 @@ inline std::string TrimBlanks(std::string_view text) {
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
   while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
   return std::string(text);
-}
-
-inline std::string LowerCase(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return out;
-}
-
-inline std::string BasicUpperCase(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return out;
 }
 
 // The number text of a computed value as a variable keeps it: no leading blank.

@@ -28,7 +28,7 @@ void FindNextStatement(Step& step, const std::vector<std::string>& lines) {
     }
     ++task.programCounter;
     step.statement = TrimBlanks(lines[task.programCounter - 1]);
-    step.lower = LowerCase(step.statement);
+    step.lower = AsciiLowerCase(step.statement);
     if (!PassedOver(task, step.statement, step.lower)) break;
   }
   SharedState& st = step.shell.state;
@@ -58,7 +58,7 @@ const TaskMemory& IndexOfTaskCopy(Shell& shell, int slot) {
   memory.labels.clear();
   memory.subs.clear();
   for (std::size_t k = 0; k < lines->size(); ++k) {
-    const std::string line = LowerCase(TrimBlanks((*lines)[k]));
+    const std::string line = AsciiLowerCase(TrimBlanks((*lines)[k]));
     const int number = static_cast<int>(k + 1);
     if (line.ends_with(':')) memory.labels.emplace(line.substr(0, line.size() - 1), number);
     const std::size_t blank = line.find(' ');

@@ -27,8 +27,8 @@ enum BuiltIn : int {
   kScriptNumber,
   kUser,
   kLastDrive,
-  kWindowColor,
-  kFontColor,
+  kWindowColour,
+  kFontColour,
   kWinPositionX,
   kWinPositionY,
   kTime,
@@ -74,9 +74,9 @@ std::string BuiltInValue(Step& step, int entry) {
       return std::to_string(st.userId);
     case kLastDrive:
       return LastDrive(step.shell);
-    case kWindowColor:
+    case kWindowColour:
       return "252";
-    case kFontColor:
+    case kFontColour:
       return "251";
     case kWinPositionX:
       return std::to_string(t.x[w]);
@@ -105,14 +105,14 @@ std::string BuiltInValue(Step& step, int entry) {
 }  // namespace
 
 int FindVariable(Step& step, std::string_view name) {
-  std::string wanted = LowerCase(name);
+  std::string wanted = AsciiLowerCase(name);
   if (!wanted.empty() && wanted.front() == '%')
     wanted = wanted.substr(1, wanted.size() - (wanted.size() > 1 ? 2 : 1));
   int found = 0;
   for (int entry = 1; entry <= kLastBuiltIn && found == 0; ++entry) {
     const std::string field = VariableNameField(step, entry);
     if (field.empty()) continue;  // a free entry
-    std::string own = LowerCase(std::string_view(field).substr(1));
+    std::string own = AsciiLowerCase(std::string_view(field).substr(1));
     while (!own.empty() && own.back() == ' ') own.pop_back();
     if (own == wanted) found = entry;
   }

@@ -145,7 +145,7 @@ void RunHelpText(Step& step, const Operands& o) {
   const std::string name = "k" + o[0].text;
   for (int b = 1; b <= kButtonEntries; ++b) {
     ButtonEntry& button = step.task.buttons[b];
-    if (button.name.empty() || LowerCase(button.name) != name) continue;
+    if (button.name.empty() || AsciiLowerCase(button.name) != name) continue;
     std::string size = button.sizeText.substr(0, 6);
     size.resize(6, ' ');
     button.sizeText = size + o[1].text.substr(0, 10);

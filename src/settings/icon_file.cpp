@@ -1,12 +1,12 @@
 #include "settings/icon_file.h"
 
-#include <cctype>
 #include <cstdio>
 #include <stdexcept>
 
 #include "base/item_reader.h"
 #include "base/rounding.h"
 #include "base/runtime_error.h"
+#include "base/text_case.h"
 
 namespace verox {
 namespace {
@@ -74,7 +74,7 @@ IconFileRecord ReadIconFile(std::string_view bytes) {
   icon.y = Position(reader.Take(3));
   icon.target = reader.Counted();
   icon.image = reader.Counted();
-  for (char& c : icon.image) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  icon.image = AsciiUpperCase(icon.image);
   icon.label = reader.Counted();
   icon.folder = reader.Code();
   icon.flags = std::string(reader.Take(1)) + "  ";

@@ -57,15 +57,19 @@ int EntryY(int k) {
   return 320 - 50 * k;
 }
 
+// The back button's box, drawn and taking the pointer, and its label.
+constexpr struct { int x1, y1, x2, y2; } kBack = {120, 115, 190, 135};
+
 void DrawBackButton(Shell& shell, const PanelPlace& place) {
   const bool lit = shell.state.sys(sysBackLit) == 1;
-  FillRect(shell, place.X(120), place.Y(115), place.X(190), place.Y(135),
+  FillRect(shell, place.X(kBack.x1), place.Y(kBack.y1), place.X(kBack.x2), place.Y(kBack.y2),
            lit ? kBackLitColour : kBackColour);
-  DrawTextAt(shell, place.X(131), place.Y(117), "Back", kBackLabelColour, kNoColour);
+  DrawTextAt(shell, place.X(kBack.x1 + 11), place.Y(kBack.y1 + 2), "Back", kBackLabelColour,
+             kNoColour);
 }
 
 bool OverBackButton(const Shell& shell, const PanelPlace& place) {
-  return PointerIn(shell, place, 120, 115, 190, 135);
+  return PointerIn(shell, place, kBack.x1, kBack.y1, kBack.x2, kBack.y2);
 }
 
 }  // namespace

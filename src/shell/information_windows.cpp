@@ -7,7 +7,7 @@ namespace verox {
 namespace {
 
 constexpr const char* kVersionFile = "c:\\verox\\daten\\system\\version.num";
-// The shell keeps no BASIC stack of 4000 bytes: all of it is always free.
+// The information window's stack is 4000 bytes that nothing here takes: all of it is free.
 constexpr float kStackFreePercent = 100;
 
 }  // namespace

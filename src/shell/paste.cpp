@@ -33,8 +33,7 @@ void Paste(Shell& shell) {
   if (clip.starts_with(kIconPrefix)) {
     PasteIcon(shell, Nearest(NumberValue(std::string_view(clip).substr(kIconPrefix.size()))));
   } else if (clip.starts_with(kFolderPrefix)) {
-    // The folder follows the colon (the description counts six characters, which would
-    // take the drive letter off "DRDR:C:\...").
+    // The folder is all that follows the colon, its drive letter included.
     CreateFolderLinkIcon(shell, clip.substr(kFolderPrefix.size()));
   }
 }

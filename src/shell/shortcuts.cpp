@@ -15,8 +15,6 @@
 namespace verox {
 namespace {
 
-using namespace std::string_view_literals;
-
 void CancelDragKey(Shell& shell) {
   if (shell.state.dragState != DragPhase::Idle) CancelDrag(shell);
 }
@@ -111,31 +109,38 @@ void Terminal(Shell& shell) {
   SwitchTerminal(shell, N);
 }
 
+constexpr KeyText Char(char code) {
+  return KeyText::Character(code);
+}
+constexpr KeyText Fn(int n) {
+  return KeyText::Extended(scan::Function(n));
+}
+
 constexpr Shortcut kShortcuts[] = {
-    {"\x1b"sv, "cancel a drag", CancelDragKey},
-    {"\0;"sv, "terminal 1", Terminal<1>},
-    {"\0<"sv, "terminal 2", Terminal<2>},
-    {"\0="sv, "terminal 3", Terminal<3>},
-    {"\0>"sv, "terminal 4", Terminal<4>},
-    {"a"sv, "nothing", Swallow},
-    {"\0S"sv, "remove the icon", RemoveHotIcon},
-    {"\xd2"sv, "information", ShowInformationWindow},
-    {"\0@"sv, "information", ShowInformationWindow},
-    {"\xf8"sv, "version", ShowVersionWindow},
-    {"\0\x85"sv, "window manager", WindowManager},
-    {"\0\x86"sv, "script manager", ScriptManager},
-    {"n"sv, "new link", NewLink},
-    {"\0D"sv, "screenshot", Screenshot},
-    {"\x03"sv, "copy", Copy},
-    {"\x10"sv, "paste", Paste},
-    {"\t"sv, "icon properties", Properties},
-    {"e"sv, "start the icon", StartHotIcon},
-    {"\x16"sv, "end the program", EndProgram},
-    {"o"sv, "new folder", NewFolder},
-    {"v"sv, "keyboard move", KeyboardMove},
-    {"\x13"sv, "control panel", ControlPanel},
-    {"f"sv, "colour selection", ColourSelection},
-    {"\x12"sv, "redraw", DrawBackground},
+    {Char(keycode::kEsc), "cancel a drag", CancelDragKey},
+    {Fn(1), "terminal 1", Terminal<1>},
+    {Fn(2), "terminal 2", Terminal<2>},
+    {Fn(3), "terminal 3", Terminal<3>},
+    {Fn(4), "terminal 4", Terminal<4>},
+    {Char('a'), "nothing", Swallow},
+    {KeyText::Extended(scan::kDelete), "remove the icon", RemoveHotIcon},
+    {Char('\xd2'), "information", ShowInformationWindow},
+    {Fn(6), "information", ShowInformationWindow},
+    {Char('\xf8'), "version", ShowVersionWindow},
+    {Fn(11), "window manager", WindowManager},
+    {Fn(12), "script manager", ScriptManager},
+    {Char('n'), "new link", NewLink},
+    {Fn(10), "screenshot", Screenshot},
+    {Char(keycode::Ctrl('C')), "copy", Copy},
+    {Char(keycode::Ctrl('P')), "paste", Paste},
+    {Char(keycode::kTab), "icon properties", Properties},
+    {Char('e'), "start the icon", StartHotIcon},
+    {Char(keycode::Ctrl('V')), "end the program", EndProgram},
+    {Char('o'), "new folder", NewFolder},
+    {Char('v'), "keyboard move", KeyboardMove},
+    {Char(keycode::Ctrl('S')), "control panel", ControlPanel},
+    {Char('f'), "colour selection", ColourSelection},
+    {Char(keycode::Ctrl('R')), "redraw", DrawBackground},
 };
 
 }  // namespace
@@ -146,7 +151,7 @@ std::span<const Shortcut> Shortcuts() {
 
 const Shortcut* FindShortcut(std::string_view key) {
   for (const Shortcut& shortcut : kShortcuts) {
-    if (shortcut.key == key) return &shortcut;
+    if (shortcut.key.text() == key) return &shortcut;
   }
   return nullptr;
 }

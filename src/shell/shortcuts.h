@@ -7,11 +7,12 @@
 #include <string_view>
 
 #include "core/shell.h"
+#include "platform/keyboard.h"
 
 namespace verox {
 
 struct Shortcut {
-  std::string_view key;
+  KeyText key;
   const char* what;
   void (*act)(Shell&);
 };

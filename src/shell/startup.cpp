@@ -8,13 +8,13 @@
 #include "screen/palette.h"
 #include "settings/icon_services.h"
 #include "shell/error_trap.h"
-#include "shell/login.h"
+#include "shell/fill_window_kinds.h"
+#include "shell/login_handoff.h"
 #include "shell/main_loop.h"
 #include "shell/profile.h"
 #include "shell/script_services.h"
 #include "shell/stale_scratch_files.h"
 #include "shell/system_services.h"
-#include "shell/window_kinds.h"
 
 namespace verox {
 namespace {

@@ -6,6 +6,7 @@
 
 #include "base/rounding.h"
 #include "base/runtime_error.h"
+#include "base/text_case.h"
 #include "platform/cp437.h"
 #include "platform/machine.h"
 #include "screen/cursor.h"
@@ -25,15 +26,6 @@ constexpr std::size_t kMaxPathLength = 255;
 constexpr float kUnchanged = -1;
 constexpr float kCloseToo = -1000;
 
-// The letters a-z in upper case; every other character as it is.
-std::string KeyCase(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return upper;
-}
-
 // The keys as the shell writes them (code page 437: "\x94" o-umlaut, "\xE1" sharp s).
 constexpr std::string_view kEnde = "[ENDE]", kDir = "[DIR]",
                            kSize =
@@ -43,7 +35,7 @@ constexpr std::string_view kEnde = "[ENDE]", kDir = "[DIR]",
                            kPicture = "[PG2]", kNewWindow = "[NDF]", kNewCommand = "[NPfad]";
 
 bool Is(const std::string& key, std::string_view wanted) {
-  return key == KeyCase(wanted);
+  return key == AsciiUpperCase(wanted);
 }
 
 std::string PathArgument(DosFile& file) {
@@ -126,9 +118,9 @@ void LeaveCompatibilityScreen(Shell& shell) {
 ReplyOutcome ActOnReply(Shell& shell, int w) {
   SharedState& st = shell.state;
   DosFile file = OpenReply(shell);
-  std::string key = KeyCase(file.ReadText());
+  std::string key = AsciiUpperCase(file.ReadText());
   // A host program may have written the key in UTF-8.
-  if (!Is(key, kSize) && Is(KeyCase(Utf8ToCp437(key)), kSize)) key = KeyCase(kSize);
+  if (!Is(key, kSize) && Is(AsciiUpperCase(Utf8ToCp437(key)), kSize)) key = AsciiUpperCase(kSize);
   if (Is(key, kEnde)) {
     file.Close();
     st.sys(sysDrawSuspended) = 1;

@@ -1,10 +1,10 @@
 #include "system/icon_picture.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "base/rounding.h"
 #include "base/runtime_error.h"
+#include "base/text_case.h"
 #include "platform/machine.h"
 #include "screen/background.h"
 #include "screen/draw_control.h"
@@ -33,13 +33,9 @@ constexpr struct {
   const char* label;
 } kButtons[] = {{kOk, 20, "OK"}, {kCancel, 90, "Cancel"}, {kBack, 200, "<"}, {kOn, 240, ">"}};
 
-std::string UpperCase(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
-
+// Two paths name the same picture as the drives fold names.
 bool SamePath(const std::string& a, const std::string& b) {
-  return UpperCase(a) == UpperCase(b);
+  return EqualsIgnoringDosCase(a, b);
 }
 
 int FirstShown(const Shell& shell, int window) {

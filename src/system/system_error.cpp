@@ -24,7 +24,7 @@ constexpr uint8_t kWhiteOnBlack = 0x0F;
 constexpr uint8_t kShade = 176;  // light shade
 constexpr uint8_t kBlock = 219;  // full block
 
-constexpr char kCtrlV = 22, kEnter = 13, kTab = 9;
+constexpr char kCtrlV = keycode::Ctrl('V');
 
 // Code page 437 double-line box characters.
 const std::string kTop = "\xC9" + std::string(49, '\xCD') + "\xBB";
@@ -62,10 +62,12 @@ void DrawBox(TextScreen& screen, const ErrorLines& lines) {
 char WaitForBoxKey(Shell& shell) {
   Machine& machine = shell.machine;
   for (;;) {
-    if (!machine.keyboard().KeyWaiting() && !machine.host().HasUser()) return kEnter;
+    if (!machine.keyboard().KeyWaiting() && !machine.host().HasUser()) return keycode::kEnter;
     const std::string key = machine.keyboard().ReadKey();
     shell.state.lastKey = key;
-    if (key.size() == 1 && (key[0] == kCtrlV || key[0] == kEnter || key[0] == kTab)) return key[0];
+    if (key.size() == 1 &&
+        (key[0] == kCtrlV || key[0] == keycode::kEnter || key[0] == keycode::kTab))
+      return key[0];
     machine.Pump();
   }
 }
@@ -131,7 +133,7 @@ void ShowBoxOnce(Shell& shell, int number) {
   switch (WaitForBoxKey(shell)) {
     case kCtrlV:
       EndInTextMode(shell, 0, {});
-    case kTab:
+    case keycode::kTab:
       Recover(shell);
       break;
     default:

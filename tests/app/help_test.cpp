@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,8 +21,8 @@ std::vector<std::string> HelpLines() {
   return lines;
 }
 
-// Every way to run verox (the shell, each tool) is a line of the usage block, its
-// description in one column; the options follow it.
+// Every way to run verox (the shell, each tool, the help) is a line of the usage block, its
+// description in one column; the settings and the options follow it.
 TEST(Help, ListsEveryCommandInTheUsageBlockBeforeTheOptions) {
   const std::vector<std::string> lines = HelpLines();
   ASSERT_FALSE(lines.empty());
@@ -38,11 +39,12 @@ TEST(Help, ListsEveryCommandInTheUsageBlockBeforeTheOptions) {
   }
   for (const char* tool :
        {"verox install ", "verox account ", "verox pg2 to-png ", "verox pg2 from-png ",
-        "verox bmp to-pg2 ", "verox script ", "verox --demo"}) {
+        "verox bmp to-pg2 ", "verox script ", "verox --demo", "verox help "}) {
     EXPECT_NE(commands.find(tool), std::string::npos) << tool;
   }
   ASSERT_LT(i + 1, lines.size());
-  EXPECT_EQ(lines[i + 1], "options:");
+  EXPECT_EQ(lines[i + 1], "settings:");
+  EXPECT_NE(std::find(lines.begin() + i, lines.end(), "options:"), lines.end());
   for (std::size_t j = i + 2; j < lines.size(); ++j) {
     EXPECT_FALSE(lines[j].starts_with(indent + "verox")) << "a command among the options";
   }

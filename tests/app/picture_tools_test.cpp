@@ -43,7 +43,9 @@ TEST_F(PictureTools, APg2PictureSurvivesToPngAndBackExactly) {
   EXPECT_EQ(ReadPg2Size(Read("half.pg2")).width, 19);
 }
 
-TEST_F(PictureTools, BadInputGivesOneLineOnStderrAndAFailingExit) {
+// A file that cannot be converted gives one line with its reason (status 1); a bad
+// command line its reason and the usage (status 2).
+TEST_F(PictureTools, BadInputGivesItsReasonOnStderrAndAFailingExit) {
   Write("short.pg2", std::string("PG2\x00\x04\x00\x02\x14", 9));
   Write("magic.pg2", "GIF89a and more");
   Write("huge.pg2", std::string("PG2\xFF\xFF\xFF\xFF\x10\xFF", 10));
@@ -52,34 +54,35 @@ TEST_F(PictureTools, BadInputGivesOneLineOnStderrAndAFailingExit) {
   Write("eight.bmp", "BM" + std::string(12, '\0') + "\x28" + std::string(13, '\0') + "\x08" +
                          std::string(40, '\0'));
   ASSERT_EQ(Verox("pg2 to-png ok.pg2 ok.png").status, 0);
-  const char* cases[] = {
-      "pg2 to-png short.pg2 out.png",
-      "pg2 to-png magic.pg2 out.png",
-      "pg2 to-png huge.pg2 out.png",
-      "pg2 to-png missing.pg2 out.png",
-      "pg2 to-png . out.png",
-      "pg2 to-png ok.pg2 no/such/folder/out.png",
-      "pg2 from-png text.png out.pg2",
-      "pg2 from-png missing.png out.pg2",
-      "pg2 from-png ok.pg2 out.pg2",
-      "pg2 from-png ok.png no/such/folder/out.pg2",
+  const char* failures[] = {
+      "pg2 to-png short.pg2 out.png",   "pg2 to-png magic.pg2 out.png",
+      "pg2 to-png huge.pg2 out.png",    "pg2 to-png missing.pg2 out.png",
+      "pg2 to-png . out.png",           "pg2 to-png ok.pg2 no/such/folder/out.png",
+      "pg2 from-png text.png out.pg2",  "pg2 from-png missing.png out.pg2",
+      "pg2 from-png ok.pg2 out.pg2",    "pg2 from-png ok.png no/such/folder/out.pg2",
+      "bmp to-pg2 eight.bmp out.pg2",   "bmp to-pg2 text.png out.pg2",
+      "bmp to-pg2 missing.bmp out.pg2", "bmp to-pg2 /dev/zero out.pg2",
+  };
+  for (const char* args : failures) {
+    const testing::VeroxRun run = Verox(args);
+    EXPECT_EQ(run.status, 1) << args;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << args << ": " << run.err;
+    EXPECT_TRUE(run.err.starts_with("verox pg2: ") || run.err.starts_with("verox bmp: "))
+        << run.err;
+  }
+  const char* usageErrors[] = {
       "pg2 from-png text.png out.pg2 --size 0x4",
       "pg2 from-png text.png out.pg2 --size 99999x99999",
       "pg2 from-png text.png out.pg2 --size big",
       "pg2 to-png ok.pg2",
       "pg2 resize ok.pg2 out.png",
       "pg2",
-      "bmp to-pg2 eight.bmp out.pg2",
-      "bmp to-pg2 text.png out.pg2",
-      "bmp to-pg2 missing.bmp out.pg2",
-      "bmp to-pg2 /dev/zero out.pg2",
       "bmp to-png eight.bmp out.png",
   };
-  for (const char* args : cases) {
+  for (const char* args : usageErrors) {
     const testing::VeroxRun run = Verox(args);
-    EXPECT_NE(run.status, 0) << args;
-    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << args << ": " << run.err;
-    EXPECT_TRUE(run.err.starts_with("verox") || run.err.starts_with("usage")) << run.err;
+    EXPECT_EQ(run.status, 2) << args;
+    EXPECT_NE(run.err.find("\nusage: verox "), std::string::npos) << args << ": " << run.err;
   }
 }
 

@@ -44,12 +44,13 @@ TEST(ScriptTool, AScriptErrorEndsItWithStatusOne) {
             "error: Script-Fehler; Sprungmarke nicht gefunden; Fehler 4 in Zeile 3\n%a=0\n");
 }
 
-TEST(ScriptTool, AScriptStillRunningAfterItsCyclesGivesStatusTwo) {
+// Status 2 is a bad command line, as for every command.
+TEST(ScriptTool, AScriptStillRunningAfterItsCyclesGivesStatusThree) {
   const testing::TempRoot root;
   const testing::VeroxRun run =
       Verox({Script(root, "dim n : number\nrunde:\n+ %n%, %n%, 1\ngoto runde\nend script\n"),
              "--cycles", "101"});
-  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.status, 3);
   EXPECT_EQ(run.out, "%n=50\n");  // the dim, then a round of two statements a cycle
 }
 
@@ -65,15 +66,15 @@ TEST(ScriptTool, RunsAnInstalledScriptByItsDosPath) {
   const testing::TempRoot root(true);
   const testing::VeroxRun run =
       Verox({"C:\\VEROX\\SCRIPTS\\GRUESSE.GSL", "--cycles", "300", "--root", root.path().string()});
-  EXPECT_EQ(run.status, 2) << run.out << run.err;  // it waits for its button
+  EXPECT_EQ(run.status, 3) << run.out << run.err;  // it waits for its button
   EXPECT_EQ(run.out, "");
   EXPECT_TRUE(std::filesystem::exists(root.C("VEROX/DATEN/TEMP/SWAP2.SWP")));  // its driver
 }
 
 TEST(ScriptTool, BadCommandLinesSayWhy) {
   const testing::TempRoot root;
-  EXPECT_EQ(Verox({}).err, "verox script: script needs a script file\n");
-  EXPECT_EQ(Verox({Script(root, "end script\n"), "--cycles", "0"}).status, 1);
+  EXPECT_TRUE(Verox({}).err.starts_with("verox script: script needs a script file\nusage: "));
+  EXPECT_EQ(Verox({Script(root, "end script\n"), "--cycles", "0"}).status, 2);
   EXPECT_EQ(Verox({(root.path() / "fehlt.gsl").string()}).err,
             "verox script: " + (root.path() / "fehlt.gsl").string() + ": no such file\n");
   const testing::VeroxRun missing = Verox({"C:\\VEROX\\SCRIPTS\\FEHLT.GSL"});

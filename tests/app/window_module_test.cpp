@@ -85,5 +85,26 @@ TEST(WindowModule, AProgramWithoutItsModuleSaysSoWhenAWindowIsAskedFor) {
   EXPECT_EQ(headless.status, 0) << headless.errors;
 }
 
+// Installed, the module lives apart from the program (lib/verox/modules/ beside bin/), and
+// the tree may move as a whole. SDL's own display, which needs no X server, shows the window.
+TEST(WindowModule, AWindowRunOfAnInstalledTreeLoadsTheModuleFromItsOwnPlace) {
+  const testing::TempRoot root(true);
+  const fs::path program = root.path() / "tree" / "bin" / "verox";
+  const fs::path module = program.parent_path() / VEROX_WINDOW_MODULE_DIR / "verox-window.so";
+  fs::create_directories(program.parent_path());
+  fs::create_directories(module.parent_path());
+  fs::copy_file(VEROX_BINARY, program);
+  fs::copy_file(fs::path(VEROX_BINARY).parent_path() / "verox-window.so", module);
+  std::ofstream(root.path() / "window.txt")
+      << "type gast\nkey Enter\nkey Enter\ncycles 20\nexpect-file C:\\VEROX\\REGIS.SYS 1\n"
+         "key Ctrl+V\nexpect-end\n";
+  const ProgramRun run =
+      Verox(root, "LD_DEBUG=files SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy", program.string(),
+            "--root " + root.path().string() + " --input " + (root.path() / "window.txt").string());
+  EXPECT_EQ(run.status, 0) << run.errors.substr(run.errors.size() > 2000 ? run.errors.size() - 2000
+                                                                         : 0);
+  EXPECT_TRUE(Loaded(run, module.lexically_normal().string() + " ")) << module;
+}
+
 }  // namespace
 }  // namespace verox

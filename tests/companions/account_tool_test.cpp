@@ -37,22 +37,33 @@ TEST(AccountTool, AddsAccountsThatListAndLogIn) {
             0);
 }
 
-TEST(AccountTool, RefusesBadInputWithOneLine) {
+// A bad command line gives its reason and the usage (status 2); a request that cannot be
+// done one line with its reason (status 1).
+TEST(AccountTool, RefusesBadInputWithItsReason) {
   const testing::TempRoot root(true);
   const std::string dir = root.path().string();
-  const std::vector<std::string> cases[] = {
+  const std::vector<std::string> usageErrors[] = {
       {"account"},
       {"account", "remove", "bob", "--root", dir},
       {"account", "add", "--root", dir},
+      {"account", "list", "--root", dir, "--password-file", "pw"},
+      {"--password-file", "pw"},
+  };
+  for (const std::vector<std::string>& args : usageErrors) {
+    const VeroxRun run = RunVerox(args, "pw\n");
+    EXPECT_EQ(run.status, 2) << ::testing::PrintToString(args);
+    EXPECT_NE(run.err.find("\nusage: verox "), std::string::npos)
+        << ::testing::PrintToString(args) << ": " << run.err;
+  }
+  const std::vector<std::string> failures[] = {
       {"account", "add", "gast", "--root", dir},
       {"account", "passwd", "nobody", "--root", dir},
       {"account", "list", "--root", dir + "/missing"},
       {"install", dir, "--user", "bob"},
-      {"--password-file", "pw"},
   };
-  for (const std::vector<std::string>& args : cases) {
+  for (const std::vector<std::string>& args : failures) {
     const VeroxRun run = RunVerox(args, "pw\n");
-    EXPECT_NE(run.status, 0) << ::testing::PrintToString(args);
+    EXPECT_EQ(run.status, 1) << ::testing::PrintToString(args);
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1)
         << ::testing::PrintToString(args) << ": " << run.err;
   }

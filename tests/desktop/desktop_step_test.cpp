@@ -51,7 +51,7 @@ TEST_F(DesktopStepTest, IconsInAFolderWindowAreHitRelativeToIt) {
   EXPECT_EQ(st().sys(sysLabelWindow), folder);
 }
 
-TEST_F(DesktopStepTest, TheCoverageTestWidensAWindowAsDescribed) {
+TEST_F(DesktopStepTest, TheCoverageTestWidensAWindow128LeftAnd231RightAnd25BelowAndAbove) {
   RecreateUserTables(st(), 2);
   WindowTable& t = st().windows;
   ClearWindowsAndControls(st());

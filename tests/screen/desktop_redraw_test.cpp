@@ -70,7 +70,7 @@ TEST_F(MinimisedList, GrowsDownwardsBy16LinesAWindowWithItsTitlesInSlotOrder) {
   RedrawDesktop(shell);
   const std::vector<uint8_t> drawn = Block(490, 380, 629, 440);
 
-  // The same from the description's numbers for n = 2: the face (500, 393) 140 x 36, the
+  // The same worked out by hand for n = 2: the face (500, 393) 140 x 36, the
   // k-th title at (500, 427 - 16k) in white on no background.
   FillRect(shell, 1, 1, 640, 480, kBackground);
   FillRect(shell, 500, 393, 640, 429, kFace);

@@ -76,7 +76,7 @@ TEST_F(ImageGolden, ScaledIcons) {
   shell.state.sys(sysImageX) = 300;
   shell.state.sys(sysImageY) = 300;
   DrawImage(shell);
-  shell.state.sys(sysImageColor) = 14;  // the selected-icon look
+  shell.state.sys(sysImageColour) = 14;  // the selected-icon look
   DrawIcon(shell, "C:\\BADGE50.PG2", 400, 300);
   DrawIcon(shell, "", 500, 300);
   Expect("icon_scaled");

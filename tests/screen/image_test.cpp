@@ -70,7 +70,7 @@ TEST_F(Image, AWholePixelPointDrawsWhatTheGeneralArithmeticDraws) {
       std::vector<uint8_t> screens[2];
       for (int offset = 0; offset < 2; ++offset) {
         machine.video().SetMode(VideoMode::Vesa640x480x256);
-        shell.state.sys(sysImageColor) = place.colour;
+        shell.state.sys(sysImageColour) = place.colour;
         Draw("C:\\PIC.PG2", place.x + 0.25f * offset, place.y + 0.25f * offset);
         const auto memory = machine.video().memory();
         screens[offset].assign(memory.begin(), memory.end());
@@ -161,7 +161,7 @@ TEST_F(Image, TheScaleFlagDrawsA25x25PictureOneToOne) {
 TEST_F(Image, TheColourOverrideRecoloursEveryPixelButTheTransparentOnes) {
   FillRect(shell, 1, 1, 640, 480, 9);
   WritePicture("PIC.PG2", PictureFromRows({"1.2", "3.4", "5.6"}));
-  shell.state.sys(sysImageColor) = 13;
+  shell.state.sys(sysImageColour) = 13;
   Draw("C:\\PIC.PG2", 10, 20);
   EXPECT_EQ(Row(11, 21, 3), "d9d");
   EXPECT_EQ(Row(11, 22, 3), "d9d");
@@ -198,7 +198,7 @@ TEST_F(Image, TheImageValuesAreZeroAfterDrawingAndKeptForAnEmptyPath) {
   root.Write("C/PIC.BMP", BmpFile(40, 4, {}, {{1}}));
   const auto set = [&] {
     for (auto [slot, value] :
-         {std::pair{sysImageDraw, 1}, {sysImageX, 10}, {sysImageY, 20}, {sysImageColor, 13}}) {
+         {std::pair{sysImageDraw, 1}, {sysImageX, 10}, {sysImageY, 20}, {sysImageColour, 13}}) {
       shell.state.sys(slot) = static_cast<float>(value);
     }
   };
@@ -206,14 +206,14 @@ TEST_F(Image, TheImageValuesAreZeroAfterDrawingAndKeptForAnEmptyPath) {
     set();
     shell.state.scratchPath = path;
     DrawImage(shell);
-    for (const SystemValue slot : {sysImageDraw, sysImageX, sysImageY, sysImageColor}) {
+    for (const SystemValue slot : {sysImageDraw, sysImageX, sysImageY, sysImageColour}) {
       EXPECT_EQ(shell.state.sys(slot), 0) << path << " value " << slot;
     }
   }
   set();
   shell.state.scratchPath = "   ";
   DrawImage(shell);
-  EXPECT_EQ(shell.state.sys(sysImageColor), 13);
+  EXPECT_EQ(shell.state.sys(sysImageColour), 13);
   EXPECT_TRUE(shell.state.scratchPath.empty());
 }
 
@@ -276,7 +276,7 @@ TEST_F(Image, OnlyBmpPicturesOfBitCount4AreDrawn) {
 }
 
 TEST_F(Image, ABmpWithTheColourOverrideIsAFilled26x26Square) {
-  shell.state.sys(sysImageColor) = 12;
+  shell.state.sys(sysImageColour) = 12;
   Draw("C:\\NONE.BMP", 100, 200);  // the file is not read
   const auto memory = machine.video().memory();
   EXPECT_EQ(std::count(memory.begin(), memory.end(), 12), 26 * 26);

@@ -84,8 +84,8 @@ TEST_F(Text, TheColoursDecideWhichPixelsAreDrawn) {
 TEST_F(Text, TheForegroundGoesBackTo251EvenForAnEmptyText) {
   for (const std::string text : {"A", ""}) {
     Draw(text, 4, 9, 30, 40);
-    EXPECT_EQ(shell.state.textColor[2], kDefaultTextColour);
-    EXPECT_EQ(shell.state.textColor[1], 4);
+    EXPECT_EQ(shell.state.textColour[2], kDefaultTextColour);
+    EXPECT_EQ(shell.state.textColour[1], 4);
     EXPECT_EQ(shell.state.textPos[1], 30);
     EXPECT_EQ(shell.state.textPos[2], 40);
   }

@@ -84,8 +84,8 @@ TEST_F(ScriptWindow, TextBelowTheBottomIsRecordedAtZero) {
   ASSERT_EQ(records.size(), 1u);
   EXPECT_EQ(records[0].text, "Hi");
   EXPECT_EQ(records[0].y1, 0);
-  EXPECT_EQ(records[0].colour, -1);  // textColor(1), the background: none
-  EXPECT_EQ(records[0].colour2, 4);  // textColor(2), the text
+  EXPECT_EQ(records[0].colour, -1);  // textColour(1), the background: none
+  EXPECT_EQ(records[0].colour2, 4);  // textColour(2), the text
   int red = 0;
   for (int y = kY + 1; y <= kY + 16; ++y) {
     for (int x = kX + 28; x <= kX + 44; ++x) red += Pixel(x, y) == 4;

@@ -8,7 +8,7 @@
 #include "screen/windows.h"
 #include "shell/dispatch.h"
 #include "shell/error_trap.h"
-#include "shell/login.h"
+#include "shell/login_handoff.h"
 #include "shell/per_cycle_events.h"
 #include "shell/startup.h"
 #include "support/shell_fixture.h"

@@ -1,4 +1,4 @@
-#include "shell/login.h"
+#include "shell/login_handoff.h"
 #include "shell/profile.h"
 
 #include <gtest/gtest.h>

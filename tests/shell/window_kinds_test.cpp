@@ -1,4 +1,4 @@
-#include "shell/window_kinds.h"
+#include "shell/fill_window_kinds.h"
 
 #include <gtest/gtest.h>
 

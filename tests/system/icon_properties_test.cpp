@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "base/rounding.h"
 #include "desktop/desktop_fixture.h"
 #include "platform/machine.h"
@@ -141,6 +143,25 @@ TEST_F(IconPropertiesTest, ThePictureIsChosenInTheGridAndSaved) {
   EXPECT_EQ(IconFile(kProgramIcon).image, pictures[9]);
   EXPECT_EQ(st().icons[kProgramIcon].image.Trimmed(), pictures[9]);
   EXPECT_NE(FindControl(st(), window, 4), 0) << "the properties' own controls are back";
+}
+
+TEST_F(IconPropertiesTest, TheIconsPictureIsFramedInTheGridWhateverTheCaseOfItsLetters) {
+  // The drive shows the file as B\x8EUME.PG2; the icon names it in lower case, ä included.
+  machine.fs().WriteAll("C:\\VEROX\\DATEN\\ICONS\\B\x8EUME.PG2",
+                        machine.fs().ReadAll("C:\\VEROX\\DATEN\\ICONS\\BILD.PG2"));
+  st().icons[kProgramIcon].image = "c:\\verox\\daten\\icons\\b\x84ume.pg2";
+  const std::vector<std::string> pictures = IconPictures(shell);
+  const auto at =
+      std::find(pictures.begin(), pictures.end(), "C:\\VEROX\\DATEN\\ICONS\\B\x8EUME.PG2");
+  ASSERT_NE(at, pictures.end());
+  const int k = static_cast<int>(at - pictures.begin());
+  Open(kProgramIcon);
+  Press(3);
+  // Cell k's lower-left corner, and the frame of the chosen picture in colour 4 along it.
+  const int x = 100 + 10 + 40 * (k % 7);
+  const int y = 100 + 190 - 40 * (k / 7 + 1);
+  EXPECT_EQ(Pixel(x + 20, y), 4);
+  EXPECT_EQ(Pixel(x, y + 20), 4);
 }
 
 TEST_F(IconPropertiesTest, CancelKeepsThePicture) {

@@ -52,7 +52,8 @@ struct WindowSpec {
   std::string startFolder = {};
 };
 
-// The window as it is now, as the spec it could have been opened with (no start folder).
+// The window as it is now, as the WindowSpec it could have been opened with (no start
+// folder).
 WindowSpec SpecOfWindow(const SharedState& state, int window);
 
 // The references by meaning (refA as a whole number: icons and askers rounded, tasks

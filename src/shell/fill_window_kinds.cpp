@@ -1,4 +1,4 @@
-#include "shell/window_kinds.h"
+#include "shell/fill_window_kinds.h"
 
 #include "desktop/desktop_kinds.h"
 #include "script/script.h"

@@ -1,4 +1,4 @@
-#include "core/window_spec.h"
+#include "core/window_opening.h"
 
 #include "base/rounding.h"
 
