@@ -4,6 +4,7 @@
 
 #include "base/rounding.h"
 #include "screen/background.h"
+#include "screen/mouse.h"
 #include "screen/window_content.h"
 #include "screen/window_frame.h"
 
@@ -82,6 +83,9 @@ void OpenWindow(Shell& shell, const WindowSpec& spec) {
     t.content[i] = spec.content;
     t.title[i] = spec.title;
     t.shown[i] = kOpen;
+    // Presses made while the window came up (in a program's screen, say) were before it.
+    TakeLeftPresses(shell);
+    st.openedAtPress[i] = st.leftPress.count;
     if (const auto& onOpen = WindowKindOf(shell, i).onOpen) {
       try {
         onOpen(shell, i, spec);
@@ -94,6 +98,10 @@ void OpenWindow(Shell& shell, const WindowSpec& spec) {
     }
   }
   FinishOpening(shell);
+}
+
+bool PressCameAfterOpening(const SharedState& st, int window) {
+  return window == 0 || st.openedAtPress[window] < st.leftPress.count;
 }
 
 void ActivateWindow(Shell& shell, int window) {

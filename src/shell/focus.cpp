@@ -6,19 +6,33 @@
 namespace verox {
 namespace {
 
-bool Over(const SharedState& st, int w) {
+struct Point {
+  int x = 0;
+  int y = 0;
+};
+
+bool Over(const SharedState& st, int w, Point p) {
   const WindowTable& t = st.windows;
   return w >= 1 && w <= kWindowSlots && t.kind[w] != kKindFree && t.shown[w] == kOpen &&
-         st.mouseX >= t.x[w] && st.mouseX <= t.x[w] + t.width[w] && st.mouseY >= t.y[w] &&
-         st.mouseY <= t.y[w] + t.height[w] + 11;
+         p.x >= t.x[w] && p.x <= t.x[w] + t.width[w] && p.y >= t.y[w] &&
+         p.y <= t.y[w] + t.height[w] + 11;
 }
 
-int FrontOtherWindowUnderMouse(const SharedState& st) {
+int FrontOtherWindowUnder(const SharedState& st, Point p) {
   for (int k = 1; k <= kWindowSlots; ++k) {
     const int w = st.zOrder[k];
-    if (w != st.currentWindow && Over(st, w)) return w;
+    if (w != st.currentWindow && Over(st, w, p)) return w;
   }
   return 0;
+}
+
+// A click belongs to the window it went down in, even when the pointer left it before
+// the cycle saw the press; a dragged icon and a focus that follows the mouse go by the
+// pointer.
+Point FocusPoint(const SharedState& st) {
+  if (st.clickState.left && st.dragState == DragPhase::Idle)
+    return {st.leftPress.x, st.leftPress.y};
+  return {st.mouseX, st.mouseY};
 }
 
 void DropTextBoxFocus(Shell& shell) {
@@ -44,13 +58,14 @@ void FollowFocus(Shell& shell) {
       !iconDragged)
     return;
   const int current = st.currentWindow;
-  if (Over(st, current)) return;
+  const Point p = FocusPoint(st);
+  if (Over(st, current, p)) return;
   const int other = static_cast<int>(st.sys(sysOtherWindow));
-  if (other != current && Over(st, other)) {
+  if (other != current && Over(st, other, p)) {
     ChangeTo(shell, other);
     return;
   }
-  const int found = FrontOtherWindowUnderMouse(st);
+  const int found = FrontOtherWindowUnder(st, p);
   const int kind = st.windows.kind[found];
   if (st.dragState != DragPhase::Idle && kind != kKindFolder && kind != kKindFileManager) return;
   DropTextBoxFocus(shell);
