@@ -26,13 +26,12 @@ int FrontOtherWindowUnder(const SharedState& st, Point p) {
   return 0;
 }
 
-// A click belongs to the window it went down in, even when the pointer left it before
-// the cycle saw the press; a dragged icon and a focus that follows the mouse go by the
-// pointer.
-Point FocusPoint(const SharedState& st) {
-  if (st.clickState.left && st.dragState == DragPhase::Idle)
-    return {st.leftPress.x, st.leftPress.y};
-  return {st.mouseX, st.mouseY};
+// The focus moves by a click while the left button is held and nothing is dragged: to
+// the window the click went down in, even when the pointer left it before the cycle saw
+// the press, and only when it went down after that window opened. A dragged icon and a
+// focus that follows the mouse go by the pointer.
+bool ByClick(const SharedState& st) {
+  return st.clickState.left && st.dragState == DragPhase::Idle;
 }
 
 void DropTextBoxFocus(Shell& shell) {
@@ -58,14 +57,17 @@ void FollowFocus(Shell& shell) {
       !iconDragged)
     return;
   const int current = st.currentWindow;
-  const Point p = FocusPoint(st);
+  const bool byClick = ByClick(st);
+  const Point p = byClick ? Point{st.leftPress.x, st.leftPress.y} : Point{st.mouseX, st.mouseY};
+  const auto mayTake = [&](int w) { return !byClick || PressCameAfterOpening(st, w); };
   if (Over(st, current, p)) return;
   const int other = static_cast<int>(st.sys(sysOtherWindow));
   if (other != current && Over(st, other, p)) {
-    ChangeTo(shell, other);
+    if (mayTake(other)) ChangeTo(shell, other);
     return;
   }
   const int found = FrontOtherWindowUnder(st, p);
+  if (found != 0 && !mayTake(found)) return;
   const int kind = st.windows.kind[found];
   if (st.dragState != DragPhase::Idle && kind != kKindFolder && kind != kKindFileManager) return;
   DropTextBoxFocus(shell);
