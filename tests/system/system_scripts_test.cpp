@@ -97,6 +97,10 @@ printf '[DIR]\r\nC:\\VEROX\\SCRIPTS\r\n' > "$VEROX_DOS_POS"
   PlayToItsEnd("system_held_button");
 }
 
+TEST_F(SystemScripts, TheDesktopDrawnAgainUnderTheRestingPointerLeavesNothingOld) {
+  PlayToItsEnd("system_redraw_under_pointer");
+}
+
 TEST_F(SystemScripts, AnFposReplyInLowerCaseAndThenEndeBringTheDesktopBack) {
   PlayToItsEnd("system_position_end");
 }
