@@ -83,11 +83,9 @@ void OpenWindow(Shell& shell, const WindowSpec& spec) {
     t.content[i] = spec.content;
     t.title[i] = spec.title;
     t.shown[i] = kOpen;
-    // Presses made while the window came up (in a program's screen, say) were before it,
-    // and so was the click of this cycle: none of them is a click in the new window.
+    // Presses made while the window came up (in a program's screen, say) were before it.
     TakeLeftPresses(shell);
     st.openedAtPress[i] = st.leftPress.count;
-    st.clickState.left = false;
     if (const auto& onOpen = WindowKindOf(shell, i).onOpen) {
       try {
         onOpen(shell, i, spec);
