@@ -326,6 +326,7 @@ struct SharedState {
   int16_t themeStyle = 5;
   bool mouseReady = false;  // the mouse driver has been set up
   std::string lastKey;
+  bool keyThisCycle = false;  // a key was read in this cycle, also one a text box took
   std::string textOut;
   BoundedArray<int16_t, 3> textPos;
   BoundedArray<int16_t, 3> textColour;

@@ -1,8 +1,9 @@
 #pragma once
 // The copy of an icon dropped onto a file manager window: the icon's target file is
 // copied into the folder the window shows (its `content`) by the command interpreter,
-//   echo j|copy TARGET FOLDER >c:\verox\daten\temp\copy
-// ("j" answers the question whether to overwrite a file of the same name).
+//   echo j|copy FILE FOLDER >c:\verox\daten\temp\copy
+// where FILE is the target up to its first blank (a program's arguments, as in "X.EXE /P",
+// stay out of the copy) and "j" answers the question whether to overwrite a file of that name.
 
 #include "core/shell.h"
 

@@ -13,6 +13,17 @@ namespace {
 
 constexpr int kWhite = 15;
 
+// The list of minimised windows: entry k takes clicks from x 500 to 640 and y
+// EntryBottom(k) to EntryBottom(k) + 16; its title stands 3 lines below that bottom.
+constexpr int kListLeft = 500;
+constexpr int kListRight = 640;
+constexpr int kEntryLines = 16;
+constexpr int kTitleBelowEntry = 3;
+
+int EntryBottom(int k) {
+  return 430 - kEntryLines * k;
+}
+
 void DrawWindowsBackToFront(Shell& shell) {
   SharedState& st = shell.state;
   const WindowTable& t = st.windows;
@@ -36,16 +47,32 @@ void DrawWindowsBackToFront(Shell& shell) {
 }  // namespace
 
 void DrawMinimisedList(Shell& shell) {
-  const WindowTable& t = shell.state.windows;
   int n = 0;
-  for (int w = 1; w <= kWindowSlots; ++w) n += t.kind[w] != kKindFree && t.shown[w] == kMinimised;
-  DrawButtonFace(shell, 500, 425 - 16 * n, 140, 16 * n + 4);
-  int k = 0;
-  for (int w = 1; w <= kWindowSlots; ++w) {
-    if (t.kind[w] == kKindFree || t.shown[w] != kMinimised) continue;
-    ++k;
-    DrawTextAt(shell, 500, 427 - 16 * k, MinimisedTitle(shell, w), kWhite, kNoColour);
+  while (MinimisedWindow(shell.state, n + 1) != 0) ++n;
+  // The face reaches from 5 lines below the last entry to the line below the first one's top.
+  const int bottom = EntryBottom(n) - 5;
+  DrawButtonFace(shell, kListLeft, bottom, kListRight - kListLeft, EntryBottom(0) - 1 - bottom);
+  for (int k = 1; k <= n; ++k) {
+    DrawTextAt(shell, kListLeft, EntryBottom(k) - kTitleBelowEntry,
+               MinimisedTitle(shell, MinimisedWindow(shell.state, k)), kWhite, kNoColour);
   }
+}
+
+int MinimisedEntryAt(int x, int y) {
+  if (x < kListLeft || x > kListRight) return 0;
+  for (int k = 1; k <= kWindowSlots; ++k) {
+    if (y >= EntryBottom(k) && y <= EntryBottom(k) + kEntryLines) return k;
+  }
+  return 0;
+}
+
+int MinimisedWindow(const SharedState& state, int k) {
+  if (k < 1) return 0;
+  const WindowTable& t = state.windows;
+  for (int w = 1; w <= kWindowSlots; ++w) {
+    if (t.kind[w] != kKindFree && t.shown[w] == kMinimised && --k == 0) return w;
+  }
+  return 0;
 }
 
 std::string MinimisedTitle(const Shell& shell, int window) {

@@ -20,7 +20,7 @@ StepEnd ReadMouse(Shell& shell);
 StepEnd ForgetHiddenSelection(Shell& shell);
 // 7. The cursor where the mouse is.
 StepEnd DrawCursor(Shell& shell);
-// 8. One key into `lastKey`, or nothing.
+// 8. One key into `lastKey`, or nothing; `keyThisCycle` says whether one came.
 StepEnd ReadKey(Shell& shell);
 // 10. The release of the button that holds a drag asks for the drop.
 StepEnd DetectDrop(Shell& shell);

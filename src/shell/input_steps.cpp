@@ -29,6 +29,7 @@ StepEnd DrawCursor(Shell& shell) {
 
 StepEnd ReadKey(Shell& shell) {
   shell.state.lastKey = shell.machine.keyboard().ReadKey();
+  shell.state.keyThisCycle = !shell.state.lastKey.empty();
   return StepEnd::Next;
 }
 

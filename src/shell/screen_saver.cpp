@@ -10,10 +10,11 @@ namespace {
 
 constexpr float kIdleSeconds = 60;
 
+// A key counts even when a text box took it before this step.
 bool Idle(Shell& shell) {
   const SharedState& st = shell.state;
   return st.mouseX == st.sys(sysPrevMouseX) && st.mouseY == st.sys(sysPrevMouseY) &&
-         st.lastKey.empty() && !shell.machine.keyboard().KeyWaiting() && !st.clickState.left &&
+         !st.keyThisCycle && !shell.machine.keyboard().KeyWaiting() && !st.clickState.left &&
          !st.clickState.right;
 }
 

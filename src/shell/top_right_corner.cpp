@@ -8,14 +8,6 @@
 namespace verox {
 namespace {
 
-// The i-th window in slot order that is minimised; 0 when there are fewer.
-int MinimisedWindow(const SharedState& st, int i) {
-  for (int w = 1; w <= kWindowSlots; ++w) {
-    if (st.windows.kind[w] != kKindFree && st.windows.shown[w] == kMinimised && --i == 0) return w;
-  }
-  return 0;
-}
-
 void ToggleMinimisedList(Shell& shell) {
   SharedState& st = shell.state;
   float& open = st.sys(sysMinimisedList);
@@ -51,13 +43,8 @@ void HandleTopRightCorner(Shell& shell) {
     OpenWindow(shell, {.kind = kKindSystemMenu});
   } else if (x >= 630 && y >= 430 && y <= 440) {
     ToggleMinimisedList(shell);
-  } else if (x >= 500 && x <= 640 && y <= 430 && st.sys(sysMinimisedList) == 1) {
-    for (int i = 1; i <= kWindowSlots; ++i) {
-      if (y >= 430 - 16 * i && y <= 446 - 16 * i) {
-        if (const int w = MinimisedWindow(st, i); w != 0) Restore(shell, w);
-        return;
-      }
-    }
+  } else if (st.sys(sysMinimisedList) == 1) {
+    if (const int w = MinimisedWindow(st, MinimisedEntryAt(x, y)); w != 0) Restore(shell, w);
   }
 }
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <vector>
 
 #include "desktop/copy_by_drop.h"
@@ -41,6 +43,13 @@ class DragAndDropTest : public testing::DesktopTest {
       st().mouseY = static_cast<int16_t>(y);
       DragAndDrop(shell);
     }
+  }
+  // Icon n dragged with the button held and let go at (x, y): its drop is pending.
+  void LetGoOfIconAt(int icon, int x, int y) {
+    StartIconDrag(shell, icon, DragHold::ButtonHeld);
+    st().mouseX = static_cast<int16_t>(x);
+    st().mouseY = static_cast<int16_t>(y);
+    st().dragState = DragPhase::DropPending;
   }
   template <typename F>
   int ErrorOf(F&& f) {
@@ -107,6 +116,18 @@ TEST_F(DragAndDropTest, AWindowOutlineIsCutAtTheScreensEdges) {
   EXPECT_TRUE(st().systemStrings[strWindowOutline].empty());
 }
 
+TEST_F(DragAndDropTest, AWindowDroppedByItsTitleBarLandsAtThePointerLessItsWidthPlusTheOffset) {
+  const int window = OpenWindowAt(kKindMessage, 200, 100, 0, 200, 150);  // its top at 250
+  // The drag starts at the move to 355: the offset is 200 + 200 - 355 = 45.
+  Play(
+      "move 350 255\npress left\ncycles 2\nmove 355 255\ncycles 1\nmove 300 300\ncycles 1\n"
+      "move 250 320\ncycles 2\nrelease left");
+  EXPECT_EQ(st().dragState, DragPhase::Idle);
+  EXPECT_EQ(st().windows.x[window], 250 - 200 + 45);
+  EXPECT_EQ(st().windows.y[window], 320 - 150);
+  EXPECT_EQ(st().currentWindow, window);
+}
+
 TEST_F(DragAndDropTest, AnIconMovesIntoAFolderWindowAndOutAgain) {
   Play("double-click 60 410");  // the Scripts folder opens at 57, 280 (pushed below the top)
   const int folder = WindowOfKind(kKindFolder);
@@ -140,11 +161,8 @@ TEST_F(DragAndDropTest, TheDroppedIconIsHighlightedUntilAClickElsewhere) {
 
 TEST_F(DragAndDropTest, BesideAFolderWindowTheIconLandsOnTheDesktop) {
   const int folder = OpenWindowAt(kKindFolder, 100, 100, 1, 200, 150);
-  StartIconDrag(shell, 6, DragHold::ButtonHeld);
   st().currentWindow = static_cast<int16_t>(folder);
-  st().mouseX = 100 + 200 + 24 + 5;  // right of the window's right edge
-  st().mouseY = 150;
-  st().dragState = DragPhase::DropPending;
+  LetGoOfIconAt(6, 100 + 200 + 24 + 5, 150);  // right of the window's right edge
   DragAndDrop(shell);
   EXPECT_EQ(IconFile(6).folder, 0);
   EXPECT_EQ(IconFile(6).x, 305);
@@ -153,11 +171,8 @@ TEST_F(DragAndDropTest, BesideAFolderWindowTheIconLandsOnTheDesktop) {
 TEST_F(DragAndDropTest, AFolderIconIsNotDroppedIntoItself) {
   const int folder = OpenWindowAt(kKindFolder, 100, 100, 1, 300, 200);
   const std::string before = IconFileBytes(1);
-  StartIconDrag(shell, 1, DragHold::ButtonHeld);
   st().currentWindow = static_cast<int16_t>(folder);
-  st().mouseX = 200;
-  st().mouseY = 200;
-  st().dragState = DragPhase::DropPending;
+  LetGoOfIconAt(1, 200, 200);
   DragAndDrop(shell);
   EXPECT_EQ(IconFileBytes(1), before);
   EXPECT_EQ(st().icons[1].folder, 0);
@@ -169,16 +184,34 @@ TEST_F(DragAndDropTest, OntoAFileManagerTheIconsFileIsCopiedAndTheIconStays) {
   const int manager = OpenWindowAt(kKindFileManager, 300, 100, 0);
   st().windows.content[manager] = "C:\\DROP\\";
   const std::string before = IconFileBytes(6);
-  StartIconDrag(shell, 6, DragHold::ButtonHeld);
-  st().mouseX = 400;
-  st().mouseY = 200;
-  st().dragState = DragPhase::DropPending;
+  LetGoOfIconAt(6, 400, 200);
   DragAndDrop(shell);
   EXPECT_EQ(root.Read("C/DROP/LIESMICH.TXT"),
             root.Read("C/VEROX/DATEN/USER/U0/MyFiles/LIESMICH.TXT"));
   EXPECT_EQ(IconFileBytes(6), before);
   EXPECT_EQ(st().selectedIcon, 0);
   EXPECT_EQ(st().dragIcon, 0);
+}
+
+TEST_F(DragAndDropTest, OntoAFileManagerATargetWithArgumentsHasOnlyItsFileCopied) {
+  // The copy takes the file the target names and leaves its arguments: "/P" belongs to the
+  // program, and the copy command would take it for a switch of its own.
+  root.Write("C/VEROX/PROGRAMS/X.EXE", "program");
+  root.Write("C/DROP/KEEP.TXT", "x");
+  SetIcon(6, {50, 200, "C:\\VEROX\\PROGRAMS\\X.EXE /P", "", "X", 0, "G  "});
+  const int manager = OpenWindowAt(kKindFileManager, 300, 100, 0);
+  st().windows.content[manager] = "C:\\DROP";
+  const std::string before = IconFileBytes(6);
+  LetGoOfIconAt(6, 400, 200);
+  EXPECT_EQ(ErrorOf([&] { DragAndDrop(shell); }), 0);
+  EXPECT_EQ(root.Read("C/DROP/X.EXE"), "program");
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(root.C("DROP")))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"KEEP.TXT", "X.EXE"}));
+  EXPECT_EQ(IconFileBytes(6), before);
+  EXPECT_EQ(st().iconTarget[6], "C:\\VEROX\\PROGRAMS\\X.EXE /P");
 }
 
 TEST_F(DragAndDropTest, ACopyThatCannotBeMadeSaysWhy) {
@@ -202,10 +235,7 @@ TEST_F(DragAndDropTest, ACopyThatCannotBeMadeSaysWhy) {
 TEST_F(DragAndDropTest, AFailedSaveLeavesTheIconWhereItWasAndEndsTheDrag) {
   std::filesystem::permissions(root.C("VEROX/DATEN/USER/U0/icon6.pos"),
                                std::filesystem::perms::owner_read);
-  StartIconDrag(shell, 6, DragHold::ButtonHeld);
-  st().mouseX = 400;
-  st().mouseY = 200;
-  st().dragState = DragPhase::DropPending;
+  LetGoOfIconAt(6, 400, 200);
   EXPECT_EQ(ErrorOf([&] { DragAndDrop(shell); }), 70);
   std::filesystem::permissions(root.C("VEROX/DATEN/USER/U0/icon6.pos"),
                                std::filesystem::perms::owner_all);

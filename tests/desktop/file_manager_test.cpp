@@ -42,9 +42,10 @@ class FileManagerTest : public testing::DesktopTest {
     return "click left " + std::to_string(225 + 110 * c) + " " + std::to_string(326 - 20 * r) +
            "\ncycles 2\n";
   }
-  // A click on the row of the shortcut column (0 "Home" to 7 "Fonts").
-  static std::string ClickShortcut(int row) {
-    return "click left 140 " + std::to_string(155 + 20 * (9 - row)) + "\ncycles 2\n";
+  // A click on the row of the shortcut column (0 "Home" to 7 "Fonts"), `line` 0 to 19 of
+  // its 20 from the bottom.
+  static std::string ClickShortcut(int row, int line = 10) {
+    return "click left 140 " + std::to_string(145 + 20 * (9 - row) + line) + "\ncycles 2\n";
   }
   static constexpr const char* kScrollOn = "click left 517 250\ncycles 2\n";
   static constexpr const char* kFolderUp = "click left 197 357\ncycles 2\n";
@@ -180,6 +181,15 @@ TEST_F(FileManagerTest, TheShortcutColumnJumpsToItsFolders) {
   EXPECT_EQ(Shown(), folders[0]);
   EXPECT_FALSE(Listed().damaged);
   EXPECT_EQ(Listed().entries.front(), "MYFILES");
+  // Each row's bottom and top lines are its own (each click another row than the last).
+  for (int k = 1; k <= 8; ++k) {
+    const int row = k % 8;
+    Play(ClickShortcut(row, 0));
+    EXPECT_EQ(Shown(), folders[row]) << row << " bottom";
+    const int other = (row + 4) % 8;
+    Play(ClickShortcut(other, 19));
+    EXPECT_EQ(Shown(), folders[other]) << other << " top";
+  }
 }
 
 TEST_F(FileManagerTest, OneFolderUpGoesToTheParentOrToTheDrives) {

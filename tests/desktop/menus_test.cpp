@@ -182,6 +182,25 @@ TEST_F(Menus, AssignPutsTheOpenFoldersIconsOnTheGrid) {
   EXPECT_EQ(IconFile(2).x, 50);
 }
 
+TEST_F(Menus, AssignLeavesARemovedIconWhereItIsAndItsFileAsItWas) {
+  // A file whose x field reads 0 loads at -100 with its target kept: a removed icon. Every
+  // icon with a target would be put on the grid and written, but this one would come back
+  // at the first grid line, and -100 does not fit the file's three characters: a removed
+  // icon is left out on purpose.
+  IconFileRecord removed = IconFile(6);
+  removed.x = 0;
+  SetIcon(6, removed);
+  shell.services.reloadIcons(shell);
+  ASSERT_EQ(st().icons[6].x, kRemovedIconPosition);
+  ASSERT_FALSE(st().iconTarget[6].empty());
+  const std::string before = IconFileBytes(6);
+  Play("click right 300 300\nclick left 320 335");  // Assign
+  ASSERT_EQ(WindowOfKind(kKindDesktopMenu), 0);
+  EXPECT_EQ(st().icons[6].x, kRemovedIconPosition);
+  EXPECT_EQ(st().icons[6].y, 200);
+  EXPECT_EQ(IconFileBytes(6), before);
+}
+
 TEST(GridLine, RoundsDownToFiftyButNeverToZero) {
   const int cases[][2] = {{123, 100}, {77, 50}, {50, 50}, {49, 50}, {1, 50}, {479, 450}};
   for (const auto& c : cases) EXPECT_EQ(GridLine(c[0]), c[1]) << c[0];

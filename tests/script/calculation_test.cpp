@@ -50,6 +50,9 @@ TEST_F(Calculation, StoresTheResultInTheFirstVariable) {
       {"string", "1lcase %r%, %s%", "yes"},
       {"string", "file %r%, \"C:\\VEROX\\SCRIPTS\\UHR.GSL\"", "UHR.GSL"},
       {"string", "file %r%, \"C:\\A.GSL\"", "A.GSL"},
+      {"string", "file %r%, \"ABC\\D.GSL\"", "D.GSL"},  // the fourth character counts
+      {"string", "file %r%, \"ABCDEF\"", "DEF"},
+      {"string", "file %r%, \"A\\BCD\"", "CD"},  // a backslash before the fourth does not
       {"string", "fileext %r%, \"BILD.PG2 gross\"", "PG2"},
       {"string", "fileext %r%, \"A.TEXT\"", "TEX"},
       {"string", "fileext %r%, \"BILDPG2\"", "BIL"},

@@ -44,6 +44,21 @@ TEST_F(Drivers, ACallRunsTheSubWithTheParametersAndDrawsForTheCaller) {
   EXPECT_EQ(State(caller).programCounter, 5);  // the dcall was the fifth statement
 }
 
+TEST_F(Drivers, EachDimOfADriverKeepsTheParameterOfItsPlace) {
+  // Entries 1 to 10 hold the call's parameters; a dim takes the next entry as it is, so a
+  // dim past the two given keeps the empty third.
+  Write("end script\nsub werte\ndim a : number\ndim b : string\ndim c : number\nend sub",
+        "WERTE.GSL");
+  const HeadlessRun run =
+      Run("dload \"C:\\VEROX\\SCRIPTS\\WERTE.GSL\"\ndvar 7\ndvar Wort\ndcall werte\nend script");
+  EXPECT_EQ(run.end, HeadlessRun::End::Ended);
+  const int driver = SlotOf("WERTE.GSL");
+  ASSERT_NE(driver, 0);
+  EXPECT_EQ(Var(driver, "a"), "7");
+  EXPECT_EQ(Var(driver, "b"), "wort");
+  EXPECT_EQ(Var(driver, "c"), "");
+}
+
 TEST_F(Drivers, TwoDriversRunInSlotOrderAndOnlyTheFirstGetsTheParameters) {
   Write(
       "end script\nsub mal\ndim p : string\nopen \"C:\\VEROX\\DATEN\\ORDER.TXT\" #1\n"

@@ -45,25 +45,30 @@ TEST_F(Flow, ABranchNotTakenCostsAStepALine) {
 }
 
 TEST_F(Flow, NestedBlocksInASkippedBranchKeepTheirCount) {
+  // Each line that runs appends its mark to r (which starts as "0"). In the then part, which
+  // is skipped, the inner else and end if act on their own block only: nothing of it runs,
+  // not even the line after the inner end if.
   const HeadlessRun run =
       Run("dim a : number\ndim r : string\n"
           "if ( %a% = 1 ) then\n"
           "  if %a% = 0 then\n"
-          "    %r% = \"inner then\"\n"
+          "    merge %r%, %r%, \"1\"\n"
           "  else\n"
-          "    %r% = \"inner else\"\n"
+          "    merge %r%, %r%, \"2\"\n"
           "  end if\n"
-          "  %r% = \"outer then\"\n"
+          "  merge %r%, %r%, \"3\"\n"
           "else\n"
           "  if %a% <> 0 then\n"
-          "    %r% = \"wrong\"\n"
+          "    merge %r%, %r%, \"4\"\n"
           "  else\n"
-          "    %r% = \"outer else\"\n"
+          "    merge %r%, %r%, \"5\"\n"
           "  end if\n"
+          "  merge %r%, %r%, \"6\"\n"
           "end if\n"
+          "merge %r%, %r%, \"7\"\n"
           "end script");
   EXPECT_EQ(run.end, HeadlessRun::End::Ended);
-  EXPECT_EQ(Var(run.slot, "r"), "outer else");
+  EXPECT_EQ(Var(run.slot, "r"), "0567");
   const TaskState state = State(run.slot);
   EXPECT_EQ(state.ifDepth, 0);
   EXPECT_EQ(state.ifCount, 0);
@@ -175,9 +180,22 @@ TEST_F(Flow, DeepCallsAndMissingTargetsAreRefused) {
 }
 
 TEST_F(Flow, DoRunsItsBodyAsOftenAsItSays) {
-  const HeadlessRun run =
-      Run("dim n : number\ndim k : number\n%k% = 3\ndo %k%\n+ %n%, %n%, 1\nloop\nend script");
-  EXPECT_EQ(Var(run.slot, "n"), "3");
+  const struct {
+    const char* count;
+    const char* runs;
+  } cases[] = {
+      {"%k%", "3"},  // k holds 3
+      {"1", "1"},    // the first loop goes on below it
+      {"7", "7"},    // a number as it is written
+      {"-2", "2"},   // the sign removed
+      {"2.6", "3"},  // rounded to the nearest whole
+  };
+  for (const auto& c : cases) {
+    const HeadlessRun run = Run(std::string("dim n : number\ndim k : number\n%k% = 3\ndo ") +
+                                c.count + "\n+ %n%, %n%, 1\nloop\nend script");
+    EXPECT_EQ(run.end, HeadlessRun::End::Ended) << c.count;
+    EXPECT_EQ(Var(run.slot, "n"), c.runs) << c.count;
+  }
   const HeadlessRun endless =
       Run("dim n : number\ndo\n+ %n%, %n%, 1\nif %n% = 5 then\ngoto fertig\nend if\nloop\n"
           "fertig:\nend script");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/dos_fs.h"
 #include "settings/scramble.h"
 #include "support/temp_root.h"
@@ -56,13 +58,25 @@ TEST_F(Accounts, CreateAccountWritesIntoTheFirstFreeSlot) {
   EXPECT_TRUE(IsFreeSlot(fs, 4));
 }
 
-TEST_F(Accounts, CreateAccountWithoutANameOrAFreeSlotWritesNothing) {
+TEST_F(Accounts, CreateAccountWithoutANameWritesNothing) {
   EXPECT_EQ(CreateAccount(fs, "", "pw").message, kInvalidUserName);
   EXPECT_TRUE(IsFreeSlot(fs, 2));
-  for (int slot = 2; slot <= kAccountSlots; ++slot) WriteAccount(fs, kKeys, slot, {"u", ""});
-  const std::string first = RecordFile(1);
-  EXPECT_EQ(CreateAccount(fs, "late", "pw").message, "");
-  EXPECT_EQ(RecordFile(1), first);
+}
+
+TEST_F(Accounts, TheTenthSlotIsTheLastAndWithAllTenTakenNothingChangesAndNothingIsSaid) {
+  // Slot 1 holds the guest; 2 to 9 are taken here.
+  for (int slot = 2; slot <= 9; ++slot) WriteAccount(fs, kKeys, slot, {"u", ""});
+  const AccountCreation tenth = CreateAccount(fs, "Grete", "geheim");
+  EXPECT_EQ(tenth.slot, 10);
+  EXPECT_EQ(tenth.message, kUserCreated);
+  EXPECT_EQ(RecordFile(10), kGreteRecord);
+  std::vector<std::string> before;
+  for (int slot = 1; slot <= 10; ++slot) before.push_back(RecordFile(slot));
+  const AccountCreation none = CreateAccount(fs, "late", "pw");
+  EXPECT_EQ(none.slot, 0);
+  EXPECT_EQ(none.message, "");
+  for (int slot = 1; slot <= 10; ++slot) EXPECT_EQ(RecordFile(slot), before[slot - 1]) << slot;
+  EXPECT_FALSE(fs.Exists("C:\\VEROX\\DATEN\\SYSTEM\\user11.us"));
 }
 
 // A name of 108 characters, the length byte "l", whose first three scramble to "eer".

@@ -133,6 +133,48 @@ TEST_F(CycleSteps, PlexTitleButtonsLightUpUnderThePointerAndAct) {
   EXPECT_EQ(st().currentWindow, 0);
 }
 
+TEST_F(CycleSteps, EntryIOfTheMinimisedListCoversItsSixteenLinesAndRestoresTheIthMinimised) {
+  // Windows 1 to 5 open, 2, 4 and 5 minimised: entries 1 to 3, from y 430 - 16i to
+  // 446 - 16i (a line two entries share goes to the upper one).
+  for (int k = 1; k <= 5; ++k) {
+    OpenWindow(shell, {.kind = kKindMessage, .x = 10, .y = 10, .width = 100, .height = 50});
+    ASSERT_EQ(st().sys(sysLastWindow), k);
+  }
+  const int minimised[] = {2, 4, 5};
+  const struct {
+    int x, y;
+    int restored;  // 0: none
+  } cases[] = {
+      {500, 430, 2}, {640, 415, 2}, {560, 414, 2}, {560, 413, 4},
+      {560, 398, 4}, {560, 397, 5}, {560, 382, 5}, {560, 381, 0},  // entry 4: no fourth window
+      {499, 420, 0}, {560, 431, 0},
+  };
+  for (const auto& c : cases) {
+    for (const int w : minimised) st().windows.shown[w] = kMinimised;
+    st().sys(sysMinimisedList) = 1;
+    st().currentWindow = 0;
+    st().mouseX = static_cast<int16_t>(c.x);
+    st().mouseY = static_cast<int16_t>(c.y);
+    st().clickState.left = true;
+    HandleTopRightCorner(shell);
+    for (const int w : minimised) {
+      EXPECT_EQ(st().windows.shown[w], w == c.restored ? kOpen : kMinimised) << c.x << "," << c.y;
+    }
+    EXPECT_EQ(st().currentWindow, c.restored) << c.x << "," << c.y;
+    if (c.restored != 0) {
+      EXPECT_EQ(st().zOrder[1], c.restored) << "to the front";
+    }
+  }
+  // With the list closed the same lines restore nothing.
+  st().sys(sysMinimisedList) = 0;
+  st().currentWindow = 0;
+  st().mouseX = 560;
+  st().mouseY = 420;
+  st().clickState.left = true;
+  HandleTopRightCorner(shell);
+  EXPECT_EQ(st().windows.shown[2], kMinimised);
+}
+
 TEST_F(CycleSteps, DispatchGivesTheCurrentWindowItsStep) {
   RecreateUserTables(st(), 4);
   int handled = 0;

@@ -26,6 +26,10 @@ void ChangeGuestConfig(const testing::TempRoot& root,
   root.Write(kGuestConfig, ConfigFileText(config));
 }
 
+void ScreenSaverOn(const testing::TempRoot& root) {
+  ChangeGuestConfig(root, [](ConfigFile& c) { c.screensaver = 1; });
+}
+
 struct Case {
   const char* script;
   std::string args;
@@ -43,10 +47,10 @@ TEST(LoopScripts, EachScriptPlaysToItsEnd) {
       {"loop_drag_style8", "--theme 8", nullptr},
       {"loop_minimise_restore", "", nullptr},
       {"loop_cycle_time", "", nullptr},
-      {"loop_screen_saver", "",
-       [](const testing::TempRoot& root) {
-         ChangeGuestConfig(root, [](ConfigFile& c) { c.screensaver = 1; });
-       }},
+      {"loop_screen_saver", "", ScreenSaverOn},
+      {"loop_screen_saver_click", "", ScreenSaverOn},
+      {"loop_screen_saver_key", "", ScreenSaverOn},
+      {"loop_screen_saver_typing", "", ScreenSaverOn},
       {"loop_missing_wallpaper", "",
        [](const testing::TempRoot& root) {
          ChangeGuestConfig(root, [](ConfigFile& c) {
