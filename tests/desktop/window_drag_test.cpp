@@ -55,7 +55,8 @@ TEST(WindowDrag, AQuickDragInTheWindowMovesTheIconTheButtonWentDownOn) {
   const std::string environment = "SDL_VIDEODRIVER=x11 DISPLAY=" + display.name();
   int status = -1;
   std::thread program([&] {
-    status = std::system((environment + " " + VEROX_BINARY + " --scale 1 --root " +
+    // At most a minute, should the end by Ctrl+V never come.
+    status = std::system((environment + " timeout 60 " + VEROX_BINARY + " --scale 1 --root " +
                           root.path().string() + " --input " +
                           (root.path() / "login.txt").string() + " >/dev/null 2>&1 </dev/null")
                              .c_str());
