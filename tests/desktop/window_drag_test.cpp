@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <thread>
@@ -56,10 +57,11 @@ TEST(WindowDrag, AQuickDragInTheWindowMovesTheIconTheButtonWentDownOn) {
   int status = -1;
   std::thread program([&] {
     // At most a minute, should the end by Ctrl+V never come.
-    status = std::system((environment + " timeout 60 " + VEROX_BINARY + " --scale 1 --root " +
-                          root.path().string() + " --input " +
-                          (root.path() / "login.txt").string() + " >/dev/null 2>&1 </dev/null")
-                             .c_str());
+    status =
+        std::system((environment + " timeout 60 " + VEROX_BINARY + " --scale 1 --root " +
+                     root.path().string() + " --input " + (root.path() / "login.txt").string() +
+                     " >/dev/null 2>" + (root.path() / "stderr.txt").string() + " </dev/null")
+                        .c_str());
   });
   const auto xdotool = [&](const std::string& arguments) {
     return std::system((environment + " xdotool " + arguments).c_str()) == 0;
@@ -83,7 +85,8 @@ TEST(WindowDrag, AQuickDragInTheWindowMovesTheIconTheButtonWentDownOn) {
   program.join();
   ASSERT_TRUE(loggedIn) << "the login did not finish";
   ASSERT_FALSE(window.empty()) << "no window";
-  EXPECT_EQ(status, 0);
+  std::ifstream errors(root.path() / "stderr.txt");
+  EXPECT_EQ(status, 0) << std::string(std::istreambuf_iterator<char>(errors), {});
   const IconFileRecord icon = ReadIconFile(root.Read("C/VEROX/DATEN/USER/U1/icon6.pos"));
   EXPECT_EQ(icon.label, "Liesmich");
   EXPECT_EQ(icon.x, 56);
