@@ -87,7 +87,7 @@ int LoginProgram(Machine& machine, const std::vector<std::string>& args) {
   const AccountKeys keys = ReadAccountKeys(machine.fs());
   machine.video().SetMode(VideoMode::Text80x25);
   TextScreen& screen = machine.video().text();
-  DrawLoginBox(screen, Terminal(args));
+  DrawLoginBox(screen, Terminal(args), FindAccount(machine.fs(), keys, kGuestName, "") != 0);
   for (int failed = 0;;) {
     const std::optional<std::string> name = ReadField(machine, LoginField::Name);
     if (!name) return 0;

@@ -41,7 +41,7 @@ void Centre(TextScreen& screen, int row, std::string_view text, uint8_t colour) 
 
 }  // namespace
 
-void DrawLoginBox(TextScreen& screen, int tty) {
+void DrawLoginBox(TextScreen& screen, int tty, bool openGuest) {
   for (int row = 1; row <= TextScreen::kRows; ++row) {
     Fill(screen, row, 1, TextScreen::kColumns, kShade, kScreenColour);
   }
@@ -62,7 +62,9 @@ void DrawLoginBox(TextScreen& screen, int tty) {
   Put(screen, kPasswordRow, kLeft + 3, "Password:", kBoxColour);
   ShowLoginField(screen, LoginField::Password, {});
   ShowLoginField(screen, LoginField::Name, {});
-  Centre(screen, kHintRow, "Guest account: \"gast\" with an empty password", kHintColour);
+  if (openGuest) {
+    Centre(screen, kHintRow, "Guest account: \"gast\" with an empty password", kHintColour);
+  }
   Centre(screen, kBottom - 1, "Enter: confirm    Esc: cancel", kHintColour);
 }
 

@@ -10,7 +10,8 @@ class TextScreen;
 
 enum class LoginField { Name, Password };
 
-void DrawLoginBox(TextScreen& screen, int tty);
+// `openGuest`: the guest "gast" has an empty password, which a hint line then says.
+void DrawLoginBox(TextScreen& screen, int tty, bool openGuest);
 
 // What a field shows: the name as typed (its end when it is longer than the field), the
 // password as one "*" per character. The text cursor goes behind it.

@@ -9,7 +9,9 @@ void OpenOnDoubleClick(Shell& shell) {
   SharedState& st = shell.state;
   const bool pending = st.sys(sysDoubleClick) == 1;
   st.sys(sysDoubleClick) = 0;
-  if (pending && st.hotIcon != 0 && st.hotIcon == st.selectedIcon) OpenIcon(shell, st.selectedIcon);
+  if (pending && st.hotIcon != 0 && st.hotIcon == st.selectedIcon) {
+    OpenIconOnDoubleClick(shell, st.selectedIcon);
+  }
 }
 
 void TimeDoubleClick(Shell& shell) {

@@ -6,6 +6,13 @@
 
 namespace verox {
 
+// The icon menu's "Execute" / "Open".
 void OpenIcon(Shell& shell, int icon);
+
+// A double click: as OpenIcon, except for a document, a target that is neither a script
+// nor a program the command interpreter finds: it opens with the command of the first line
+// of the user's menue.men for its extension, the entry that its icon menu shows first,
+// when there is one. The installation's shows a text file with "type".
+void OpenIconOnDoubleClick(Shell& shell, int icon);
 
 }  // namespace verox

@@ -20,6 +20,7 @@ std::vector<IconFileRecord> StartingDesktop(std::string_view userFolder) {
       {125, 100, "C:\\VEROX\\SCRIPTS\\UHR.GSL", kScriptImage, "Uhr", kScriptsFolder, "G  "},
       {200, 100, "C:\\VEROX\\SCRIPTS\\FARBEN.GSL", kScriptImage, "Farben", kScriptsFolder, "G  "},
       {50, 300, "C:\\VEROX\\PROGRAMS\\SCREENS.EXE", kProgramImage, "Screenshots", 0, "G  "},
+      // A double click on the text runs the first TXT entry of menue.men, which shows it.
       {50, 200, std::string(userFolder) + "MyFiles\\" + kWelcomeFile, kTextImage, "Liesmich", 0,
        "T  "},
   };

@@ -29,11 +29,14 @@ std::string CursorFile(const PixelPicture& picture) {
 }
 
 // menue.men: extension; label (at most 15 characters fit the menu); command, "%" = the
-// icon's target. Copies go through the command interpreter's copy line.
+// icon's target. Copies go through the command interpreter's copy line. A double click on
+// a text file runs the first TXT entry, which the menu shows first, under "Execute":
+// "type" shows the text on the text screen ("/": in text mode).
 std::string MenuFile(const std::string& userFolder) {
   const std::string toMyFiles =
       "echo j|copy % " + userFolder + "MyFiles >C:\\VEROX\\DATEN\\TEMP\\COPY";
   return "GSL;Nach MyFiles;" + toMyFiles + "\r\n" +  //
+         "TXT;Anzeigen;/TYPE %\r\n" +                //
          "TXT;Nach MyFiles;" + toMyFiles + "\r\n" +  //
          "PG2;Als Cursor;C:\\VEROX\\PG2CUR.EXE %\r\n";
 }

@@ -120,6 +120,23 @@ bool IsHostExecutable(const std::filesystem::path& path) {
   return start == "\x7F\x45\x4C\x46" || start.starts_with("#!");
 }
 
+// TYPE FILE: the file as it is, up to its first Ctrl+Z, as DOS shows a text file.
+int TypeCommand(const DosFs& fs, const std::vector<std::string>& args, CommandOutput& output) {
+  if (args.empty()) {
+    output.Write(DosMessage("Erforderlicher Parameter fehlt"));
+    return 1;
+  }
+  try {
+    if (fs.IsFolder(args[0])) throw RuntimeError(kErrPermissionDenied);
+    const std::string text = fs.ReadAll(args[0]);
+    output.Write(std::string_view(text).substr(0, text.find('\x1A')));
+    return 0;
+  } catch (const RuntimeError& error) {
+    output.Write(DosErrorMessage(error.number(), args[0]));
+  }
+  return 1;
+}
+
 bool IsNullDevice(std::string_view dosPath) {
   const std::string upper = DosUpperCase(dosPath);
   return upper == "NUL" || upper == "NUL:";
@@ -179,6 +196,7 @@ int Comspec::Execute(const CommandLine& line, CommandOutput& output) {
     output.Write(messages);
     return status;
   }
+  if (DosUpperCase(words[0]) == "TYPE") return TypeCommand(machine_.fs(), args, output);
   if (const auto shortcut = WebLinkFile(words)) return OpenWebLink(*shortcut, output);
   return RunProgram(words[0], args, output);
 }
@@ -207,9 +225,17 @@ bool Comspec::StartsProgram(std::string_view commandLine) const {
   const std::optional<CommandLine> line = ParseCommandLine(commandLine);
   if (!line || EchoText(line->command)) return false;
   const std::vector<std::string> words = SplitWords(line->command);
-  if (words.empty() || DosUpperCase(words[0]) == "COPY" || WebLinkFile(words)) return false;
+  if (words.empty()) return false;
+  if (const std::string command = DosUpperCase(words[0]); command == "COPY" || command == "TYPE") {
+    return false;
+  }
+  if (WebLinkFile(words)) return false;
   const Found::Kind kind = Find(words[0]).kind;
   return kind == Found::Kind::HostProgram || kind == Found::Kind::DosProgram;
+}
+
+bool Comspec::NamesProgram(std::string_view name) const {
+  return Find(std::string(name)).kind != Found::Kind::Nothing;
 }
 
 int Comspec::RunProgram(const std::string& name, const std::vector<std::string>& args,

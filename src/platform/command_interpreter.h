@@ -21,6 +21,7 @@
 //                              way (a new tab of the page), else with the host's
 //                              opener (xdg-open) when there is one
 //   echo TEXT [>OUT]           writes TEXT
+//   type FILE [>OUT]           writes the file, up to its first Ctrl+Z
 // Run returns the program's exit code; 1 with "Befehl oder Dateiname nicht gefunden"
 // on the text screen when nothing of that name exists. A program named without an
 // extension is also looked for as .COM, .EXE and .BAT. Redirection (>OUT, >>OUT to
@@ -57,6 +58,10 @@ class Comspec {
   // Whether the command line names a host executable or a DOS program, which only a
   // host that starts programs can run (not a companion, copy, echo or web page line).
   bool StartsProgram(std::string_view commandLine) const;
+
+  // Whether `name` is a program the interpreter would run (a companion, a host
+  // executable or a DOS program), as the first word of a command line.
+  bool NamesProgram(std::string_view name) const;
 
  private:
   // What a program name names: the first of its candidate names that exists.

@@ -49,16 +49,27 @@ void DrawPreview(Shell& shell, int x, int y, int entry) {
   FillRect(shell, x + 20, y + 40, x + 60, y + 60, colour);
 }
 
+// The control panel that opened a chooser for one of its colours (0 when none is open).
+int ShownControlPanel(const SharedState& st) {
+  for (int w = 1; w <= kWindowSlots; ++w) {
+    if (st.windows.kind[w] == kKindControlPanel && st.windows.shown[w] == kOpen) return w;
+  }
+  return 0;
+}
+
 void ChooseColour(Shell& shell, int w) {
   SharedState& st = shell.state;
   const int b = Nearest(st.windows.refA[w]);
   const int s = Nearest(st.windows.refB[w]) - kShadeBase;
   const Rgb6 colour = ShadeOf(ChoiceColour(shell, b), s);
-  if (const int row = PaletteRowOfKey(st.windows.content[w]); row != 0) {
+  const int row = PaletteRowOfKey(st.windows.content[w]);
+  if (row != 0) {
     st.palette[row] = {0, colour.r, colour.g, colour.b};
     SetColour(shell, 249 + row, colour);
   }
   CloseWindow(shell, w);
+  // The panel goes on where the user left it: current, and drawn so.
+  if (const int panel = ShownControlPanel(st); row != 0 && panel != 0) ActivateWindow(shell, panel);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "shell/shortcuts.h"
 
 #include "base/rounding.h"
-#include "companions/companions.h"
 #include "desktop/drag_and_drop.h"
 #include "desktop/remove_icon.h"
 #include "platform/machine.h"
@@ -11,6 +10,7 @@
 #include "settings/create_icon.h"
 #include "shell/dispatch.h"
 #include "shell/per_cycle_events.h"
+#include "shell/screenshot.h"
 
 namespace verox {
 namespace {
@@ -55,11 +55,6 @@ void ScriptManager(Shell& shell) {
 
 void NewLink(Shell& shell) {
   CreateIcon(shell, 0);
-}
-
-void Screenshot(Shell& shell) {
-  shell.machine.comspec().Run(kScreenshotProgram);
-  ShowMessage(shell, "Screenshot taken(SCREENSH.PG2)");
 }
 
 void Copy(Shell& shell) {
@@ -130,7 +125,7 @@ constexpr Shortcut kShortcuts[] = {
     {Fn(11), "window manager", WindowManager},
     {Fn(12), "script manager", ScriptManager},
     {Char('n'), "new link", NewLink},
-    {Fn(10), "screenshot", Screenshot},
+    {Fn(10), "screenshot", TakeScreenshot},
     {Char(keycode::Ctrl('C')), "copy", Copy},
     {Char(keycode::Ctrl('P')), "paste", Paste},
     {Char(keycode::kTab), "icon properties", Properties},

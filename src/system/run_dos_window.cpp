@@ -32,7 +32,10 @@ void RunInTextMode(Shell& shell, int w) {
   shell.machine.video().SetMode(VideoMode::Text80x25);
   shell.machine.comspec().Run(st.windows.content[w]);
   WaitForReturnKey(shell);
+  // The desktop comes back with no icon highlighted: the redraw highlights the selected
+  // icon, which the next click on another icon would not un-highlight.
   st.hotIcon = 0;
+  st.selectedIcon = 0;
   StartDisplay(shell);
   CloseWindow(shell, w);
   st.currentWindow = 0;

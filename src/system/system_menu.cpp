@@ -5,6 +5,7 @@
 #include "screen/primitives.h"
 #include "screen/text.h"
 #include "screen/widgets.h"
+#include "screen/window_content.h"
 #include "screen/window_frame.h"
 #include "screen/windows.h"
 #include "system/quit_dialog.h"
@@ -99,6 +100,11 @@ void RunMenuCommand(Shell& shell, const std::string& command) {
   shell.machine.fs().WriteAll(
       st.userFolder + "quick.dat",
       QuickItem(st.systemStrings[strQuickSecondLast]) + "\r\n" + QuickItem(command) + "\r\n");
+  // The menu shows the new pair before the command opens a window of its own over it.
+  const int menu = st.currentWindow;
+  if (st.windows.kind[menu] == kKindSystemMenu && st.windows.shown[menu] == kOpen) {
+    RedrawCurrentWindow(shell);
+  }
   shell.services.launchTask(shell, command);
 }
 

@@ -129,6 +129,22 @@ TEST_F(LoginProgramTest, ShowsTheTerminalButNeverThePassword) {
   EXPECT_EQ(screen.find("s3cret"), std::string::npos);
 }
 
+TEST_F(LoginProgramTest, TheGuestHintShowsOnlyWhileTheGuestsPasswordIsEmpty) {
+  constexpr const char* kHint = "Guest account: \"gast\" with an empty password";
+  const auto shown = [&] {
+    Run("");
+    return testing::ScreenText(machine.video().text()).find(kHint) != std::string::npos;
+  };
+  EXPECT_TRUE(shown()) << "the installed guest";
+  const AccountKeys keys = ReadAccountKeys(machine.fs());
+  for (const Account& guest : {Account{"gast", "pw"}, Account{"Gast", ""}, Account{"gast", " "}}) {
+    WriteAccount(machine.fs(), keys, 1, guest);
+    EXPECT_FALSE(shown()) << guest.name << " with \"" << guest.password << "\"";
+  }
+  WriteAccount(machine.fs(), keys, 7, {"gast", ""});
+  EXPECT_TRUE(shown()) << "a guest without a password in another slot";
+}
+
 TEST_F(LoginProgramTest, EveryThirdFailedTryCostsThreeSecondsOfMachineTime) {
   const struct {
     std::string keys;

@@ -7,6 +7,7 @@
 #include "desktop/desktop_fixture.h"
 #include "desktop/desktop_menu.h"
 #include "desktop/icon_menu_entries.h"
+#include "desktop/open_icon.h"
 #include "platform/machine.h"
 
 namespace verox {
@@ -87,14 +88,14 @@ TEST_F(Menus, ADamagedMenuFileKeepsItsGoodLinesAndSaysSo) {
 }
 
 TEST_F(Menus, TheIconMenuOpensAboveThePointerWithItsConfigurableEntries) {
-  Play("click right 60 210");  // Liesmich: one TXT entry in the installed menu file
+  Play("click right 60 210");  // Liesmich: two TXT entries in the installed menu file
   const int menu = WindowOfKind(kKindIconMenu);
   ASSERT_NE(menu, 0);
   EXPECT_EQ(st().windows.refA[menu], 6);
-  EXPECT_EQ(st().windows.refB[menu], 1);
+  EXPECT_EQ(st().windows.refB[menu], 2);
   EXPECT_EQ(st().windows.x[menu], 40);
-  EXPECT_EQ(st().windows.y[menu], 110);
-  EXPECT_EQ(st().windows.height[menu], 125);
+  EXPECT_EQ(st().windows.y[menu], 90);
+  EXPECT_EQ(st().windows.height[menu], 145);
   EXPECT_EQ(st().currentWindow, menu);
   // Without the option: the four fixed entries only.
   Play("click left 400 400\nclick left 400 400");
@@ -104,8 +105,32 @@ TEST_F(Menus, TheIconMenuOpensAboveThePointerWithItsConfigurableEntries) {
   EXPECT_EQ(st().windows.height[WindowOfKind(kKindIconMenu)], 105);
 }
 
+TEST_F(Menus, ADoubleClickOpensADocumentWithTheFirstLineOfItsExtension) {
+  root.Write("C/RUN.TXT", "#!/bin/sh\necho run\n");
+  std::filesystem::permissions(root.C("RUN.TXT"), std::filesystem::perms::owner_all,
+                               std::filesystem::perm_options::add);
+  MenuFile("TXT;Zeigen;view %\r\nTXT;Later;other %\r\nGSL;Copy;copy %\r\n");
+  const std::pair<const char*, std::string> cases[] = {
+      {"C:\\TEXTE\\BRIEF.TXT", "view C:\\TEXTE\\BRIEF.TXT"},
+      {"C:\\VEROX\\SCRIPTS\\UHR.GSL", "C:\\VEROX\\SCRIPTS\\UHR.GSL"},  // a script
+      {"C:\\RUN.TXT", "C:\\RUN.TXT"},                                  // a program
+      {"C:\\TEXTE\\BRIEF.TXT eins", "C:\\TEXTE\\BRIEF.TXT eins"},      // a command line
+      {"C:\\BILD.PG2", "C:\\BILD.PG2"},                                // no entry of its own
+  };
+  for (const auto& [target, command] : cases) {
+    st().iconTarget[6] = target;
+    OpenIconOnDoubleClick(shell, 6);
+    ASSERT_FALSE(started.empty());
+    EXPECT_EQ(started.back(), command) << target;
+  }
+  // The icon menu's Execute starts the target itself.
+  st().iconTarget[6] = "C:\\TEXTE\\BRIEF.TXT";
+  OpenIcon(shell, 6);
+  EXPECT_EQ(started.back(), "C:\\TEXTE\\BRIEF.TXT");
+}
+
 TEST_F(Menus, DeleteEmptiesTheIconsFile) {
-  Play("click right 60 210\nclick left 60 127");  // the Delete button is at y 120 to 135
+  Play("click right 60 210\nclick left 60 107");  // the Delete button is at y 100 to 115
   EXPECT_EQ(IconFileBytes(6), "");
   EXPECT_EQ(st().icons[6].x, kRemovedIconPosition);
   EXPECT_EQ(WindowOfKind(kKindIconMenu), 0);

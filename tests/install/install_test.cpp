@@ -62,10 +62,11 @@ TEST(Install, SystemFilesHoldWhatTheShellLooksFor) {
   EXPECT_EQ(Installed(root, "DATEN/SYSTEM/QP.URL"),
             "[InternetShortcut]\r\nURL=https://www.example.org/verox\r\n");
   EXPECT_EQ(Installed(root, "DATEN/USER/U0/autorun.run"), "");
-  // The icon menu's entries copy into the user's own MyFiles.
+  // The icon menu's entries copy into the user's own MyFiles; a text file is shown.
   EXPECT_EQ(Installed(root, "DATEN/USER/U1/menue.men"),
             "GSL;Nach MyFiles;echo j|copy % C:\\VEROX\\DATEN\\USER\\U1\\MyFiles "
             ">C:\\VEROX\\DATEN\\TEMP\\COPY\r\n"
+            "TXT;Anzeigen;/TYPE %\r\n"
             "TXT;Nach MyFiles;echo j|copy % C:\\VEROX\\DATEN\\USER\\U1\\MyFiles "
             ">C:\\VEROX\\DATEN\\TEMP\\COPY\r\n"
             "PG2;Als Cursor;C:\\VEROX\\PG2CUR.EXE %\r\n");

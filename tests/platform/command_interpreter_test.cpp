@@ -182,6 +182,33 @@ TEST_F(ComspecTest, SaysWhenThereIsNoSuchProgram) {
   }
 }
 
+TEST_F(ComspecTest, TypeShowsATextFileUpToItsEndOfFileMark) {
+  root_.Write("C/TEXTE/LIESMICH.TXT",
+              "Zeile eins\r\nGr\x81\xE1"
+              "e\r\n\x1AM\x81ll");
+  fs::create_directories(root_.C("ORDNER"));
+  EXPECT_EQ(Run("type C:\\TEXTE\\liesmich.txt"), 0);
+  EXPECT_EQ(Screen(),
+            "Zeile eins\nGr\x81\xE1"
+            "e");
+  EXPECT_EQ(Run("TYPE C:\\TEXTE\\LIESMICH.TXT >C:\\KOPIE.TXT"), 0);
+  EXPECT_EQ(root_.Read("C/KOPIE.TXT"),
+            "Zeile eins\r\nGr\x81\xE1"
+            "e\r\n");
+  const std::pair<const char*, const char*> refused[] = {
+      {"type", "Erforderlicher Parameter fehlt"},
+      {"type C:\\NONE.TXT", "Datei nicht gefunden - C:\\NONE.TXT"},
+      {"type C:\\ORDNER", "Zugriff verweigert - C:\\ORDNER"},
+      {"type C:\\..\\X.TXT", "Ung\x81ltiger Dateiname - C:\\..\\X.TXT"},
+  };
+  for (const auto& [line, message] : refused) {
+    machine_.video().text().Clear();
+    EXPECT_EQ(Run(line), 1) << line;
+    EXPECT_EQ(Screen(), message) << line;
+  }
+  EXPECT_FALSE(machine_.comspec().StartsProgram("type C:\\TEXTE\\LIESMICH.TXT"));
+}
+
 class ComspecWebLinkTest : public ComspecTest {
  protected:
   ComspecWebLinkTest() {

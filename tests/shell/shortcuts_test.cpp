@@ -115,7 +115,14 @@ TEST_F(Shortcuts, TheScreenshotKeyRunsTheProgramAndSaysSo) {
   EXPECT_EQ(OpenedBy("\0D"s), kKindMessage);
   EXPECT_EQ(runs, 1);
   EXPECT_EQ(shell.state.windows.content[shell.state.currentWindow],
-            "Screenshot taken(SCREENSH.PG2)");
+            "Screenshot taken(SCREENSH.PG2);;SCREENSH.PG2 and SCREENSH.PNG;are in MyFiles "
+            "(Home):;C:\\VEROX\\DATEN\\USER\\U0\\MYFILES");
+  // A program that fails to write is not reported as a picture taken.
+  machine.comspec().Register(kScreenshotProgram,
+                             [](Machine&, const std::vector<std::string>&) { return 1; });
+  EXPECT_EQ(OpenedBy("\0D"s), kKindMessage);
+  EXPECT_EQ(shell.state.windows.content[shell.state.currentWindow],
+            "<w>No screenshot taken:;;C:\\VEROX\\DATEN\\USER\\U0\\MYFILES;cannot be written.");
 }
 
 }  // namespace
