@@ -6,6 +6,7 @@
 #include "base/number_text.h"
 #include "base/rounding.h"
 #include "companions/login_screen.h"
+#include "core/shared_state.h"
 #include "platform/machine.h"
 #include "settings/account_record.h"
 #include "settings/login_exchange.h"
@@ -18,8 +19,22 @@ constexpr int kTriesBeforePause = 3;
 constexpr float kPauseSeconds = 3;
 constexpr float kSecondsPerDay = 86400;
 
-// What was typed into the field up to Enter; nothing for Esc or Ctrl+V.
-std::optional<std::string> ReadField(Machine& machine, LoginField field) {
+// How a field was left: Enter with what was typed, or the login left for something else.
+struct FieldEnd {
+  std::optional<std::string> typed = std::nullopt;  // Enter
+  std::optional<int> request = std::nullopt;  // F1-F4: that terminal; Ctrl+V: kLoginEndsProgram
+};
+
+// The terminal of F1 to F4, when the key is one of them and names another terminal than
+// this login's.
+std::optional<int> OtherTerminalKey(std::string_view key, int tty) {
+  for (int n = 1; n <= kTerminals; ++n) {
+    if (n != tty && key == KeyText::Extended(scan::Function(n)).text()) return n;
+  }
+  return std::nullopt;
+}
+
+FieldEnd ReadField(Machine& machine, LoginField field, int tty) {
   TextScreen& screen = machine.video().text();
   std::string typed;
   ShowLoginField(screen, field, typed);
@@ -29,10 +44,13 @@ std::optional<std::string> ReadField(Machine& machine, LoginField field) {
       machine.Pump();
       continue;
     }
-    if (key.size() != 1) continue;  // extended keys do not type
+    if (const std::optional<int> terminal = OtherTerminalKey(key, tty))
+      return {.request = terminal};
+    if (key.size() != 1) continue;  // other extended keys do not type
     const char c = key[0];
-    if (c == keycode::kEnter) return typed;
-    if (c == keycode::kEsc || c == kCtrlV) return std::nullopt;
+    if (c == keycode::kEnter) return {.typed = typed};
+    if (c == keycode::kEsc) return {};
+    if (c == kCtrlV) return {.request = kLoginEndsProgram};
     if (c == keycode::kBackspace) {
       if (!typed.empty()) typed.pop_back();
     } else if (static_cast<uint8_t>(c) >= 32 && c != 127 && typed.size() < kMaxAccountText) {
@@ -40,6 +58,16 @@ std::optional<std::string> ReadField(Machine& machine, LoginField field) {
     }
     ShowLoginField(screen, field, typed);
   }
+}
+
+// No one logged in; a request is the second line of the login result.
+int EndWithoutUser(Machine& machine, const FieldEnd& end) {
+  if (end.request) {
+    machine.fs().WriteAll(kLoginResultFile, FileNumberText(static_cast<float>(kNoUser)) + "\r\n" +
+                                                FileNumberText(static_cast<float>(*end.request)) +
+                                                "\r\n");
+  }
+  return 0;
 }
 
 // Machine time passes (the screen stays alive); keys typed meanwhile are dropped.
@@ -87,13 +115,14 @@ int LoginProgram(Machine& machine, const std::vector<std::string>& args) {
   const AccountKeys keys = ReadAccountKeys(machine.fs());
   machine.video().SetMode(VideoMode::Text80x25);
   TextScreen& screen = machine.video().text();
-  DrawLoginBox(screen, Terminal(args), FindAccount(machine.fs(), keys, kGuestName, "") != 0);
+  const int tty = Terminal(args);
+  DrawLoginBox(screen, tty, FindAccount(machine.fs(), keys, kGuestName, "") != 0);
   for (int failed = 0;;) {
-    const std::optional<std::string> name = ReadField(machine, LoginField::Name);
-    if (!name) return 0;
-    const std::optional<std::string> password = ReadField(machine, LoginField::Password);
-    if (!password) return 0;
-    if (const int user = FindAccount(machine.fs(), keys, *name, *password); user != 0) {
+    const FieldEnd name = ReadField(machine, LoginField::Name, tty);
+    if (!name.typed) return EndWithoutUser(machine, name);
+    const FieldEnd password = ReadField(machine, LoginField::Password, tty);
+    if (!password.typed) return EndWithoutUser(machine, password);
+    if (const int user = FindAccount(machine.fs(), keys, *name.typed, *password.typed); user != 0) {
       machine.fs().WriteAll(kLoginResultFile, FileNumberText(static_cast<float>(user)) + "\r\n");
       return 0;
     }

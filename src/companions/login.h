@@ -1,8 +1,9 @@
 #pragma once
 // The login program, C:\VEROX\LOGIN.EXE TTY. It asks for a user name and a password in a
 // box on the text screen and checks them against the ten account files. On success it
-// writes the user's number to the login result file; Esc or Ctrl+V leaves that file as the
-// shell wrote it (-1: no one logged in, and the shell ends). Every third failed try costs
+// writes the user's number to the login result file; Esc leaves that file as the shell
+// wrote it (-1: no one logged in, the login given up); Ctrl+V and the F-key of another
+// terminal add their request (settings/login_exchange.h). Every third failed try costs
 // three seconds.
 
 #include <string>

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/bounded.h"
 #include "base/fixed_text.h"
@@ -25,6 +26,7 @@ constexpr int kControlSlots = 10;
 constexpr int kTaskSlots = 20;
 constexpr int kSystemValueSlots = 101;
 constexpr int kSystemStringSlots = 31;
+constexpr int kTerminals = 4;  // terminals 1 to 4, switched with F1 to F4
 
 enum WindowKind : int16_t {
   kKindFree = 0,
@@ -248,10 +250,27 @@ struct BridgeRoutines {
   std::shared_ptr<const std::string> checkedVideoRoutine;
 };
 
-// The display: the bank the video window shows, the theme's decoration bitmap.
+// A rectangle of screen pixels, both edges included.
+struct ScreenRect {
+  int left = 0;
+  int bottom = 0;
+  int right = 0;
+  int top = 0;
+};
+
+// While `on`, the screen primitives put pixels only inside `rects` (none: nowhere): what a
+// script draws goes only where its window can be seen.
+struct ScreenClip {
+  bool on = false;
+  std::vector<ScreenRect> rects;
+};
+
+// The display: the bank the video window shows, the theme's decoration bitmap, the clip of
+// the drawing under way.
 struct DisplayState {
   int16_t currentBank = 0;
   std::array<uint8_t, 552> themeBitmap{};
+  ScreenClip clip;
 };
 
 // The shell-drawn cursor: the screen block under it, where that block was taken from and
@@ -337,6 +356,9 @@ struct SharedState {
   int16_t focusMode = static_cast<int16_t>(FocusMode::OnClick);
   std::string clipboard;
   int16_t currentTty = 1;
+  // The terminal last switched away from (0: none yet): where a login given up with Esc
+  // goes back to while that terminal has a user.
+  int16_t ttyLeft = 0;
 
   BridgeRoutines bridge;
   DisplayState display;

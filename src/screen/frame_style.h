@@ -43,7 +43,8 @@ struct FrameStyle {
   int titleHeight = 0;
   int border = 0;
   int allowance = 0;
-  int aboveTop = 0;
+  // How far the frame is drawn above the window's top edge (a title strip that stands out).
+  int reachAbove = 0;
   // The frame of a window, its buttons left to drawButton.
   void (*drawFrame)(Shell& shell, int window, const WindowRect& r, bool active) = nullptr;
   // The title-bar buttons of a window, in the order they are drawn.

@@ -51,12 +51,12 @@ void FinishOpening(Shell& shell) {
 // top for what its frame draws there: it is moved in, and made smaller only where it is
 // larger than the screen. A title bar off the screen could neither be dragged nor take
 // a click on its buttons.
-void KeepOnScreen(WindowPlace& place, int aboveTop) {
+void KeepOnScreen(WindowPlace& place, int reachAbove) {
   constexpr int kScreenWidth = 640, kScreenHeight = 480;
   place.width = std::min(place.width, kScreenWidth - 1);
-  place.height = std::min(place.height, kScreenHeight - 1 - aboveTop);
+  place.height = std::min(place.height, kScreenHeight - 1 - reachAbove);
   place.x = std::max(1, std::min(place.x, kScreenWidth - place.width));
-  place.y = std::max(1, std::min(place.y, kScreenHeight - aboveTop - place.height));
+  place.y = std::max(1, std::min(place.y, kScreenHeight - reachAbove - place.height));
 }
 
 }  // namespace
@@ -72,7 +72,7 @@ void OpenWindow(Shell& shell, const WindowSpec& spec) {
         .height = (spec.height == 0 ? 200 : spec.height) + OpenHeightAllowance(shell)};
     t.kind[i] = spec.kind;
     if (const auto& placeOfKind = WindowKindOf(shell, i).place) placeOfKind(shell, spec, place);
-    KeepOnScreen(place, CurrentFrameStyle(shell).aboveTop);
+    KeepOnScreen(place, CurrentFrameStyle(shell).reachAbove);
     t.x[i] = static_cast<int16_t>(place.x);
     t.y[i] = static_cast<int16_t>(place.y);
     t.width[i] = static_cast<int16_t>(place.width);

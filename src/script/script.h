@@ -38,6 +38,11 @@ void SetTaskState(Shell& shell, int slot, int state);
 //   kind 14 (Script-Manager) its list of tasks and its handler
 void FillScriptWindowKinds(Shell& shell);
 
+// True when `window` is a script window whose task reads keys: its script has an onkey
+// statement or reads %inkey%. While such a window is current, the letter shortcuts of
+// the desktop leave its keys to it.
+bool ScriptWindowReadsKeys(Shell& shell, int window);
+
 // What closing a message window means for the tasks (Services::messageClosed): closing a
 // "script" message lets its waiting task go on, closing a "scriptfehler" message closes
 // its task's windows.

@@ -1,11 +1,13 @@
 // The script window (kind 6): its content is replayed from its task's graphics list and
 // button table; closing it ends its task. And what closing a task's message window means.
 
+#include "base/runtime_error.h"
 #include "screen/windows.h"
 #include "script/graphics_list.h"
 #include "script/script.h"
 #include "script/script_drawing.h"
 #include "script/script_manager.h"
+#include "script/statement_finder.h"
 #include "script/task_files.h"
 #include "script/task_slots.h"
 
@@ -83,6 +85,20 @@ void ScriptMessageClosed(Shell& shell, int window) {
       }
     }
     st.sys(sysCloseRequest) = cascade;
+  }
+}
+
+bool ScriptWindowReadsKeys(Shell& shell, int window) {
+  const SharedState& st = shell.state;
+  if (window < 1 || window > kWindowSlots || st.windows.kind[window] != kKindScriptWindow) {
+    return false;
+  }
+  const int slot = TaskOfWindow(st, window);
+  if (!IsTaskSlot(slot) || st.tasks.taskFile[slot].empty()) return false;
+  try {
+    return TaskCopyReadsKeys(shell, slot);
+  } catch (const RuntimeError&) {
+    return false;  // a task copy that cannot be read reads no keys
   }
 }
 

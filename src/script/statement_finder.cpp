@@ -57,13 +57,19 @@ const TaskMemory& IndexOfTaskCopy(Shell& shell, int slot) {
   if (memory.indexed.lock() == lines) return memory;
   memory.labels.clear();
   memory.subs.clear();
+  memory.readsKeys = false;
   for (std::size_t k = 0; k < lines->size(); ++k) {
     const std::string line = AsciiLowerCase(TrimBlanks((*lines)[k]));
     const int number = static_cast<int>(k + 1);
     if (line.ends_with(':')) memory.labels.emplace(line.substr(0, line.size() - 1), number);
     const std::size_t blank = line.find(' ');
-    if (blank != std::string::npos && blank > 0 && line.substr(0, blank) == "sub") {
+    const std::string word = line.substr(0, blank);
+    if (blank != std::string::npos && blank > 0 && word == "sub") {
       memory.subs.emplace(TrimBlanks(line.substr(blank + 1)), number);
+    }
+    const bool comment = line.starts_with('#') || line.starts_with('\'');
+    if (!comment && (word == "onkey" || line.find("%inkey%") != std::string::npos)) {
+      memory.readsKeys = true;
     }
   }
   memory.indexed = lines;
@@ -86,6 +92,10 @@ int FindLabel(Step& step, const std::string& name) {
 
 int FindSubHeader(Shell& shell, int slot, const std::string& name) {
   return LineOf(IndexOfTaskCopy(shell, slot).subs, name);
+}
+
+bool TaskCopyReadsKeys(Shell& shell, int slot) {
+  return IndexOfTaskCopy(shell, slot).readsKeys;
 }
 
 }  // namespace verox

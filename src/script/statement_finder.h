@@ -24,4 +24,8 @@ std::string StatementWord(const Step& step);
 int FindLabel(Step& step, const std::string& name);
 int FindSubHeader(Shell& shell, int slot, const std::string& name);
 
+// True when a line of the task copy of `slot`, not a comment, is an onkey statement or
+// reads %inkey%.
+bool TaskCopyReadsKeys(Shell& shell, int slot);
+
 }  // namespace verox

@@ -67,6 +67,9 @@ void OpenInputDialog(Step& step, ButtonEntry& input) {
                      .refA = AskerRef(step.window)});
   shell.state.windows.content[step.window] = kAwaitingAnswer;
   input.clicked = 1;
+  // The click was the input field's: the focus step of this cycle must not take it for a
+  // click beside the dialog and make the window under the pointer current again.
+  shell.state.clickState.left = false;
 }
 
 }  // namespace

@@ -21,10 +21,12 @@ struct TaskMemory {
   std::optional<TaskState> state;  // the state those bytes read as
 
   // The first line (from 1) of each label ("name:", trimmed, in lower case) and each sub
-  // header ("sub name") of the task copy whose lines are `indexed`.
+  // header ("sub name") of the task copy whose lines are `indexed`, and whether the copy
+  // reads keys (an onkey statement or %inkey%).
   std::weak_ptr<const std::vector<std::string>> indexed;
   std::unordered_map<std::string, int> labels;
   std::unordered_map<std::string, int> subs;
+  bool readsKeys = false;
 };
 
 // The memory of task slot `slot` (1 to 20).

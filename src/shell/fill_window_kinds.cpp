@@ -16,7 +16,7 @@ void FillWindowKinds(Shell& shell) {
   WindowKindTable& kinds = shell.windowKinds;
   kinds[kKindInputDialog] = {.onOpen = AddInputDialogControls,
                              .drawContent = DrawInputDialog,
-                             .title = FixedTitle("Execute..."),
+                             .title = InputDialogTitle,
                              .handler = InputDialogHandler};
   kinds[kKindDigitalClock] = {.title = FixedTitle("Digitalclock"),
                               .minimisedTitle = FixedTitle("Digitalclock"),

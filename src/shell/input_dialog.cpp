@@ -1,5 +1,6 @@
 #include "shell/input_dialog.h"
 
+#include "screen/mouse.h"
 #include "screen/text.h"
 #include "screen/text_box.h"
 #include "screen/widgets.h"
@@ -25,8 +26,17 @@ void AddInputDialogControls(Shell& shell, int w, const WindowSpec&) {
   button.order = 2;
   const int boxSlot = AddControl(st, box);
   AddControl(st, button);
-  // Typing goes into the box at once.
+  // Typing goes into the box at once. Where the focus follows the mouse, the pointer goes
+  // onto the box, so that the dialog stays current: once the button of the click that
+  // opened it is up (its release would bring the pointer back), and read at once, so that
+  // the focus step of this cycle finds it there.
   if (boxSlot != 0) st.focusControl = static_cast<int16_t>(boxSlot);
+  if (st.focusMode == static_cast<int16_t>(FocusMode::FollowsMouse)) {
+    WaitLeftRelease(shell);
+    PlacePointer(shell, st.windows.x[w] + box.x + box.width / 2,
+                 480 - (st.windows.y[w] + box.y + box.height / 2));
+    ReadPointer(shell);
+  }
 }
 
 void DrawInputDialog(Shell& shell, int w) {
@@ -40,6 +50,18 @@ void DrawInputDialog(Shell& shell, int w) {
     DrawButtonFace(shell, x + b.x, y + b.y, b.width, b.height);
     DrawTextAt(shell, x + b.x + (b.width - 16) / 2 - 8, y + b.y + 3, "OK", 0, kNoColour);
   }
+}
+
+std::string InputDialogTitle(const Shell& shell, int window) {
+  const SharedState& st = shell.state;
+  const int asker = OpenAskerOf(st, window);
+  return asker != 0 && st.windows.kind[asker] == kKindScriptWindow ? "Input..." : "Execute...";
+}
+
+void ConfirmWithEnter(Shell& shell, int window) {
+  SharedState& st = shell.state;
+  if (st.windows.kind[window] != kKindInputDialog) return;
+  if (const int button = FindControl(st, window, 2); button != 0) st.controls[button].value = 1;
 }
 
 void InputDialogHandler(Shell& shell) {

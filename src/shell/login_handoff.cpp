@@ -82,7 +82,7 @@ int TakeRestoreFlag(Shell& shell) {
   return Nearest(flag);
 }
 
-void Login(Shell& shell, int restoreFlag) {
+LoginEnd Login(Shell& shell, int restoreFlag) {
   SharedState& st = shell.state;
   const DosFs& fs = shell.machine.fs();
   if (!LoginSwitchOn(fs)) {
@@ -94,12 +94,23 @@ void Login(Shell& shell, int restoreFlag) {
     CheckLoginProgram(shell);
     const int status =
         shell.machine.comspec().Run(std::string(kLoginCommand) + NumberText(st.currentTty));
-    st.userId = static_cast<int16_t>(Nearest(FirstNumber(fs, kLoginResultFile)));
-    if (st.userId == -1) {
-      shell.machine.video().SetMode(VideoMode::Text80x25);
-      // A cancelled login ends quietly; a failed login program is reported to the host.
-      if (status == 0) throw ProgramEnd{0, {}};
-      throw ProgramEnd{1, "the login program failed (exit status " + std::to_string(status) + ")"};
+    DosFile result = fs.Open(kLoginResultFile, OpenMode::Input);
+    st.userId = static_cast<int16_t>(Nearest(result.ReadNumber()));
+    if (st.userId == kNoUser) {
+      // A failed login program is reported to the host.
+      if (status != 0) {
+        shell.machine.video().SetMode(VideoMode::Text80x25);
+        throw ProgramEnd{1,
+                         "the login program failed (exit status " + std::to_string(status) + ")"};
+      }
+      const std::optional<int> request =
+          result.AtEnd() ? std::nullopt : std::optional<int>(Nearest(result.ReadNumber()));
+      if (request == kLoginEndsProgram) {
+        shell.machine.video().SetMode(VideoMode::Text80x25);
+        throw ProgramEnd{0, {}};
+      }
+      const bool terminal = request && *request >= 1 && *request <= kTerminals;
+      return {.loggedIn = false, .terminal = terminal ? *request : 0};
     }
   }
   if (restoreFlag == 1 && SavedSceneUser(fs).value_or(st.userId) != st.userId) {
@@ -107,6 +118,7 @@ void Login(Shell& shell, int restoreFlag) {
     fs.WriteAll(kRestoreFlagFile, "1\r\n");
     EndWithLines(shell, kOtherUserLines, 0);
   }
+  return {.loggedIn = true};
 }
 
 }  // namespace verox

@@ -19,10 +19,18 @@ inline constexpr std::string_view kLoginProgramDigest =
 // rewritten "0" at once, so that the flag holds for this start only.
 int TakeRestoreFlag(Shell& shell);
 
-// Sets `userId`. Ends the program (ProgramEnd) when the login program was altered, when
-// the login was cancelled, and when the saved desktop to be restored (restoreFlag 1)
-// belongs to another user; then SAVEREC.SYS is set back to "1". A saved desktop that
-// cannot be read is left to its restore, which reports it.
-void Login(Shell& shell, int restoreFlag);
+// How a login ended when no one ended the program: a user logged in, or the login was
+// left for terminal `terminal` (F1 to F4), or given up (Esc, `terminal` 0).
+struct LoginEnd {
+  bool loggedIn = false;
+  int terminal = 0;
+};
+
+// Sets `userId` (-1 when no one logged in). Ends the program (ProgramEnd) when the login
+// program was altered or failed, on its request to end (Ctrl+V), and when the saved
+// desktop to be restored (restoreFlag 1) belongs to another user; then SAVEREC.SYS is set
+// back to "1". A saved desktop that cannot be read is left to its restore, which reports
+// it. What a login given up means for the terminals is the caller's (LeaveLogin).
+LoginEnd Login(Shell& shell, int restoreFlag);
 
 }  // namespace verox

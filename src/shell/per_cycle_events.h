@@ -29,6 +29,15 @@ void RunScreenSaver(Shell& shell);
 // Terminal switch (F1 to F4) to terminal n.
 void SwitchTerminal(Shell& shell, int n);
 
+// A login on this terminal left without a user: for terminal n (F1 to F4 at the login),
+// or, for n 0 (Esc), back to the terminal last left while it has a user, else to the
+// first terminal that has one. This terminal's file becomes the empty scene and the
+// other terminal's scene is loaded. True when it has a user (its desktop is to be shown),
+// false when its login is to run. Ends the program (ProgramEnd, in text mode) when Esc
+// finds no terminal with a user. A scene that cannot be read leaves that terminal
+// without a user, and the error is thrown once the terminal is switched.
+bool LeaveLogin(Shell& shell, int n);
+
 // The information window (F6) and the version window: message windows at 160, 160.
 void ShowInformationWindow(Shell& shell);
 void ShowVersionWindow(Shell& shell);

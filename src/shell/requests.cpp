@@ -11,8 +11,9 @@ StepEnd AbortRequest(Shell& shell) {
 StepEnd LogOffRequest(Shell& shell) {
   if (shell.state.sys(sysLogOff) != 1) return StepEnd::Next;
   shell.state.sys(sysLogOff) = 0;
-  Relogin(shell);
-  return StepEnd::Restart;
+  // A desktop that came back as it was left goes on as after a terminal switch; after a
+  // login the cycle starts again with the desktop current.
+  return Relogin(shell) ? StepEnd::Restart : StepEnd::Next;
 }
 
 }  // namespace verox

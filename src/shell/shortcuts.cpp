@@ -7,6 +7,7 @@
 #include "screen/background.h"
 #include "screen/mouse.h"
 #include "screen/windows.h"
+#include "script/script.h"
 #include "settings/create_icon.h"
 #include "shell/dispatch.h"
 #include "shell/per_cycle_events.h"
@@ -111,30 +112,32 @@ constexpr KeyText Fn(int n) {
   return KeyText::Extended(scan::Function(n));
 }
 
+constexpr bool kTypedToScripts = true;
+
 constexpr Shortcut kShortcuts[] = {
     {Char(keycode::kEsc), "cancel a drag", CancelDragKey},
     {Fn(1), "terminal 1", Terminal<1>},
     {Fn(2), "terminal 2", Terminal<2>},
     {Fn(3), "terminal 3", Terminal<3>},
     {Fn(4), "terminal 4", Terminal<4>},
-    {Char('a'), "nothing", Swallow},
-    {KeyText::Extended(scan::kDelete), "remove the icon", RemoveHotIcon},
+    {Char('a'), "nothing", Swallow, kTypedToScripts},
+    {KeyText::Extended(scan::kDelete), "remove the icon", RemoveHotIcon, kTypedToScripts},
     {Char('\xd2'), "information", ShowInformationWindow},
     {Fn(6), "information", ShowInformationWindow},
     {Char('\xf8'), "version", ShowVersionWindow},
     {Fn(11), "window manager", WindowManager},
     {Fn(12), "script manager", ScriptManager},
-    {Char('n'), "new link", NewLink},
+    {Char('n'), "new link", NewLink, kTypedToScripts},
     {Fn(10), "screenshot", TakeScreenshot},
     {Char(keycode::Ctrl('C')), "copy", Copy},
     {Char(keycode::Ctrl('P')), "paste", Paste},
     {Char(keycode::kTab), "icon properties", Properties},
-    {Char('e'), "start the icon", StartHotIcon},
+    {Char('e'), "start the icon", StartHotIcon, kTypedToScripts},
     {Char(keycode::Ctrl('V')), "end the program", EndProgram},
-    {Char('o'), "new folder", NewFolder},
-    {Char('v'), "keyboard move", KeyboardMove},
+    {Char('o'), "new folder", NewFolder, kTypedToScripts},
+    {Char('v'), "keyboard move", KeyboardMove, kTypedToScripts},
     {Char(keycode::Ctrl('S')), "control panel", ControlPanel},
-    {Char('f'), "colour selection", ColourSelection},
+    {Char('f'), "colour selection", ColourSelection, kTypedToScripts},
     {Char(keycode::Ctrl('R')), "redraw", DrawBackground},
 };
 
@@ -152,8 +155,14 @@ const Shortcut* FindShortcut(std::string_view key) {
 }
 
 void HandleShortcuts(Shell& shell) {
-  if (shell.state.lastKey.empty()) return;
-  if (const Shortcut* shortcut = FindShortcut(shell.state.lastKey)) shortcut->act(shell);
+  SharedState& st = shell.state;
+  if (st.lastKey.empty()) return;
+  const Shortcut* shortcut = FindShortcut(st.lastKey);
+  if (shortcut == nullptr) return;
+  // The task has seen the key already (the tasks step first); a letter it reads is
+  // typed to it, not a command to the desktop.
+  if (shortcut->typedToScripts && ScriptWindowReadsKeys(shell, st.currentWindow)) return;
+  shortcut->act(shell);
 }
 
 }  // namespace verox

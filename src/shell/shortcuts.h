@@ -15,6 +15,9 @@ struct Shortcut {
   KeyText key;
   const char* what;
   void (*act)(Shell&);
+  // A key a script takes for itself: while the current window is a script window whose
+  // task reads keys, the key is the task's only.
+  bool typedToScripts = false;
 };
 
 std::span<const Shortcut> Shortcuts();

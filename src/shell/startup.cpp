@@ -11,6 +11,7 @@
 #include "shell/fill_window_kinds.h"
 #include "shell/login_handoff.h"
 #include "shell/main_loop.h"
+#include "shell/per_cycle_events.h"
 #include "shell/profile.h"
 #include "shell/script_services.h"
 #include "shell/stale_scratch_files.h"
@@ -21,32 +22,54 @@ namespace {
 
 enum class Start { Program, AfterLogOff };
 
-// The desktop comes up: the shell's cursor, the display, the desktop current, errors
-// shown on the desktop from now on.
-void EnterDesktop(Shell& shell, ErrorTrap& trap) {
+// The desktop comes up: the shell's cursor, the display, errors shown on the desktop
+// from now on.
+void ShowDesktop(Shell& shell, ErrorTrap& trap) {
   SharedState& st = shell.state;
   st.sys(sysCursorMode) = kCursorShown;
   ShowCursor(shell);
   trap.Run(shell, [&] { StartDisplay(shell); });
-  st.currentWindow = 0;
   st.sys(sysErrorTextMode) = 0;
+}
+
+// After a login: the desktop comes up with the desktop current.
+void EnterDesktop(Shell& shell, ErrorTrap& trap) {
+  ShowDesktop(shell, trap);
+  shell.state.currentWindow = 0;
 }
 
 // A login that cannot be carried out ends the program: the shell never goes on with the
 // desktop of the user before.
-void CheckedLogin(Shell& shell, int restoreFlag) {
+LoginEnd CheckedLogin(Shell& shell, int restoreFlag) {
   try {
-    Login(shell, restoreFlag);
+    return Login(shell, restoreFlag);
   } catch (const RuntimeError& error) {
     shell.machine.video().SetMode(VideoMode::Text80x25);
     throw ProgramEnd{1, std::string("the login failed: ") + error.what()};
   }
 }
 
-void LogIn(Shell& shell, ErrorTrap& trap, int restoreFlag, Start start,
+// Logins on the terminal shown until a user logs in (true), or until a login left
+// without a user brings back the desktop of another terminal (false).
+bool LoginOnSomeTerminal(Shell& shell, ErrorTrap& trap, int restoreFlag) {
+  for (;;) {
+    const LoginEnd end = CheckedLogin(shell, restoreFlag);
+    if (end.loggedIn) return true;
+    bool desktop = false;
+    trap.Run(shell, [&] { desktop = LeaveLogin(shell, end.terminal); });
+    if (desktop) return false;
+  }
+}
+
+// True when a user logged in; false when the desktop of another terminal came back.
+bool LogIn(Shell& shell, ErrorTrap& trap, int restoreFlag, Start start,
            const StartOptions& options) {
   SharedState& st = shell.state;
-  CheckedLogin(shell, restoreFlag);
+  if (!LoginOnSomeTerminal(shell, trap, restoreFlag)) {
+    // The other terminal's scene is loaded: its desktop comes back as it was left.
+    ShowDesktop(shell, trap);
+    return false;
+  }
   st.sys(sysCursorMode) = kCursorDriver;
   LoadProfile(shell, trap);
   if (options.profileLoaded) options.profileLoaded(shell);
@@ -62,6 +85,7 @@ void LogIn(Shell& shell, ErrorTrap& trap, int restoreFlag, Start start,
     if (st.sys(sysAutostart) == 1) trap.Run(shell, [&] { RunAutorun(shell); });
   }
   EnterDesktop(shell, trap);
+  return true;
 }
 
 }  // namespace
@@ -81,7 +105,8 @@ void StartShell(Shell& shell, const StartOptions& options) {
   st.mouseY = 240;
   st.currentTty = 1;
   ErrorTrap trap;
-  for (int n = 1; n <= 4; ++n) trap.Run(shell, [&] { shell.services.saveScene(shell, -n); });
+  for (int n = 1; n <= kTerminals; ++n)
+    trap.Run(shell, [&] { shell.services.saveScene(shell, -n); });
   // The drive list of the file manager and the scripts' last drive: the drives mapped now.
   trap.Run(shell, [&] { WriteLastDrive(shell); });
   int restoreFlag = 0;
@@ -95,9 +120,9 @@ void RunShell(Shell& shell, const StartOptions& options) {
   MainLoop(shell);
 }
 
-void Relogin(Shell& shell) {
+bool Relogin(Shell& shell) {
   ErrorTrap trap;
-  LogIn(shell, trap, 0, Start::AfterLogOff, {});
+  return LogIn(shell, trap, 0, Start::AfterLogOff, {});
 }
 
 void RunAutorun(Shell& shell) {

@@ -29,8 +29,10 @@ void PrepareShell(Shell& shell);
 // The start-up steps up to the first cycle, without the main loop.
 void StartShell(Shell& shell, const StartOptions& options = {});
 
-// After a log-off: login, profile and autorun again, and the desktop display.
-void Relogin(Shell& shell);
+// After a log-off: login, profile and autorun again, and the desktop display; true then.
+// False when the login was left for a terminal with a user, whose desktop came back as it
+// was left (its current window too).
+bool Relogin(Shell& shell);
 
 // Starts every item of the user's autorun file (items end at commas and line ends).
 void RunAutorun(Shell& shell);

@@ -1,5 +1,6 @@
 #include <optional>
 
+#include "platform/machine.h"
 #include "shell/per_cycle_events.h"
 #include "system/scene_file.h"
 
@@ -21,11 +22,46 @@ std::optional<RuntimeError> LoadTerminal(Shell& shell, int n) {
   }
 }
 
+// Where a login given up goes back to: the terminal last left, while it has a user, or
+// else the first other terminal that has one; 0 when no terminal has a user.
+int TerminalToGoBackTo(const Shell& shell) {
+  const SharedState& st = shell.state;
+  if (st.ttyLeft != st.currentTty && st.ttyLeft >= 1 && st.ttyLeft <= kTerminals &&
+      TerminalHasUser(shell, st.ttyLeft)) {
+    return st.ttyLeft;
+  }
+  for (int n = 1; n <= kTerminals; ++n) {
+    if (n != st.currentTty && TerminalHasUser(shell, n)) return n;
+  }
+  return 0;
+}
+
 }  // namespace
+
+bool LeaveLogin(Shell& shell, int n) {
+  SharedState& st = shell.state;
+  const int target = n != 0 ? n : TerminalToGoBackTo(shell);
+  if (target == 0) {
+    shell.machine.video().SetMode(VideoMode::Text80x25);
+    throw ProgramEnd{0, {}};
+  }
+  if (target == st.currentTty) return false;
+  // This terminal has no user now: a later switch to it shows its login, never the
+  // desktop of a user who logged off here.
+  shell.services.saveScene(shell, -st.currentTty);
+  const std::optional<RuntimeError> damaged = LoadTerminal(shell, target);
+  st.currentTty = static_cast<int16_t>(target);
+  if (damaged) {
+    st.sys(sysErrorTextMode) = 1;  // the report waits for a key in the text box
+    throw *damaged;
+  }
+  return !IsEmptyScene(st);
+}
 
 void SwitchTerminal(Shell& shell, int n) {
   SharedState& st = shell.state;
   if (n == st.currentTty) return;
+  st.ttyLeft = st.currentTty;
   shell.services.saveScene(shell, st.currentTty);
   const std::optional<RuntimeError> damaged = LoadTerminal(shell, n);
   if (IsEmptyScene(st)) {

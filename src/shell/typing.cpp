@@ -1,11 +1,13 @@
 #include "screen/text_box.h"
 #include "shell/cycle_steps.h"
+#include "shell/input_dialog.h"
 
 namespace verox {
 namespace {
 
 constexpr unsigned char kBackspace = 8;
 constexpr unsigned char kTab = 9;
+constexpr unsigned char kEnter = 13;
 
 }  // namespace
 
@@ -39,6 +41,8 @@ StepEnd TypeIntoTextBox(Shell& shell) {
   } else if (code > 31) {
     text += st.lastKey;
     DrawTextBox(shell, c);
+  } else if (code == kEnter) {
+    ConfirmWithEnter(shell, st.controls[c].window);
   } else if (code == kTab) {
     if (const int next = NextTextBox(st, c); next != c) {
       st.focusControl = static_cast<int16_t>(next);

@@ -46,6 +46,10 @@ void SaveScene(Shell& shell, int n);
 // the user's icon files and the theme colours programmed; the desktop is drawn anew.
 void LoadScene(Shell& shell, int n);
 
+// True when the first line of terminal n's file names someone, not the empty scene's
+// "-1,anmeld"; false as well for a file that is missing or whose first line is damaged.
+bool TerminalHasUser(const Shell& shell, int n);
+
 // True when `userId` and `userFolder` say nobody is logged in (an empty scene was read).
 bool IsEmptyScene(const SharedState& state);
 

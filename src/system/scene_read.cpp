@@ -302,4 +302,15 @@ void LoadScene(Shell& shell, int n) {
   if (iconError) throw *iconError;
 }
 
+bool TerminalHasUser(const Shell& shell, int n) {
+  try {
+    SceneLines in(shell.machine.fs().ReadAll(SceneFilePath(n)));
+    in.Next();
+    const int user = in.Int();
+    return !(user == -1 && in.Text() == "anmeld");
+  } catch (const RuntimeError&) {
+    return false;  // a missing or damaged file holds no one
+  }
+}
+
 }  // namespace verox

@@ -36,7 +36,8 @@ void FillSystemWindowKinds(Shell& shell) {
                                 .listTitle = IconNameTitle("Properties to "),
                                 .beforeStep = SelectIconOfWindow,
                                 .handler = IconProperties};
-  kinds[kKindMessage] = {.drawContent = DrawMessageContent,
+  kinds[kKindMessage] = {.onOpen = FitMessageWindow,
+                         .drawContent = DrawMessageContent,
                          .title = FixedTitle("Message"),
                          .minimisedTitle = FixedTitle("PopUp-Window"),
                          .listTitle = FixedTitle("PopUp-Window"),

@@ -1,6 +1,7 @@
 #include "system/window_manager.h"
 
 #include "base/rounding.h"
+#include "platform/video.h"
 #include "screen/background.h"
 #include "screen/text.h"
 #include "screen/widgets.h"
@@ -75,7 +76,12 @@ void FollowWindowCount(Shell& shell, int manager) {
   const int old = st.windows.height[manager];
   if (height == old) return;
   st.windows.height[manager] = static_cast<int16_t>(height);
-  if (height > old) {
+  // Grown past the top of the screen, it moves down: its heading and rows stay in sight.
+  int16_t& y = st.windows.y[manager];
+  if (y + height > Video::kHeight) {
+    y = static_cast<int16_t>(Video::kHeight - height);
+    DrawBackground(shell);
+  } else if (height > old) {
     RedrawCurrentWindow(shell);
   } else {
     DrawBackground(shell);

@@ -102,7 +102,32 @@ TEST_F(LoginProgramTest, EscCtrlVAndWrongPasswordsLeaveNoOneLoggedIn) {
     machine.fs().WriteAll(kLoginResultFile, "-1\r\n");
     const bool ends = keys.ends_with(kEsc) || keys.ends_with(ctrlV);
     EXPECT_EQ(Run(keys), ends ? 0 : 2) << "the program ends by itself on Esc and Ctrl+V";
-    EXPECT_EQ(Result(), "-1\r\n");
+    // Esc leaves the file as the shell wrote it; Ctrl+V asks for the end of the program.
+    EXPECT_EQ(Result(), keys.ends_with(ctrlV) ? "-1 \r\n 0 \r\n" : "-1\r\n") << keys;
+  }
+}
+
+TEST_F(LoginProgramTest, FunctionKeysOfOtherTerminalsLeaveTheLoginForThem) {
+  // The program runs for terminal 2: F2 is its own and does nothing.
+  const struct {
+    std::string typed;  // before the function key, in the buffer
+    int function;
+    int status;
+    std::string result;
+  } cases[] = {
+      {"", 1, 0, "-1 \r\n 1 \r\n"},
+      {"Eve", 3, 0, "-1 \r\n 3 \r\n"},
+      {"Eve\rs3c", 4, 0, "-1 \r\n 4 \r\n"},
+      {"", 2, 2, "-1\r\n"},
+      {"", 5, 2, "-1\r\n"},
+  };
+  for (const auto& c : cases) {
+    machine.fs().WriteAll(kLoginResultFile, "-1\r\n");
+    for (const char key : c.typed) machine.keyboard().PushCharacter(static_cast<uint8_t>(key));
+    machine.keyboard().PushExtended(scan::Function(c.function));
+    EXPECT_EQ(Run(""), c.status) << "F" << c.function;
+    EXPECT_EQ(Result(), c.result) << "F" << c.function;
+    machine.keyboard().Clear();
   }
 }
 

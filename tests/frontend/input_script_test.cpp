@@ -230,7 +230,7 @@ TEST(HeadlessRun, CtrlVAtTheLoginEndsTheShell) {
   EXPECT_EQ(
       RunVerox({"--headless", "--root", root.path(), "--input", root.path() / "quit.txt"}).status,
       0);
-  EXPECT_EQ(root.Read("C/VEROX/regis.sys"), "-1\r\n");
+  EXPECT_EQ(root.Read("C/VEROX/regis.sys"), "-1 \r\n 0 \r\n") << "no one, and the end asked for";
 }
 
 TEST(HeadlessRun, ARootThatIsMissingIsMadeWhenItsParentExists) {

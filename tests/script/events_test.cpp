@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "base/rounding.h"
+#include "desktop/drag_and_drop.h"
 #include "platform/cp437.h"
+#include "screen/window_frame.h"
 #include "screen/windows.h"
 #include "script/task_slots.h"
 #include "script_fixture.h"
+#include "shell/per_cycle_events.h"
 
 namespace verox {
 namespace {
@@ -176,6 +179,112 @@ TEST_F(Events, ADialogClosedWithoutItsAnswerLeavesTheVariable) {
   Cycles(2);
   EXPECT_EQ(Var(slot, "name"), "alt");
   EXPECT_EQ(State(slot).buttons[1].clicked, 0);
+}
+
+TEST_F(Events, TheInputDialogOfAClickedFieldStaysCurrentWithItsTextBoxFocused) {
+  // The field lies at (230, 270), 50 x 30; the dialog opens at (100, 200), 480 x 40.
+  const int slot = Start(
+      "create.window \"Eingabe\", 200, 100\ndim name : string\n"
+      "create.input \"Name\", 10, 80, %name%\nstart:\ngoto start\nend script");
+  Cycles(5);
+  const int window = State(slot).taskWindow;
+  for (const FocusMode mode : {FocusMode::OnClick, FocusMode::FollowsMouse}) {
+    SharedState& st = shell.state;
+    st.focusMode = static_cast<int16_t>(mode);
+    st.currentWindow = static_cast<int16_t>(window);
+    st.mouseX = 240;
+    st.mouseY = 280;
+    st.clickState.left = true;
+    RunScheduler(shell);
+    FollowFocus(shell);  // the focus step of the same cycle, then of the next one
+    st.clickState.left = false;
+    FollowFocus(shell);
+    const int dialog = st.currentWindow;
+    ASSERT_EQ(st.windows.kind[dialog], kKindInputDialog) << static_cast<int>(mode);
+    ASSERT_NE(st.focusControl, 0);
+    EXPECT_EQ(st.controls[st.focusControl].window, dialog);
+    EXPECT_EQ(st.controls[st.focusControl].kind, kControlTextBox);
+    EXPECT_EQ(FrameTitle(shell, dialog), "Input...") << "not the system menu's Execute";
+    CloseWindow(shell, dialog);
+    Cycles(2);
+  }
+}
+
+// Every letter shortcut of the desktop, with what it would do.
+class LetterKeys : public Events {
+ protected:
+  // What the letters change: the windows, the icons, a drag, the tasks.
+  struct Seen {
+    std::vector<int> kinds;
+    int icons = 0;
+    bool dragging = false;
+    int hotIconX = 0;
+    float tasks = 0;
+    bool operator==(const Seen&) const = default;
+  };
+  Seen Look() const {
+    const SharedState& st = shell.state;
+    Seen seen;
+    for (int w = 1; w <= kWindowSlots; ++w) seen.kinds.push_back(st.windows.kind[w]);
+    seen.icons = st.iconCount;
+    seen.dragging = st.dragState != DragPhase::Idle;
+    seen.hotIconX = st.icons[1].x;
+    seen.tasks = st.sys(sysTaskCount);
+    return seen;
+  }
+  // The key acts on the desktop's table with the script's window current and icon 1
+  // (a script) under the pointer; true when it changed anything.
+  bool Acts(int window, const std::string& key) {
+    SharedState& st = shell.state;
+    st.currentWindow = static_cast<int16_t>(window);
+    st.hotIcon = 1;
+    st.iconTarget[1] = "C:\\VEROX\\SCRIPTS\\LEER.GSL";
+    const Seen before = Look();
+    st.lastKey = key;
+    RunScheduler(shell);  // the task sees the key first, as in the cycle
+    HandleShortcuts(shell);
+    st.lastKey.clear();
+    const bool acted = Look() != before;
+    CancelDrag(shell);
+    return acted;
+  }
+};
+
+TEST_F(LetterKeys, GoToAScriptWindowThatReadsKeysAndNotToTheDesktop) {
+  using namespace std::string_literals;
+  Write("dim x : number\nstart:\ngoto start\nend script", "LEER.GSL");
+  const struct {
+    const char* script;
+    bool readsKeys;
+  } scripts[] = {
+      {"create.window \"T\", 200, 100\nstart:\nonkey \"n\"\nend key\ngoto start\nend script", true},
+      {"create.window \"T\", 200, 100\ndim k : string\nstart:\n%k% = %inkey%\ngoto start\n"
+       "end script",
+       true},
+      {"create.window \"T\", 200, 100\n' no onkey, no %inkey%\nstart:\ngoto start\nend script",
+       false},
+  };
+  const std::string letters[] = {"n", "o", "f", "v", "e", "\0S"s};  // Delete last: it removes
+  for (const auto& s : scripts) {
+    const int slot = Start(s.script, "KEYS.GSL");
+    Cycles(5);
+    const int window = State(slot).taskWindow;
+    ASSERT_NE(window, 0);
+    for (const std::string& key : letters) {
+      EXPECT_EQ(Acts(window, key), !s.readsKeys) << s.script << ": " << key;
+    }
+    EXPECT_FALSE(Acts(window, "a"));
+    // Function keys and Ctrl keys still reach the desktop.
+    EXPECT_TRUE(Acts(window, "\0@"s)) << "F6";
+    EXPECT_TRUE(Acts(window, "\x13")) << "Ctrl+S";
+    // With the desktop current the letters are shortcuts again.
+    for (int w = 1; w <= kWindowSlots; ++w) {
+      if (w != window && shell.state.windows.kind[w] != kKindFree) CloseWindow(shell, w);
+    }
+    EXPECT_TRUE(Acts(0, "f"));
+    SetTaskState(shell, slot, 0);
+    ClearWindowsAndControls(shell.state);
+  }
 }
 
 TEST_F(Events, HelpTextGoesBehindTheButtonsSize) {

@@ -49,6 +49,21 @@ TEST_F(PanelScripts, TheChangedPasswordLogsInAndTheOldOneNoLonger) {
   Play("panel_password_new");
 }
 
+TEST_F(PanelScripts, TheAccountMessagesShowWhole) {
+  Play("panel_password_mismatch");
+  EXPECT_EQ(Golden("panel_password_mismatch"), "");
+  EXPECT_EQ(Slot(1)->password, "");
+  root.Write(kLoginSwitch, "1 0\r\n");  // no login: user 0
+  Play("panel_account_no_name");
+  EXPECT_EQ(Golden("panel_account_no_name"), "");
+  EXPECT_TRUE(Slot(2) == std::nullopt);
+}
+
+TEST_F(PanelScripts, TheScreenSaverFileIsChosenInAFileManagerThatFitsItsControls) {
+  Play("panel_saver_file");
+  EXPECT_EQ(Golden("panel_saver_file"), "");
+}
+
 TEST_F(PanelScripts, User0CreatesAnAccountThatLogsInAtOnce) {
   root.Write(kLoginSwitch, "1 0\r\n");  // no login: user 0
   Play("panel_create_account");

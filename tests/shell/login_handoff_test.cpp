@@ -74,17 +74,45 @@ TEST_F(LoginHandoff, TheProgramGetsTheTerminalAndReportsTheUser) {
   EXPECT_EQ(UserFolder(shell.state.userId), "c:\\verox\\daten\\user\\u3\\");
 }
 
-TEST_F(LoginHandoff, ALoginWithoutAUserEndsInTextMode) {
-  // Cancelled (exit 0) or failed (exit 1), nothing written to the result file.
-  for (const int code : {0, 1}) {
-    exitCode = code;
+TEST_F(LoginHandoff, ALoginWithoutAUserEndsTheProgramOnlyWhenItFailedOrAskedForTheEnd) {
+  const struct {
+    int code;
+    std::optional<std::string> answer;  // nothing: the shell's -1 stays
+    std::optional<int> endStatus;       // the program ends with it
+    int terminal;                       // else: the terminal asked for
+  } cases[] = {
+      {1, std::nullopt, 1, 0},      // failed, the message says so
+      {0, "-1 \r\n 0 \r\n", 0, 0},  // Ctrl+V
+      {0, std::nullopt, std::nullopt, 0},
+      {0, "-1 \r\n 3 \r\n", std::nullopt, 3},
+      {0, "-1 \r\n 9 \r\n", std::nullopt, 0},  // no such terminal: given up
+      {1, "-1 \r\n 3 \r\n", 1, 0},
+  };
+  for (const auto& c : cases) {
+    exitCode = c.code;
+    answer = c.answer;
     machine.video().SetMode(VideoMode::Vesa640x480x256);
-    const auto end = LoginEnds(0);
-    ASSERT_TRUE(end);
-    EXPECT_EQ(end->status, code);
-    EXPECT_EQ(end->message.empty(), code == 0);
+    std::optional<LoginEnd> ended;
+    const auto end = [&]() -> std::optional<ProgramEnd> {
+      try {
+        ended = Login(shell, 0);
+      } catch (const ProgramEnd& e) {
+        return e;
+      }
+      return std::nullopt;
+    }();
     EXPECT_TRUE(seen);
-    EXPECT_EQ(machine.video().mode(), VideoMode::Text80x25);
+    EXPECT_EQ(shell.state.userId, -1);
+    if (c.endStatus) {
+      ASSERT_TRUE(end) << c.code << " " << c.answer.value_or("");
+      EXPECT_EQ(end->status, *c.endStatus);
+      EXPECT_EQ(end->message.empty(), *c.endStatus == 0);
+      EXPECT_EQ(machine.video().mode(), VideoMode::Text80x25);
+    } else {
+      ASSERT_TRUE(ended) << c.answer.value_or("");
+      EXPECT_FALSE(ended->loggedIn);
+      EXPECT_EQ(ended->terminal, c.terminal);
+    }
   }
 }
 

@@ -115,6 +115,25 @@ TEST_F(SystemScripts, EachTerminalKeepsItsOwnUserDesktopAndTasks) {
   EXPECT_EQ(Golden("system_terminal2"), "");
 }
 
+TEST_F(SystemScripts, ALoginLeftWithEscOrAFunctionKeyKeepsTheOtherTerminalsDesktop) {
+  PlayToItsEnd("system_login_other_terminal");
+  // Terminal 1 as it was last left: the folder window, slot 1, still current.
+  EXPECT_EQ(Lines("C/VEROX/DATEN/SYSTEM/task1.dat").at(124), " 1 ");
+  EXPECT_EQ(Lines("C/VEROX/DATEN/SYSTEM/task2.dat")[0], "-1,anmeld");
+  EXPECT_EQ(Lines("C/VEROX/DATEN/SYSTEM/task3.dat")[0], "-1,anmeld");
+}
+
+TEST_F(SystemScripts, EscAtALoginEndsTheProgramOnlyWhenNoTerminalHasAUser) {
+  PlayToItsEnd("system_login_no_user");
+  EXPECT_EQ(root.Read("C/VEROX/regis.sys"), "-1\r\n");
+}
+
+TEST_F(SystemScripts, AfterALogOffTheTerminalShowsItsLoginAndEscGoesToAnotherUser) {
+  AddOtto();
+  PlayToItsEnd("system_login_after_log_off");
+  EXPECT_EQ(Lines("C/VEROX/DATEN/SYSTEM/task1.dat")[0], "-1,anmeld");
+}
+
 TEST_F(SystemScripts, SaveStateBringsTheWindowsAndTasksBackAtTheNextLogin) {
   PlayToItsEnd("system_save_state");
   EXPECT_EQ(Golden("system_quit_dialog"), "");

@@ -176,6 +176,25 @@ TEST_F(WindowManagerTest, TheHeightFollowsTheNumberOfWindows) {
   EXPECT_EQ(t.height[manager], height);
 }
 
+TEST_F(WindowManagerTest, GrownAtTheTopOfTheScreenItMovesDownAndKeepsItsHeadingInSight) {
+  const int manager = OpenWithTwoWindows();
+  WindowTable& t = st().windows;
+  t.y[manager] = static_cast<int16_t>(480 - t.height[manager]);
+  t.kind[9] = kKindDigitalClock;
+  t.shown[9] = kOpen;
+  Cycles(1);
+  EXPECT_EQ(t.y[manager] + t.height[manager], 480);
+  EXPECT_GT(RowPixels(manager, 1, kDefaultTextColour), 20) << "the first row is drawn";
+  const int headingBottom = t.y[manager] + t.height[manager] - 24;
+  int heading = 0;
+  for (int y = headingBottom; y <= headingBottom + 10; ++y) {
+    for (int x = t.x[manager] + 10; x <= t.x[manager] + 120; ++x) {
+      heading += Pixel(x, y) == kDefaultTextColour;
+    }
+  }
+  EXPECT_GT(heading, 40) << "the heading is drawn";
+}
+
 TEST_F(WindowManagerTest, OtherFramesLoseTheirTitleAllowanceAtTheFirstStep) {
   st().themeStyle = kThemeVeroxDc;
   const int manager = OpenWithTwoWindows();
