@@ -213,6 +213,17 @@ struct Clicks {
   bool right = false;
 };
 
+// The left button's presses as the mouse driver counted them: how many since the start,
+// and where the last one went down (shell coordinates). A drag starts from that place,
+// whatever the pointer did since, and once a press at most (a drag cancelled with Esc
+// does not start again while the button stays down).
+struct ButtonPress {
+  int32_t count = 0;
+  int16_t x = 0;
+  int16_t y = 0;
+  bool dragged = false;
+};
+
 // `dragState`: what a drag of an icon or a window is doing.
 enum class DragPhase : int16_t {
   Idle = 0,
@@ -318,6 +329,10 @@ struct SharedState {
   int16_t mouseX = 320;
   int16_t mouseY = 240;
   Clicks clickState;
+  ButtonPress leftPress;
+  // Per window slot, the press count when it opened: a press counts for the window only
+  // when it came later, so a button held since before is no click in it.
+  BoundedArray<int32_t, kWindowSlots + 1> openedAtPress;
   int16_t currentWindow = 0;
   int16_t selectedIcon = 0;
   int16_t hotIcon = 0;

@@ -3,6 +3,7 @@
 #include "base/rounding.h"
 #include "platform/video.h"
 #include "screen/background.h"
+#include "screen/frame_style.h"
 #include "screen/text.h"
 #include "screen/widgets.h"
 #include "screen/window_content.h"
@@ -76,10 +77,12 @@ void FollowWindowCount(Shell& shell, int manager) {
   const int old = st.windows.height[manager];
   if (height == old) return;
   st.windows.height[manager] = static_cast<int16_t>(height);
-  // Grown past the top of the screen, it moves down: its heading and rows stay in sight.
+  // Grown past the top of the screen, it moves down, with room for what its frame draws
+  // above its top, as it opened: its title strip, heading and rows stay in sight.
   int16_t& y = st.windows.y[manager];
-  if (y + height > Video::kHeight) {
-    y = static_cast<int16_t>(Video::kHeight - height);
+  const int top = Video::kHeight - CurrentFrameStyle(shell).reachAbove;
+  if (y + height > top) {
+    y = static_cast<int16_t>(top - height);
     DrawBackground(shell);
   } else if (height > old) {
     RedrawCurrentWindow(shell);

@@ -89,6 +89,18 @@ TEST_F(SystemScripts, TheCompatibilityScreenRunsItsProgramAtEachClickAndActsOnIt
   EXPECT_EQ(Golden("system_compatibility_icon"), "");
 }
 
+TEST_F(SystemScripts, AButtonHeldOverTheFileManagerThatADirReplyOpensIsNoClickInIt) {
+  // Its reply, as printf writes it: [DIR], a line end, C:\VEROX\SCRIPTS, a line end.
+  AddProgram("ORDNER", R"(#!/bin/sh
+printf '[DIR]\r\nC:\\VEROX\\SCRIPTS\r\n' > "$VEROX_DOS_POS"
+)");
+  PlayToItsEnd("system_held_button");
+}
+
+TEST_F(SystemScripts, TheDesktopDrawnAgainUnderTheRestingPointerLeavesNothingOld) {
+  PlayToItsEnd("system_redraw_under_pointer");
+}
+
 TEST_F(SystemScripts, AnFposReplyInLowerCaseAndThenEndeBringTheDesktopBack) {
   PlayToItsEnd("system_position_end");
 }

@@ -7,6 +7,7 @@
 
 #include "base/rounding.h"
 #include "desktop/desktop_fixture.h"
+#include "screen/frame_style.h"
 #include "screen/palette.h"
 #include "screen/text.h"
 #include "screen/windows.h"
@@ -176,14 +177,20 @@ TEST_F(WindowManagerTest, TheHeightFollowsTheNumberOfWindows) {
   EXPECT_EQ(t.height[manager], height);
 }
 
-TEST_F(WindowManagerTest, GrownAtTheTopOfTheScreenItMovesDownAndKeepsItsHeadingInSight) {
+// In every style, Plex's title strip reaching 11 pixels above the top included.
+class WindowManagerStyleTest : public WindowManagerTest,
+                               public ::testing::WithParamInterface<int> {};
+
+TEST_P(WindowManagerStyleTest, GrownAtTheTopOfTheScreenItMovesDownAndKeepsItsHeadingInSight) {
+  st().themeStyle = static_cast<int16_t>(GetParam());
   const int manager = OpenWithTwoWindows();
   WindowTable& t = st().windows;
-  t.y[manager] = static_cast<int16_t>(480 - t.height[manager]);
+  const int top = 480 - CurrentFrameStyle(shell).reachAbove;
+  t.y[manager] = static_cast<int16_t>(top - t.height[manager]);
   t.kind[9] = kKindDigitalClock;
   t.shown[9] = kOpen;
   Cycles(1);
-  EXPECT_EQ(t.y[manager] + t.height[manager], 480);
+  EXPECT_EQ(t.y[manager] + t.height[manager], top);
   EXPECT_GT(RowPixels(manager, 1, kDefaultTextColour), 20) << "the first row is drawn";
   const int headingBottom = t.y[manager] + t.height[manager] - 24;
   int heading = 0;
@@ -194,6 +201,9 @@ TEST_F(WindowManagerTest, GrownAtTheTopOfTheScreenItMovesDownAndKeepsItsHeadingI
   }
   EXPECT_GT(heading, 40) << "the heading is drawn";
 }
+
+INSTANTIATE_TEST_SUITE_P(Styles, WindowManagerStyleTest,
+                         ::testing::Values(1, 4, int{kThemePlex}, int{kThemeMacOsX}));
 
 TEST_F(WindowManagerTest, OtherFramesLoseTheirTitleAllowanceAtTheFirstStep) {
   st().themeStyle = kThemeVeroxDc;
