@@ -369,8 +369,18 @@ struct SharedState {
   float sys(SystemValue slot) const { return systemValues[slot]; }
 };
 
-// Slots 1-16 free, all controls empty, no icon selected or under the mouse, no folder
-// open, no text box focused, nothing dragged.
+// A left click that began in this cycle: the button held now was up in the cycle before.
+// What acts once per click, and not in every cycle the button is held, asks this.
+inline bool LeftPressBegan(const SharedState& state) {
+  return state.clickState.left && state.sys(sysPrevClick) == 0;
+}
+
+// Window slot w free: every field of it 0 or empty, as a scene saves a free slot.
+void ClearWindowSlot(WindowTable& windows, int w);
+
+// Slots 1-16 free, all controls and their texts empty, no icon selected or under the mouse,
+// no folder open, no text box focused, nothing dragged. Nothing of the windows before (of
+// another terminal, at a login there) stays in the tables, to be saved with a new scene.
 void ClearWindowsAndControls(SharedState& state);
 
 // Stores the record in the first free control slot and empties its text; nothing when

@@ -87,7 +87,10 @@ void HideCursor(Shell& shell) {
     DriverService(shell, 2);
     return;
   }
-  if (Mode(shell) != kCursorHidden) PutBackBlock(shell);
+  // Only a cursor on the screen has a block to put back. One still to be shown (mode 3,
+  // after a drawing step inside a longer drawing) is not there yet: its block was taken
+  // before the rest of that drawing, and putting it back would wipe what came since.
+  if (Mode(shell) == kCursorShown) PutBackBlock(shell);
   SetMode(shell, kCursorHidden);
 }
 

@@ -18,20 +18,6 @@ int LowestFreeSlot(const Shell& shell) {
   return 0;
 }
 
-void ClearSlot(SharedState& st, int w) {
-  WindowTable& t = st.windows;
-  t.content[w].clear();
-  t.title[w].clear();
-  t.refA[w] = 0;
-  t.refB[w] = 0;
-  t.kind[w] = 0;
-  t.shown[w] = 0;
-  t.x[w] = 0;
-  t.y[w] = 0;
-  t.width[w] = 0;
-  t.height[w] = 0;
-}
-
 // The steps of every opening, even without a free slot: the shared strings and values of
 // a new window cleared, the window opened last activated.
 void FinishOpening(Shell& shell) {
@@ -147,7 +133,7 @@ void CloseWindow(Shell& shell, int window) {
   if (const auto& onClose = WindowKindOf(shell, window).onClose) onClose(shell, window);
   RemoveControlsOfWindow(st, window);
   st.focusControl = 0;
-  ClearSlot(st, window);
+  ClearWindowSlot(st.windows, window);
   st.currentWindow = 0;
   st.openFolder = 0;
   if (cascade != 1) DrawBackground(shell);

@@ -95,6 +95,12 @@ TEST_F(PanelScripts, ALoadedThemeIsSavedUnderANewNameAndLastsToTheNextLogin) {
   EXPECT_EQ(Golden("panel_theme_again"), "");
 }
 
+TEST_F(PanelScripts, AMissingThemeListIsReportedOnceWhenTheThemesPageOpens) {
+  std::filesystem::remove(root.C("VEROX/DATEN/schemen.dat"));
+  Play("panel_missing_theme_list");
+  EXPECT_EQ(Golden("panel_missing_theme_list"), "");
+}
+
 TEST_F(PanelScripts, WallpaperWindowColourAndEachFrameStyleShowAtOnceAndLastToTheNextLogin) {
   const ConfigFile before = GuestConfig();
   Play("panel_look_change");

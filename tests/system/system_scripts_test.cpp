@@ -115,6 +115,29 @@ TEST_F(SystemScripts, EachTerminalKeepsItsOwnUserDesktopAndTasks) {
   EXPECT_EQ(Golden("system_terminal2"), "");
 }
 
+TEST_F(SystemScripts, NothingOfOneTerminalsWindowsReachesTheSceneOfAnother) {
+  AddOtto();
+  PlayToItsEnd("system_terminal_windows_stay");
+  const std::vector<std::string> scene = Lines("C/VEROX/DATEN/SYSTEM/task2.dat");
+  ASSERT_EQ(scene.size(), 164u);
+  ASSERT_TRUE(scene[0].starts_with(" 2 ,")) << "otto's scene: " << scene[0];
+  // Terminal 2 never opened a window: every slot is saved free, every control empty.
+  for (int line = 109; line <= 124; ++line) {
+    EXPECT_EQ(scene[line - 1], " 0 , 0 , 0 , 0 , 0 , 0 , 0 ,,, 0 ") << "window " << line - 108;
+  }
+  for (int line = 138; line <= 147; ++line) {
+    EXPECT_EQ(scene[line - 1], " 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 ,") << "control " << line - 137;
+  }
+  // No window current, dragged or focused, and the stacking order of a desktop never used
+  // (terminal 1's has its information window and script manager in front).
+  EXPECT_EQ(scene[124], " 0 ") << "current window";
+  EXPECT_TRUE(scene[125].starts_with(" 0 , 0 ,")) << "drag: " << scene[125];
+  EXPECT_EQ(scene[136], " 0 ") << "focused control";
+  for (int k = 1; k <= 16; ++k) {
+    EXPECT_EQ(scene[147 + k], " " + std::to_string(k) + " ") << "stacking place " << k;
+  }
+}
+
 TEST_F(SystemScripts, ALoginLeftWithEscOrAFunctionKeyKeepsTheOtherTerminalsDesktop) {
   PlayToItsEnd("system_login_other_terminal");
   // Terminal 1 as it was last left: the folder window, slot 1, still current.
