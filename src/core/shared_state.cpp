@@ -2,15 +2,25 @@
 
 namespace verox {
 
+void ClearWindowSlot(WindowTable& windows, int w) {
+  windows.content[w].clear();
+  windows.title[w].clear();
+  windows.refA[w] = 0;
+  windows.refB[w] = 0;
+  windows.kind[w] = 0;
+  windows.shown[w] = 0;
+  windows.x[w] = 0;
+  windows.y[w] = 0;
+  windows.width[w] = 0;
+  windows.height[w] = 0;
+}
+
 void ClearWindowsAndControls(SharedState& state) {
-  for (int w = 1; w <= kWindowSlots; ++w) {
-    state.windows.kind[w] = 0;
-    state.windows.x[w] = 0;
-    state.windows.width[w] = 0;
-    state.windows.height[w] = 0;
-    state.windows.shown[w] = 0;
+  for (int w = 1; w <= kWindowSlots; ++w) ClearWindowSlot(state.windows, w);
+  for (int c = 1; c <= kControlSlots; ++c) {
+    state.controls[c] = {};
+    state.controlText[c].clear();
   }
-  for (int c = 1; c <= kControlSlots; ++c) state.controls[c] = {};
   state.selectedIcon = 0;
   state.hotIcon = 0;
   // Nothing of a desktop before (another terminal's, at a login there) stays open or held.

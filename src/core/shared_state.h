@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/bounded.h"
 #include "base/fixed_text.h"
@@ -212,6 +213,17 @@ struct Clicks {
   bool right = false;
 };
 
+// The left button's presses as the mouse driver counted them: how many since the start,
+// and where the last one went down (shell coordinates). A drag starts from that place,
+// whatever the pointer did since, and once a press at most (a drag cancelled with Esc
+// does not start again while the button stays down).
+struct ButtonPress {
+  int32_t count = 0;
+  int16_t x = 0;
+  int16_t y = 0;
+  bool dragged = false;
+};
+
 // `dragState`: what a drag of an icon or a window is doing.
 enum class DragPhase : int16_t {
   Idle = 0,
@@ -238,10 +250,27 @@ struct BridgeRoutines {
   std::shared_ptr<const std::string> checkedVideoRoutine;
 };
 
-// The display: the bank the video window shows, the theme's decoration bitmap.
+// A rectangle of screen pixels, both edges included.
+struct ScreenRect {
+  int left = 0;
+  int bottom = 0;
+  int right = 0;
+  int top = 0;
+};
+
+// While `on`, the screen primitives put pixels only inside `rects` (none: nowhere): what a
+// script draws goes only where its window can be seen.
+struct ScreenClip {
+  bool on = false;
+  std::vector<ScreenRect> rects;
+};
+
+// The display: the bank the video window shows, the theme's decoration bitmap, the clip of
+// the drawing under way.
 struct DisplayState {
   int16_t currentBank = 0;
   std::array<uint8_t, 552> themeBitmap{};
+  ScreenClip clip;
 };
 
 // The shell-drawn cursor: the screen block under it, where that block was taken from and
@@ -300,6 +329,10 @@ struct SharedState {
   int16_t mouseX = 320;
   int16_t mouseY = 240;
   Clicks clickState;
+  ButtonPress leftPress;
+  // Per window slot, the press count when it opened: a press counts for the window only
+  // when it came later, so a button held since before is no click in it.
+  BoundedArray<int32_t, kWindowSlots + 1> openedAtPress;
   int16_t currentWindow = 0;
   int16_t selectedIcon = 0;
   int16_t hotIcon = 0;
@@ -336,8 +369,18 @@ struct SharedState {
   float sys(SystemValue slot) const { return systemValues[slot]; }
 };
 
-// Slots 1-16 free, all controls empty, no icon selected or under the mouse, no folder
-// open, no text box focused, nothing dragged.
+// A left click that began in this cycle: the button held now was up in the cycle before.
+// What acts once per click, and not in every cycle the button is held, asks this.
+inline bool LeftPressBegan(const SharedState& state) {
+  return state.clickState.left && state.sys(sysPrevClick) == 0;
+}
+
+// Window slot w free: every field of it 0 or empty, as a scene saves a free slot.
+void ClearWindowSlot(WindowTable& windows, int w);
+
+// Slots 1-16 free, all controls and their texts empty, no icon selected or under the mouse,
+// no folder open, no text box focused, nothing dragged. Nothing of the windows before (of
+// another terminal, at a login there) stays in the tables, to be saved with a new scene.
 void ClearWindowsAndControls(SharedState& state);
 
 // Stores the record in the first free control slot and empties its text; nothing when

@@ -31,8 +31,9 @@ struct WindowPlace {
 using WindowTitle = std::function<std::string(const Shell&, int window)>;
 
 struct WindowKindEntry {
-  // A place of the kind's own in place of the one asked for.
-  std::function<void(const Shell&, WindowPlace&)> place = {};
+  // A place of the kind's own in place of the one asked for (the screen then takes the
+  // window wholly in, its frame's title strip included).
+  std::function<void(const Shell&, const WindowSpec& spec, WindowPlace&)> place = {};
   // Right after window w's slot is filled by OpenWindow, before it is drawn: the input
   // fields and buttons the kind brings, from the WindowSpec it was opened with.
   std::function<void(Shell&, int window, const WindowSpec& spec)> onOpen = {};

@@ -28,12 +28,17 @@ void LeftButtonDown(Shell& shell) {
 
 void DesktopStep(Shell& shell) {
   SharedState& st = shell.state;
-  const auto [left, right] = ReadPointer(shell);
+  const auto [held, right] = ReadPointer(shell);
+  // A button held since before the current window opened is no click in it.
+  const bool left = held && PressCameAfterOpening(st, st.currentWindow);
   st.clickState.left = false;
   CloseMenusReleasedElsewhere(shell, left || right);
   if (left && right && st.currentWindow != 0) CloseWindow(shell, st.currentWindow);
   if ((left || right) && st.sys(sysHideIcons) == 0) {
-    const int hit = HitIcon(shell, st.mouseX, st.mouseY);
+    // While the left button is held, the icon is the one it went down on: a quick hand
+    // is off the icon before the drag can start.
+    const int hit = left ? HitIcon(shell, st.leftPress.x, st.leftPress.y)
+                         : HitIcon(shell, st.mouseX, st.mouseY);
     if (hit != 0) st.sys(sysLabelWindow) = st.currentWindow;
     st.selectedIcon = static_cast<int16_t>(hit);
   }

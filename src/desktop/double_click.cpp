@@ -19,7 +19,7 @@ void TimeDoubleClick(Shell& shell) {
   const float t = shell.machine.clock().Timer();
   float& first = st.sys(sysFirstClick);
   float& firstTime = st.sys(sysFirstClickTime);
-  const bool pressedNow = st.clickState.left && st.sys(sysPrevClick) == 0;
+  const bool pressedNow = LeftPressBegan(st);
   if (pressedNow && first == 1 && t - firstTime < kDoubleClickSeconds) {
     firstTime = 0;
     first = 0;

@@ -154,6 +154,7 @@ void Comspec::Say(std::string_view cp437) {
 }
 
 int Comspec::Run(std::string_view commandLine) {
+  started_ = false;
   const std::optional<CommandLine> line = ParseCommandLine(commandLine);
   if (!line) {
     Say(DosMessage("Syntaxfehler"));
@@ -180,6 +181,7 @@ int Comspec::Run(std::string_view commandLine) {
   } catch (const std::bad_alloc&) {
     Say(DosErrorMessage(kErrOutOfMemory));
   } catch (const std::system_error& error) {
+    started_ = false;
     Say(DosMessage("Programm kann nicht gestartet werden", error.what()));
   }
   return 1;
@@ -187,6 +189,7 @@ int Comspec::Run(std::string_view commandLine) {
 
 int Comspec::Execute(const CommandLine& line, CommandOutput& output) {
   if (const auto text = EchoText(line.command)) {
+    started_ = true;
     output.Write(*text + "\r\n");
     return 0;
   }
@@ -194,6 +197,7 @@ int Comspec::Execute(const CommandLine& line, CommandOutput& output) {
   if (words.empty()) return 0;
   const std::vector<std::string> args(words.begin() + 1, words.end());
   if (DosUpperCase(words[0]) == "COPY") {
+    started_ = true;
     std::string messages;
     const int status = CopyCommand(machine_.fs(), args, line.answer.value_or(""), messages);
     output.Write(messages);
@@ -246,6 +250,7 @@ int Comspec::RunProgram(const std::string& name, const std::vector<std::string>&
   const Found found = Find(name);
   switch (found.kind) {
     case Found::Kind::Companion:
+      started_ = true;
       return (*found.companion)(machine_, args);
     case Found::Kind::HostProgram:
     case Found::Kind::DosProgram:
@@ -271,6 +276,7 @@ int Comspec::RunHostProgram(const std::filesystem::path& program,
   command.environment.push_back("VEROX_ROOT=" + std::filesystem::absolute(fs.root()).string());
   command.environment.push_back("VEROX_DOS_POS=" + fs.HostPath("C:\\VEROX\\DOS.POS").string());
   bool stopped = false;
+  started_ = true;
   const int status = RunHostCommand(
       command, [&](std::string_view text) { output.WriteUtf8(text); },
       [&] {
@@ -289,6 +295,7 @@ int Comspec::RunDosProgram(const std::string& dosPath, const std::vector<std::st
     Say(DosMessage("This program cannot be run here (DOSBox is not installed)"));
     return 1;
   }
+  started_ = true;
   output.Write(run->output);
   if (run->stopped) Say("^C\r\n" + DosMessage("Programm abgebrochen (Strg+C)"));
   return run->status;
@@ -301,7 +308,10 @@ int Comspec::OpenWebLink(const std::string& shortcutFile, CommandOutput& output)
     Say(DosMessage("Not a web address (only http:// and https:// are opened)"));
     return 1;
   }
-  if (machine_.host().OpenWebPage(address)) return 0;
+  if (machine_.host().OpenWebPage(address)) {
+    started_ = true;
+    return 0;
+  }
   const auto opener = FindOnPath("xdg-open");
   if (!opener) {
     Say(
@@ -310,6 +320,7 @@ int Comspec::OpenWebLink(const std::string& shortcutFile, CommandOutput& output)
     Say(DosMessage("Web pages cannot be opened here (xdg-open is not installed)"));
     return 1;
   }
+  started_ = true;
   return RunHostCommand(
       {*opener, {address}, {}, {}}, [&](std::string_view text) { output.WriteUtf8(text); },
       [&] { return machine_.ProgramCycle(); });

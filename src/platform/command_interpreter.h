@@ -54,6 +54,11 @@ class Comspec {
   void Register(std::string_view dosPath, Program program);
 
   int Run(std::string_view commandLine);
+  // Whether the last Run started what its line named (echo, copy, the web-page opener, a
+  // program), whatever its exit code; false when it named no program there is, or when
+  // nothing could start (a .EXE without DOSBox, a program on a host that starts none, no
+  // opener, a syntax error, an output file that could not be made).
+  bool LastRunStarted() const { return started_; }
 
   // Whether the command line names a host executable or a DOS program, which only a
   // host that starts programs can run (not a companion, copy, echo or web page line).
@@ -86,6 +91,7 @@ class Comspec {
 
   Machine& machine_;
   std::map<std::string, Program> programs_;  // by upper-case DOS path
+  bool started_ = false;
 };
 
 }  // namespace verox

@@ -13,6 +13,7 @@ void MouseDriver::Reset() {
   minRow_ = 0;
   maxRow_ = 479;
   hideCount_ = -1;
+  presses_[0] = presses_[1] = {};
 }
 
 void MouseDriver::Clamp() {
@@ -45,6 +46,15 @@ void MouseDriver::Interrupt(Registers& regs) {
       row_ = signedWord(regs.dx);
       Clamp();
       break;
+    case 5: {
+      Presses& presses = presses_[regs.bx == 1 ? 1 : 0];
+      regs.ax = static_cast<uint16_t>((left_ ? 1 : 0) | (right_ ? 2 : 0));
+      regs.bx = static_cast<uint16_t>(std::min(presses.count, 0xFFFF));
+      regs.cx = static_cast<uint16_t>(presses.column);
+      regs.dx = static_cast<uint16_t>(presses.row);
+      presses.count = 0;
+      break;
+    }
     case 7:
       minColumn_ = signedWord(regs.cx);
       maxColumn_ = signedWord(regs.dx);
@@ -69,7 +79,14 @@ void MouseDriver::HostMoveTo(int column, int row) {
 }
 
 void MouseDriver::HostButton(MouseButton button, bool down) {
-  (button == MouseButton::Left ? left_ : right_) = down;
+  bool& held = button == MouseButton::Left ? left_ : right_;
+  if (down && !held) {
+    Presses& presses = presses_[button == MouseButton::Left ? 0 : 1];
+    ++presses.count;
+    presses.column = column_;
+    presses.row = row_;
+  }
+  held = down;
 }
 
 }  // namespace verox

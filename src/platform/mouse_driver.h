@@ -8,6 +8,9 @@
 //   AX = 2   hide the driver cursor (the hide count goes down)
 //   AX = 3   BX bit 0 = left button down, bit 1 = right button down; CX column, DX row
 //   AX = 4   place the pointer at CX, DX (kept within the limits)
+//   AX = 5   presses of button BX (0 left, 1 right): AX = the buttons as BX of service 3,
+//            BX = presses since the last call for that button (the count starts again),
+//            CX, DX = column and row at its last press
 //   AX = 7   column limits CX .. DX
 //   AX = 8   row limits CX .. DX
 // The host (a front end) moves the pointer and presses buttons; positions are kept
@@ -51,6 +54,13 @@ class MouseDriver {
   bool left_ = false;
   bool right_ = false;
   int hideCount_ = -1;
+  // Per button (0 left, 1 right): presses not yet asked for, where the last one was.
+  struct Presses {
+    int count = 0;
+    int column = 0;
+    int row = 0;
+  };
+  Presses presses_[2];
 };
 
 }  // namespace verox

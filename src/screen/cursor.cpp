@@ -2,6 +2,7 @@
 
 #include "base/rounding.h"
 #include "platform/machine.h"
+#include "screen/clipping.h"
 #include "screen/machine_code.h"
 #include "screen/primitives.h"
 
@@ -40,6 +41,7 @@ void PutBackBlock(Shell& shell) {
   if (block.size() != static_cast<std::size_t>(kSize * kSize)) return;
   const int x = shell.state.cursor.blockX;
   const int y = shell.state.cursor.blockY;
+  const ScreenClipScope everywhere(shell, {});
   for (int j = 0; j < kSize; ++j) {
     PutRow(shell, x, y - (kSize - 1) + j, std::string_view(block).substr(j * kSize, kSize), false);
   }
@@ -50,6 +52,7 @@ void DrawImage(Shell& shell, int x, int y) {
   const bool recolour = st.sys(sysColourCursor) != 0;
   const auto colourA = static_cast<char>(Nearest(st.sys(sysColourA)));
   const auto colourB = static_cast<char>(Nearest(st.sys(sysColourB)));
+  const ScreenClipScope everywhere(shell, {});
   for (int k = 0; k < kSize; ++k) {
     // A short cursor file leaves the rest of the picture transparent.
     std::string row(kSize, static_cast<char>(kTransparent));
@@ -84,7 +87,10 @@ void HideCursor(Shell& shell) {
     DriverService(shell, 2);
     return;
   }
-  if (Mode(shell) != kCursorHidden) PutBackBlock(shell);
+  // Only a cursor on the screen has a block to put back. One still to be shown (mode 3,
+  // after a drawing step inside a longer drawing) is not there yet: its block was taken
+  // before the rest of that drawing, and putting it back would wipe what came since.
+  if (Mode(shell) == kCursorShown) PutBackBlock(shell);
   SetMode(shell, kCursorHidden);
 }
 

@@ -88,8 +88,13 @@ void RedrawDesktop(Shell& shell) {
   FillRect(shell, 632, 475, 638, 475, 0);
   DrawCheckBox(shell, 630, 430, 1);
   if (st.sys(sysMinimisedList) == 1) DrawMinimisedList(shell);
+  // The widgets and windows show the cursor again when they are done, with the screen
+  // under it taken before what comes next: the icons and the banner, which draw on
+  // their own, hide it first, or the next hide would put that old screen back over them.
+  HideCursorWhenReady(shell);
   DrawDesktopIcons(shell);
   DrawWindowsBackToFront(shell);
+  HideCursorWhenReady(shell);
   DrawTextAt(shell, 420, 3, "VEROX KD Alpha Build 0094", kWhite, kNoColour);
   ShowCursorWhenReady(shell);
 }

@@ -8,11 +8,14 @@
 //   title bar height   15  21  11   6   7       11          6         7
 //   border width        8   4   6   6   6        6          6         6
 //   height added       22  12  17  12   0       12         12        12
+//   reach above         0   0   0   0  11        0          0         3
 //   title buttons      1-4, 6, 7 (and any other number): close, move and minimise at the
 //                      right end, 20 pixels apart; 5: close at the right end of the title
 //                      strip and minimise at its left end, lit under the pointer; 8:
 //                      close, minimise and move at the left end, 16 pixels apart
-// The height added goes onto every window when it is opened, for its title bar.
+// The height added goes onto every window when it is opened, for its title bar. The reach
+// above is how far the frame is drawn over the window's top edge (the Plex title strip,
+// the MacOS X title bar's white line): a window opens with that much room above it.
 
 #include <vector>
 
@@ -40,6 +43,8 @@ struct FrameStyle {
   int titleHeight = 0;
   int border = 0;
   int allowance = 0;
+  // How far the frame is drawn above the window's top edge (a title strip that stands out).
+  int reachAbove = 0;
   // The frame of a window, its buttons left to drawButton.
   void (*drawFrame)(Shell& shell, int window, const WindowRect& r, bool active) = nullptr;
   // The title-bar buttons of a window, in the order they are drawn.

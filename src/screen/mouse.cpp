@@ -63,6 +63,18 @@ MouseButtons ReadPointer(Shell& shell) {
   return {left != 0, right != 0};
 }
 
+void TakeLeftPresses(Shell& shell) {
+  int16_t ax = 5, bx = 0, cx = 0, dx = 0;
+  MouseCall(shell, ax, bx, cx, dx);
+  const auto presses = static_cast<uint16_t>(bx);
+  if (presses == 0) return;
+  ButtonPress& press = shell.state.leftPress;
+  press.count += presses;
+  press.x = cx;
+  press.y = static_cast<int16_t>(480 - dx);
+  press.dragged = false;
+}
+
 void PlacePointer(Shell& shell, int column, int row) {
   HideCursor(shell);
   Service(shell, 4, 0, static_cast<int16_t>(column), static_cast<int16_t>(row));

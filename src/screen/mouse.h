@@ -38,6 +38,9 @@ struct MouseButtons {
 // The pointer into mouseX and mouseY: the driver column, and 480 minus the driver row, so
 // that y counts upwards like every screen coordinate. Returns the buttons held.
 MouseButtons ReadPointer(Shell& shell);
+// The left button's presses since the last look (driver service 5) into leftPress: the
+// count goes up by them, and the place of the last one is kept.
+void TakeLeftPresses(Shell& shell);
 void PlacePointer(Shell& shell, int column, int row);
 void SetPointerLimits(Shell& shell, int minColumn, int minRow, int maxColumn, int maxRow);
 

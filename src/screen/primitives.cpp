@@ -20,14 +20,22 @@ uint8_t* Line(Shell& shell, int y) {
   return shell.machine.video().memory().data() + static_cast<size_t>(kHeight - y) * kWidth;
 }
 
-}  // namespace
-
-void PutPixel(Shell& shell, int x, int y, int colour) {
-  if (!OnScreen(x, y)) return;
-  Line(shell, y)[x - 1] = static_cast<uint8_t>(colour);
+const ScreenClip& Clip(const Shell& shell) {
+  return shell.state.display.clip;
 }
 
-void FillRect(Shell& shell, int x1, int y1, int x2, int y2, int colour) {
+// Runs `draw(first, last)` for each stretch of columns of line y that the clip lets
+// through within first to last.
+template <typename Draw>
+void ForClippedStretches(const Shell& shell, int y, int first, int last, Draw draw) {
+  for (const ScreenRect& r : Clip(shell).rects) {
+    if (y < r.bottom || y > r.top) continue;
+    const int from = std::max(first, r.left), to = std::min(last, r.right);
+    if (from <= to) draw(from, to);
+  }
+}
+
+void FillUnclipped(Shell& shell, int x1, int y1, int x2, int y2, int colour) {
   x1 = std::max(x1, 1);
   x2 = std::min(x2, kWidth);
   y1 = std::max(y1, 1);
@@ -44,12 +52,10 @@ void FillRect(Shell& shell, int x1, int y1, int x2, int y2, int colour) {
   }
 }
 
-void PutRow(Shell& shell, int x, int y, std::string_view pixels, bool transparent) {
-  if (y < 1 || y > kHeight) return;
+// Columns first to last (on the screen) of the row whose byte 0 goes to (x, y).
+void PutRowPart(Shell& shell, int x, int y, std::string_view pixels, int first, int last,
+                bool transparent) {
   uint8_t* line = Line(shell, y);
-  const int first = std::max(1, x);
-  const int last = std::min(kWidth, x + static_cast<int>(pixels.size()) - 1);
-  if (last < first) return;
   if (!transparent) {
     std::memcpy(line + first - 1, pixels.data() + (first - x),
                 static_cast<size_t>(last - first + 1));
@@ -61,15 +67,64 @@ void PutRow(Shell& shell, int x, int y, std::string_view pixels, bool transparen
   for (int k = 0; k <= last - first; ++k) to[k] = from[k] != 16 ? from[k] : to[k];
 }
 
-void PutBits(Shell& shell, int x, int y, unsigned bits, int count, int zeros, int ones) {
-  if (y < 1 || y > kHeight) return;
+// Columns first to last (on the screen) of the bits whose bit 0 goes to (x, y).
+void PutBitsPart(Shell& shell, int x, int y, unsigned bits, int first, int last, int zeros,
+                 int ones) {
   uint8_t* line = Line(shell, y);
-  const int first = std::max(1, x);
-  const int last = std::min(kWidth, x + count - 1);
   for (int px = first; px <= last; ++px) {
     const int colour = (bits >> (px - x)) & 1U ? ones : zeros;
     if (colour >= 0) line[px - 1] = static_cast<uint8_t>(colour);
   }
+}
+
+}  // namespace
+
+void PutPixel(Shell& shell, int x, int y, int colour) {
+  if (!OnScreen(x, y)) return;
+  if (Clip(shell).on) {
+    bool inside = false;
+    ForClippedStretches(shell, y, x, x, [&](int, int) { inside = true; });
+    if (!inside) return;
+  }
+  Line(shell, y)[x - 1] = static_cast<uint8_t>(colour);
+}
+
+void FillRect(Shell& shell, int x1, int y1, int x2, int y2, int colour) {
+  if (!Clip(shell).on) {
+    FillUnclipped(shell, x1, y1, x2, y2, colour);
+    return;
+  }
+  for (const ScreenRect& r : Clip(shell).rects) {
+    FillUnclipped(shell, std::max(x1, r.left), std::max(y1, r.bottom), std::min(x2, r.right),
+                  std::min(y2, r.top), colour);
+  }
+}
+
+void PutRow(Shell& shell, int x, int y, std::string_view pixels, bool transparent) {
+  if (y < 1 || y > kHeight) return;
+  const int first = std::max(1, x);
+  const int last = std::min(kWidth, x + static_cast<int>(pixels.size()) - 1);
+  if (last < first) return;
+  if (!Clip(shell).on) {
+    PutRowPart(shell, x, y, pixels, first, last, transparent);
+    return;
+  }
+  ForClippedStretches(shell, y, first, last, [&](int from, int to) {
+    PutRowPart(shell, x, y, pixels, from, to, transparent);
+  });
+}
+
+void PutBits(Shell& shell, int x, int y, unsigned bits, int count, int zeros, int ones) {
+  if (y < 1 || y > kHeight) return;
+  const int first = std::max(1, x);
+  const int last = std::min(kWidth, x + count - 1);
+  if (!Clip(shell).on) {
+    PutBitsPart(shell, x, y, bits, first, last, zeros, ones);
+    return;
+  }
+  ForClippedStretches(shell, y, first, last, [&](int from, int to) {
+    PutBitsPart(shell, x, y, bits, from, to, zeros, ones);
+  });
 }
 
 std::string GetRow(Shell& shell, int x, int y, int n) {

@@ -2,7 +2,8 @@
 // The screen primitives: every pixel of the desktop is drawn through these. Screen
 // coordinates run from x 1 (left) to 640 and from y 1 (bottom) to 480 (top); pixel (x, y)
 // is byte (480 - y) * 640 + (x - 1) of video memory. Pixels outside the screen are not
-// drawn; reading one gives colour 0.
+// drawn; reading one gives colour 0. While the display's clip is on (screen/clipping.h),
+// pixels outside its rectangles are not drawn either.
 //
 // Video memory is linear here, so the primitives need no bank switches; the bank window
 // is still there for the background cache, which stores the screen bank by bank.

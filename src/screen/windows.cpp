@@ -1,7 +1,10 @@
 #include "screen/windows.h"
 
+#include <algorithm>
+
 #include "base/rounding.h"
 #include "screen/background.h"
+#include "screen/mouse.h"
 #include "screen/window_content.h"
 #include "screen/window_frame.h"
 
@@ -13,20 +16,6 @@ int LowestFreeSlot(const Shell& shell) {
     if (shell.state.windows.kind[w] == kKindFree) return w;
   }
   return 0;
-}
-
-void ClearSlot(SharedState& st, int w) {
-  WindowTable& t = st.windows;
-  t.content[w].clear();
-  t.title[w].clear();
-  t.refA[w] = 0;
-  t.refB[w] = 0;
-  t.kind[w] = 0;
-  t.shown[w] = 0;
-  t.x[w] = 0;
-  t.y[w] = 0;
-  t.width[w] = 0;
-  t.height[w] = 0;
 }
 
 // The steps of every opening, even without a free slot: the shared strings and values of
@@ -44,6 +33,18 @@ void FinishOpening(Shell& shell) {
   ActivateWindow(shell, Floor(st.sys(sysLastWindow)));
 }
 
+// A window opens wholly on the screen (pixels 1 to 640 and 1 to 480), with room above its
+// top for what its frame draws there: it is moved in, and made smaller only where it is
+// larger than the screen. A title bar off the screen could neither be dragged nor take
+// a click on its buttons.
+void KeepOnScreen(WindowPlace& place, int reachAbove) {
+  constexpr int kScreenWidth = 640, kScreenHeight = 480;
+  place.width = std::min(place.width, kScreenWidth - 1);
+  place.height = std::min(place.height, kScreenHeight - 1 - reachAbove);
+  place.x = std::max(1, std::min(place.x, kScreenWidth - place.width));
+  place.y = std::max(1, std::min(place.y, kScreenHeight - reachAbove - place.height));
+}
+
 }  // namespace
 
 void OpenWindow(Shell& shell, const WindowSpec& spec) {
@@ -56,9 +57,8 @@ void OpenWindow(Shell& shell, const WindowSpec& spec) {
         .width = spec.width == 0 ? 300 : spec.width,
         .height = (spec.height == 0 ? 200 : spec.height) + OpenHeightAllowance(shell)};
     t.kind[i] = spec.kind;
-    if (const auto& placeOfKind = WindowKindOf(shell, i).place) placeOfKind(shell, place);
-    if (place.x + place.width > 640) place.x = 640 - place.width;
-    if (place.y + place.height > 480) place.y = 480 - place.height;
+    if (const auto& placeOfKind = WindowKindOf(shell, i).place) placeOfKind(shell, spec, place);
+    KeepOnScreen(place, CurrentFrameStyle(shell).reachAbove);
     t.x[i] = static_cast<int16_t>(place.x);
     t.y[i] = static_cast<int16_t>(place.y);
     t.width[i] = static_cast<int16_t>(place.width);
@@ -69,6 +69,9 @@ void OpenWindow(Shell& shell, const WindowSpec& spec) {
     t.content[i] = spec.content;
     t.title[i] = spec.title;
     t.shown[i] = kOpen;
+    // Presses made while the window came up (in a program's screen, say) were before it.
+    TakeLeftPresses(shell);
+    st.openedAtPress[i] = st.leftPress.count;
     if (const auto& onOpen = WindowKindOf(shell, i).onOpen) {
       try {
         onOpen(shell, i, spec);
@@ -81,6 +84,10 @@ void OpenWindow(Shell& shell, const WindowSpec& spec) {
     }
   }
   FinishOpening(shell);
+}
+
+bool PressCameAfterOpening(const SharedState& st, int window) {
+  return window == 0 || st.openedAtPress[window] < st.leftPress.count;
 }
 
 void ActivateWindow(Shell& shell, int window) {
@@ -126,7 +133,7 @@ void CloseWindow(Shell& shell, int window) {
   if (const auto& onClose = WindowKindOf(shell, window).onClose) onClose(shell, window);
   RemoveControlsOfWindow(st, window);
   st.focusControl = 0;
-  ClearSlot(st, window);
+  ClearWindowSlot(st.windows, window);
   st.currentWindow = 0;
   st.openFolder = 0;
   if (cascade != 1) DrawBackground(shell);

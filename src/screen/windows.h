@@ -11,11 +11,15 @@ namespace verox {
 // Finds the lowest free slot and fills it from the WindowSpec: a 0 for x, y, width or
 // height asks for the default (the pointer less 3; 300 x 200); the height grows by the
 // theme's title bar allowance; the kind may place it in a place of its own; the window is
-// kept inside the right and top screen edges; its kind sets up its input fields before it
-// is drawn (an error there still leaves the window open). With no free slot nothing opens,
-// but the shared strings and values of a new window are still cleared and the window
-// opened last is activated again.
+// kept wholly on the screen; it notes the left button's press count; its kind sets up its
+// input fields before it is drawn (an error there still leaves the window open). With no
+// free slot nothing opens, but the shared strings and values of a new window are still
+// cleared and the window opened last is activated again.
 void OpenWindow(Shell& shell, const WindowSpec& spec);
+
+// Whether the left button's last press came after window w opened (the desktop, 0, takes
+// every press): a button held since before it opened is no click in it.
+bool PressCameAfterOpening(const SharedState& st, int window);
 
 // Makes w the current window, moves it to the front and draws the old current
 // window's frame inactive, then w's content and active frame.

@@ -70,10 +70,8 @@ void Run3dBox(Step& step, const Operands& o) {
 void RunPset(Step& step, const Operands& o) {
   const int x = IntegerOf(o[0].text), y = IntegerOf(o[1].text), colour = IntegerOf(o[2].text);
   AppendRecord(GraphicsList(step), PointRecord(x, y, colour));
-  const WindowTable& t = step.shell.state.windows;
-  DrawHidingCursor(step, step.shell.state.currentWindow == step.window, [&] {
-    PutPixel(step.shell, t.x[step.window] + x, t.y[step.window] + y, colour);
-  });
+  DrawHidingCursor(step, step.shell.state.currentWindow == step.window,
+                   [&] { DrawScriptPoint(step.shell, step.window, x, y, colour); });
 }
 
 void RunPoint(Step& step, const Operands& o) {

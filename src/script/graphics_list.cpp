@@ -13,6 +13,9 @@ constexpr char kEscape = 16;
 constexpr int kMinValue = -99;
 constexpr int kMaxValue = 999;
 constexpr int kPictureOffset = 257;
+// A text's colours: -1 (and 252) leave the pixels as they are, 0 to 255 are palette entries.
+constexpr int kNoTextColour = -1;
+constexpr int kLastColour = 255;
 
 std::string Number3(int value) {
   if (value < kMinValue || value > kMaxValue) throw ScriptFault{kErrValueOutOfRange};
@@ -21,8 +24,15 @@ std::string Number3(int value) {
   return buf;
 }
 
+bool IsTextColour(int colour) {
+  return colour >= kNoTextColour && colour <= kLastColour;
+}
+
+// A colour as a character of the T record: code colour + 1, which 255 does not fit.
+bool FitsColourByte(int colour) {
+  return colour >= kNoTextColour && colour < kLastColour;
+}
 char ColourByte(int colour) {
-  if (colour < -1 || colour > 254) throw ScriptFault{kErrValueOutOfRange};
   return static_cast<char>(colour + 1);
 }
 
@@ -78,13 +88,20 @@ class RecordReader {
 }  // namespace
 
 std::string TextRecord(std::string_view text, int x, int y, int colour1, int colour2) {
-  if (text.size() > 255) throw ScriptFault{kErrValueOutOfRange};
-  std::string record = "T";
+  if (text.size() > 255 || !IsTextColour(colour1) || !IsTextColour(colour2)) {
+    throw ScriptFault{kErrValueOutOfRange};
+  }
+  const bool inBytes = FitsColourByte(colour1) && FitsColourByte(colour2);
+  std::string record = inBytes ? "T" : "t";
   record += static_cast<char>(255 - text.size());
   record += text;
   record += Number3(x) + Number3(y);
-  record += ColourByte(colour1);
-  record += ColourByte(colour2);
+  if (inBytes) {
+    record += ColourByte(colour1);
+    record += ColourByte(colour2);
+  } else {
+    record += Number3(colour1) + Number3(colour2);
+  }
   return record;
 }
 
@@ -129,6 +146,15 @@ std::optional<std::vector<GraphicsRecord>> ParseGraphicsList(std::string_view gr
         r.y1 = in.Number();
         r.colour = static_cast<unsigned char>(in.Byte()) - 1;
         r.colour2 = static_cast<unsigned char>(in.Byte()) - 1;
+        break;
+      case 't':
+        r.text = in.Bytes(255 - static_cast<unsigned char>(in.Byte()));
+        r.x1 = in.Number();
+        r.y1 = in.Number();
+        r.colour = in.Number();
+        r.colour2 = in.Number();
+        if (!IsTextColour(r.colour) || !IsTextColour(r.colour2)) return std::nullopt;
+        r.letter = 'T';  // one text record, however its colours were written
         break;
       case 'M':
         r.x1 = in.Number();

@@ -4,6 +4,8 @@
 // aligned (-99 to 999); colours of texts and the lengths are single characters.
 //
 //   T  chr(255 - L), the text (L characters), x, y, chr(textColour(1) + 1), chr(textColour(2) + 1)
+//   t  chr(255 - L), the text, x, y, textColour(1), textColour(2)   a text with a colour of
+//      255, which no character + 1 holds (colours -1 to 254 take the T record)
 //   M  x, y, colour                   a point
 //   L  x1, y1, x2, y2, colour         a line (a filled rectangle between the corners)
 //   B  x1, y1, x2, y2, colour         a box
@@ -30,7 +32,7 @@ std::string PictureRecord(std::string_view file, int x, int y);
 void AppendRecord(std::string& graphicsList, const std::string& record);
 
 struct GraphicsRecord {
-  char letter = 0;
+  char letter = 0;   // 'T' for both text records
   std::string text;  // the text of T, the file of P
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   int colour = 0;   // M, L, B, 3; textColour(1) of T

@@ -6,8 +6,10 @@
 // the tasks of the terminal shown, and on every task for user 0.
 //
 // Layout, relative to the window: the heading under the title bar, one row of 18 pixels
-// per task below it, the three buttons along the bottom.
+// per task below it, the three buttons along the bottom. The expanded form's table is
+// wider than the window F12 opens: the window grows to hold it, inside its frame.
 
+#include <string_view>
 #include <vector>
 
 #include "base/rounding.h"
@@ -34,6 +36,8 @@ constexpr int kPriorityColumn = 44;  // characters from the left, as the heading
 constexpr int kTtyColumn = 38;
 constexpr int kConditionColumn = 25;
 constexpr int kFileColumnWidth = 24;
+constexpr std::string_view kHeading = "Scriptfile               Condition";
+constexpr std::string_view kExpandedHeading = "   TTY   Prior.";
 
 struct Button {
   int x, width;
@@ -50,6 +54,12 @@ struct Row {
 int TextX(int column) {
   return 2 + 8 * column;  // the text routine draws 8 pixels right of its position
 }
+
+// The expanded table ends where its heading does; the window's frame (8 pixels at most)
+// and a margin as wide as the one on the left lie beyond.
+constexpr int kTableLeft = 2 + 8;
+constexpr int kExpandedWidth =
+    kTableLeft + 8 * static_cast<int>(kHeading.size() + kExpandedHeading.size()) + kTableLeft;
 
 bool Expanded(const Shell& shell, int window) {
   return shell.state.windows.refB[window] == 1;
@@ -137,13 +147,28 @@ void CloseTask(Shell& shell, int window, int slot) {
   if (closed) ActivateWindow(shell, window);
 }
 
+// The expanded form widens a narrower window (one opened by F12, or restored so) to hold
+// its table, kept on the screen; true when it did, and the window is to be drawn anew.
+// Going back to one terminal keeps the width.
+bool FitWidthToForm(Shell& shell, int window) {
+  WindowTable& t = shell.state.windows;
+  if (!Expanded(shell, window) || t.width[window] >= kExpandedWidth) return false;
+  t.width[window] = kExpandedWidth;
+  if (t.x[window] + kExpandedWidth > 640) t.x[window] = static_cast<int16_t>(640 - kExpandedWidth);
+  return true;
+}
+
 }  // namespace
+
+void OpenScriptManager(Shell& shell, int window, const WindowSpec&) {
+  FitWidthToForm(shell, window);
+}
 
 void DrawScriptManager(Shell& shell, int window) {
   SharedState& st = shell.state;
   const int top = st.windows.height[window] - TitleBarHeight(shell) - 22;
-  std::string heading = "Scriptfile               Condition";
-  if (Expanded(shell, window)) heading += "   TTY   Prior.";
+  std::string heading(kHeading);
+  if (Expanded(shell, window)) heading += kExpandedHeading;
   Text(shell, window, heading, TextX(0), top);
   const std::vector<Row> rows = ListedRows(shell, window);
   if (rows.empty()) Text(shell, window, "No Scripts launched", TextX(0), top - kRowHeight);
@@ -161,8 +186,10 @@ void DrawScriptManager(Shell& shell, int window) {
            row.y);
     }
     if (row.slot == Selected(shell, window)) {
-      DrawBevel(shell, t.x[window] + 4, t.y[window] + row.y - 1, t.x[window] + t.width[window] - 4,
-                t.y[window] + row.y + 17, kBevelSunken);
+      // The selection's box lies just inside the frame.
+      const int inset = BorderWidth(shell) + 1;
+      DrawBevel(shell, t.x[window] + inset, t.y[window] + row.y - 1,
+                t.x[window] + t.width[window] - inset, t.y[window] + row.y + 17, kBevelSunken);
     }
   }
   const int selected = Selected(shell, window);
@@ -177,8 +204,12 @@ void RunScriptManager(Shell& shell) {
   SharedState& st = shell.state;
   const int window = st.currentWindow;
   if (window == 0 || st.windows.kind[window] != kKindScriptManager) return;
-  if (st.windows.content[window] != Signature(shell, window)) DrawWindowContent(shell);
-  if (!st.clickState.left) return;
+  // The content is drawn with its frame, which filling the window would cover.
+  if (FitWidthToForm(shell, window) || st.windows.content[window] != Signature(shell, window)) {
+    RedrawCurrentWindow(shell);
+  }
+  // One action a click: the priority steps once however long the button is held.
+  if (!LeftPressBegan(st)) return;
   const int mx = st.mouseX - st.windows.x[window], my = st.mouseY - st.windows.y[window];
   const int selected = Selected(shell, window);
   for (const Row& row : ListedRows(shell, window)) {
@@ -189,7 +220,7 @@ void RunScriptManager(Shell& shell) {
       SetPriority(shell, row.slot, PriorityOf(shell, row.slot) % 4 + 1);
     }
     st.windows.refA[window] = static_cast<float>(row.slot);
-    DrawWindowContent(shell);
+    RedrawCurrentWindow(shell);
     return;
   }
   if (Inside(mx, my, kCloseButton.x, kButtonY, kCloseButton.width, kButtonHeight)) {
@@ -204,10 +235,11 @@ void RunScriptManager(Shell& shell) {
   } else if (Inside(mx, my, kFormButton.x, kButtonY, kFormButton.width, kButtonHeight)) {
     Press(shell, window, kFormButton);
     st.windows.refB[window] = Expanded(shell, window) ? 0 : 1;
+    FitWidthToForm(shell, window);
   } else {
     return;
   }
-  DrawWindowContent(shell);
+  RedrawCurrentWindow(shell);
 }
 
 }  // namespace verox

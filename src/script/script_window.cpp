@@ -62,7 +62,8 @@ void FillScriptWindowKinds(Shell& shell) {
       .minimisedTitle = [](const Shell& s, int w) { return "Script:" + ScriptOf(s, w); },
       .listTitle = [](const Shell& s, int w) { return "Scriptwindow:" + ScriptOf(s, w); },
       .onClose = ScriptWindowClosed};
-  kinds[kKindScriptManager] = {.drawContent = DrawScriptManager,
+  kinds[kKindScriptManager] = {.onOpen = OpenScriptManager,
+                               .drawContent = DrawScriptManager,
                                .title = FixedTitle("Script-Manager"),
                                .minimisedTitle = FixedTitle("Script-Manager"),
                                .listTitle = FixedTitle("Script-Manager"),

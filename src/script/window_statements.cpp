@@ -3,6 +3,7 @@
 
 #include "base/rounding.h"
 #include "screen/background.h"
+#include "screen/clipping.h"
 #include "screen/cursor.h"
 #include "screen/mouse.h"
 #include "screen/window_content.h"
@@ -88,6 +89,8 @@ void RunCloseWindow(Step& step, const Operands&) {
 void RunRedraw(Step& step, const Operands&) {
   if (!IsDrawable(step.shell, step.window)) return;
   SharedState& st = step.shell.state;
+  // Only the part that can be seen, as the windows lie before the window is made current.
+  const ScreenClipScope visible(step.shell, VisiblePartOf(step.shell, step.window));
   const int16_t previous = st.currentWindow;
   st.currentWindow = static_cast<int16_t>(step.window);
   HideCursor(step.shell);

@@ -89,6 +89,8 @@ void OpenPanelPage(Shell& shell, int window, int page) {
   st.sys(sysBackLit) = 0;  // the new page's back button is drawn unlit
   CreatePanelControls(shell, window);
   RedrawPanel(shell);
+  const PanelPage* entry = FindPanelPage(page);
+  if (entry != nullptr && entry->opened != nullptr) entry->opened(shell, PlaceOf(shell, window));
 }
 
 void RedrawPanel(Shell& shell) {

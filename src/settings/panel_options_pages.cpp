@@ -85,8 +85,9 @@ void ToggleSaver(Shell& shell, const PanelPlace& place, const PanelRow& row) {
   WaitLeftRelease(shell);
 }
 
+// At the size the file manager lays its controls out for (not 380 x 250, which cut them).
 void ChooseSaver(Shell& shell, const PanelPlace& place, const PanelRow&) {
-  OpenFileSelection(shell, place.window, "EXE", {160, 160, 380, 250});
+  OpenFileSelection(shell, place.window, "EXE", {.x = 160, .y = 160});
 }
 
 constexpr PanelRow SaverNote(int line, std::string_view text) {

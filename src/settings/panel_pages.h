@@ -17,6 +17,10 @@ struct PanelPage {
   // The page's own content, over the window colour.
   void (*draw)(Shell& shell, const PanelPlace& place) = nullptr;
   void (*createControls)(Shell& shell, int window) = nullptr;
+  // Once the page has been opened and drawn: what it must read when it opens, whose errors
+  // go to the trap there, once (its drawing shows what it can and reports nothing, so that
+  // a redraw does not report the error again).
+  void (*opened)(Shell& shell, const PanelPlace& place) = nullptr;
   // One step while the page is shown: its clicks and the values of its controls.
   void (*step)(Shell& shell, const PanelPlace& place) = nullptr;
   // A path returned by a file selection; false when the page leaves it, which then stays

@@ -22,7 +22,8 @@ constexpr int kColumnWidth = 100;
 constexpr std::size_t kShownNameLength = 10;  // what fits a column
 constexpr int16_t kNameField = 1;
 
-// The listed names; none when the list cannot be read (its error comes with a click).
+// The listed names; none when the list cannot be read (its error came when the page
+// opened, and comes again with a click on the list).
 std::vector<std::string> ListedThemes(const Shell& shell) {
   try {
     return ReadThemeList(shell.machine.fs(), kShownThemes);
@@ -116,6 +117,11 @@ void ThemesStep(Shell& shell, const PanelPlace& place) {
   }
 }
 
+// A list that cannot be read (a missing schemen.dat: error 53) is reported as the page opens.
+void ReadListAsOpened(Shell& shell, const PanelPlace&) {
+  ReadThemeList(shell.machine.fs(), kShownThemes);
+}
+
 bool TakeThemeFile(Shell& shell, const PanelPlace&, const std::string& path) {
   ShowProblem(shell, LoadTheme(shell, path));
   return true;
@@ -126,6 +132,7 @@ bool TakeThemeFile(Shell& shell, const PanelPlace&, const std::string& path) {
 const PanelPage kThemesPage = {.number = 14,
                                .draw = DrawThemesPage,
                                .createControls = ThemesControls,
+                               .opened = ReadListAsOpened,
                                .step = ThemesStep,
                                .returnedFile = TakeThemeFile};
 

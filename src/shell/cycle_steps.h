@@ -24,8 +24,8 @@ StepEnd DrawCursor(Shell& shell);
 StepEnd ReadKey(Shell& shell);
 // 10. The release of the button that holds a drag asks for the drop.
 StepEnd DetectDrop(Shell& shell);
-// 11. A button held over two cycles while the mouse moves 3 pixels or more starts
-// dragging the icon under it or the current window by its title bar.
+// 11. A button held over two cycles and moved 3 pixels or more from where it went down
+// starts dragging the icon it went down on or the current window by its title bar.
 StepEnd StartDrag(Shell& shell);
 // 12. A key goes into the focused text box; Tab moves the focus to the next text box.
 StepEnd TypeIntoTextBox(Shell& shell);

@@ -2,6 +2,7 @@
 
 #include "base/number_text.h"
 #include "platform/machine.h"
+#include "screen/clipping.h"
 #include "screen/cursor.h"
 #include "screen/text.h"
 #include "shell/cycle_steps.h"
@@ -31,7 +32,11 @@ StepEnd MeasureCycleTime(Shell& shell) {
     st.sys(sysCycleCount) += 1;
   } else {
     HideCursorWhenReady(shell);
-    DrawTextAt(shell, 10, 3, CycleTimeText(st.sys(sysCycleSum)), 250, 15);
+    {
+      // On the desktop: a window over the bottom-left corner is not drawn over.
+      const ScreenClipScope desktop(shell, VisiblePartOf(shell, 0));
+      DrawTextAt(shell, 10, 3, CycleTimeText(st.sys(sysCycleSum)), 250, 15);
+    }
     ShowCursorWhenReady(shell);
     st.sys(sysCycleSum) = 0;
     st.sys(sysCycleCount) = 0;

@@ -6,19 +6,32 @@
 namespace verox {
 namespace {
 
-bool Over(const SharedState& st, int w) {
+struct Point {
+  int x = 0;
+  int y = 0;
+};
+
+bool Over(const SharedState& st, int w, Point p) {
   const WindowTable& t = st.windows;
   return w >= 1 && w <= kWindowSlots && t.kind[w] != kKindFree && t.shown[w] == kOpen &&
-         st.mouseX >= t.x[w] && st.mouseX <= t.x[w] + t.width[w] && st.mouseY >= t.y[w] &&
-         st.mouseY <= t.y[w] + t.height[w] + 11;
+         p.x >= t.x[w] && p.x <= t.x[w] + t.width[w] && p.y >= t.y[w] &&
+         p.y <= t.y[w] + t.height[w] + 11;
 }
 
-int FrontOtherWindowUnderMouse(const SharedState& st) {
+int FrontOtherWindowUnder(const SharedState& st, Point p) {
   for (int k = 1; k <= kWindowSlots; ++k) {
     const int w = st.zOrder[k];
-    if (w != st.currentWindow && Over(st, w)) return w;
+    if (w != st.currentWindow && Over(st, w, p)) return w;
   }
   return 0;
+}
+
+// The focus moves by a click while the left button is held and nothing is dragged: to
+// the window the click went down in, even when the pointer left it before the cycle saw
+// the press, and only when it went down after that window opened. A dragged icon and a
+// focus that follows the mouse go by the pointer.
+bool ByClick(const SharedState& st) {
+  return st.clickState.left && st.dragState == DragPhase::Idle;
 }
 
 void DropTextBoxFocus(Shell& shell) {
@@ -44,13 +57,17 @@ void FollowFocus(Shell& shell) {
       !iconDragged)
     return;
   const int current = st.currentWindow;
-  if (Over(st, current)) return;
+  const bool byClick = ByClick(st);
+  const Point p = byClick ? Point{st.leftPress.x, st.leftPress.y} : Point{st.mouseX, st.mouseY};
+  const auto mayTake = [&](int w) { return !byClick || PressCameAfterOpening(st, w); };
+  if (Over(st, current, p)) return;
   const int other = static_cast<int>(st.sys(sysOtherWindow));
-  if (other != current && Over(st, other)) {
-    ChangeTo(shell, other);
+  if (other != current && Over(st, other, p)) {
+    if (mayTake(other)) ChangeTo(shell, other);
     return;
   }
-  const int found = FrontOtherWindowUnderMouse(st);
+  const int found = FrontOtherWindowUnder(st, p);
+  if (found != 0 && !mayTake(found)) return;
   const int kind = st.windows.kind[found];
   if (st.dragState != DragPhase::Idle && kind != kKindFolder && kind != kKindFileManager) return;
   DropTextBoxFocus(shell);

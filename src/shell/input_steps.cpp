@@ -13,6 +13,7 @@ StepEnd ReadMouse(Shell& shell) {
   st.sys(sysPrevMouseX) = st.mouseX;
   st.sys(sysPrevMouseY) = st.mouseY;
   ReadPointer(shell);
+  TakeLeftPresses(shell);
   return StepEnd::Next;
 }
 

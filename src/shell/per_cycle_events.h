@@ -18,8 +18,8 @@ void StepScriptTasks(Shell& shell);
 void HandleShortcuts(Shell& shell);
 // The close, minimise and move buttons of the title bars, by frame style.
 void HandleTitleBarButtons(Shell& shell);
-// Moves the focus to the window under the mouse (after a click, or always while the
-// focus follows the mouse).
+// Moves the focus to the window a click went down in, or to the window under the mouse
+// while an icon is dragged or the focus follows the mouse.
 void FollowFocus(Shell& shell);
 // The system menu button and the list of minimised windows at the top right.
 void HandleTopRightCorner(Shell& shell);

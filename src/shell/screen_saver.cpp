@@ -18,9 +18,11 @@ bool Idle(Shell& shell) {
          !st.clickState.right;
 }
 
-// The saver lasts until the mouse moves, a button goes down or a key comes; that key
-// only wakes the screen. The front end keeps running meanwhile.
-void WaitForActivity(Shell& shell) {
+// With no saver program the screen stays blank until the mouse moves, a button goes down
+// or a key comes. The key and the click only end the blank screen: the key is read, the
+// click waits for its release, and neither reaches the desktop. The front end keeps
+// running meanwhile.
+void BlankUntilActivity(Shell& shell) {
   int16_t left = 0, right = 0, column = 0, row = 0;
   PollMouse(shell, left, right, column, row);
   const int16_t restColumn = column;
@@ -31,9 +33,20 @@ void WaitForActivity(Shell& shell) {
       return;
     }
     PollMouse(shell, left, right, column, row);
+    if (left != 0) WaitLeftRelease(shell);
+    if (right != 0) WaitRightRelease(shell);
     if (left != 0 || right != 0 || column != restColumn || row != restRow) return;
     shell.machine.Pump();
   }
+}
+
+// The saver program of the configuration; false when there is none, or nothing could start.
+bool RunSaverProgram(Shell& shell) {
+  const std::string& command = shell.state.systemStrings[strScreensaverCommand];
+  if (command.empty()) return false;
+  Comspec& comspec = shell.machine.comspec();
+  comspec.Run(command);
+  return comspec.LastRunStarted();
 }
 
 }  // namespace
@@ -55,10 +68,8 @@ void RunScreenSaver(Shell& shell) {
   if (now - st.sys(sysIdleSince) < kIdleSeconds) return;
   HideCursor(shell);
   ClearScreen(shell, 0);
-  if (const std::string& command = st.systemStrings[strScreensaverCommand]; !command.empty()) {
-    shell.machine.comspec().Run(command);
-  }
-  WaitForActivity(shell);
+  // A saver program that ran gives the desktop back as it ends, at once.
+  if (!RunSaverProgram(shell)) BlankUntilActivity(shell);
   ShowCursor(shell);
   st.sys(sysIdleSince) = 0;
   DrawBackground(shell);

@@ -10,18 +10,16 @@ namespace {
 
 constexpr int kDragThreshold = 3;
 
+// Away from where the button went down, however many cycles it took.
 bool MovedEnough(const SharedState& st) {
-  return std::abs(st.mouseX - st.sys(sysPrevMouseX)) >= kDragThreshold ||
-         std::abs(st.mouseY - st.sys(sysPrevMouseY)) >= kDragThreshold;
+  return std::abs(st.mouseX - st.leftPress.x) >= kDragThreshold ||
+         std::abs(st.mouseY - st.leftPress.y) >= kDragThreshold;
 }
 
-}  // namespace
-
-StepEnd StartDrag(Shell& shell) {
+// The icon the button went down on, or the current window when it went down on its
+// title bar.
+void DragWhatThePressHolds(Shell& shell) {
   SharedState& st = shell.state;
-  if (st.sys(sysPrevClick) != 1 || !st.clickState.left || !MovedEnough(st)) {
-    return StepEnd::Next;
-  }
   const WindowTable& t = st.windows;
   const int w = st.currentWindow;
   if (st.hotIcon != 0) {
@@ -32,12 +30,26 @@ StepEnd StartDrag(Shell& shell) {
   }
   if (st.dragState != DragPhase::Idle || w == 0 || t.shown[w] != kOpen ||
       t.kind[w] == kKindSystemMenu || t.kind[w] == kKindControlPanel) {
+    return;
+  }
+  // The window is held where the button went down on its title bar.
+  const int top = t.y[w] + t.height[w];
+  const ButtonPress& press = st.leftPress;
+  if (press.y >= top - TitleBarHeight(shell) && press.y <= top + 11) {
+    StartWindowDrag(shell, w, DragHold::ButtonHeld, t.x[w] + t.width[w] - press.x);
+  }
+}
+
+}  // namespace
+
+StepEnd StartDrag(Shell& shell) {
+  SharedState& st = shell.state;
+  if (st.sys(sysPrevClick) != 1 || !st.clickState.left || st.leftPress.dragged ||
+      !MovedEnough(st)) {
     return StepEnd::Next;
   }
-  const int top = t.y[w] + t.height[w];
-  if (st.mouseY >= top - TitleBarHeight(shell) && st.mouseY <= top + 11) {
-    StartWindowDrag(shell, w, DragHold::ButtonHeld, t.x[w] + t.width[w] - st.mouseX);
-  }
+  DragWhatThePressHolds(shell);
+  st.leftPress.dragged = st.dragState != DragPhase::Idle;
   return StepEnd::Next;
 }
 

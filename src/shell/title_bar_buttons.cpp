@@ -99,7 +99,7 @@ void HandleTitleBarButtons(Shell& shell) {
   const FrameStyle& style = CurrentFrameStyle(shell);
   const int w = FrontWindowUnderMouse(st);
   if (style.litUnderPointer) LightUnderPointer(shell, w);
-  if (w == 0 || !st.clickState.left) return;
+  if (w == 0 || !st.clickState.left || !PressCameAfterOpening(st, w)) return;
   for (const TitleButtonBox& box : TitleButtonsOf(shell, w)) {
     if (!box.Contains(st.mouseX, st.mouseY)) continue;
     if (style.litUnderPointer) st.sys(LitValue(box.button)) = 0;

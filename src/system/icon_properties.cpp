@@ -1,5 +1,6 @@
 #include "system/icon_properties.h"
 
+#include <algorithm>
 #include <string>
 
 #include "base/rounding.h"
@@ -10,6 +11,7 @@
 #include "screen/text.h"
 #include "screen/widgets.h"
 #include "screen/window_content.h"
+#include "screen/window_frame.h"
 #include "screen/windows.h"
 #include "system/icon_picture.h"
 
@@ -19,11 +21,24 @@ namespace {
 enum Order : int16_t { kLabelBox = 1, kTargetButton = 2, kPictureButton = 3, kLabelButton = 4 };
 constexpr int kButtonWidth = 25;
 constexpr int kButtonHeight = 15;
-constexpr int kShownTarget = 30;
+constexpr int kTargetX = 47;  // the text routine draws it from x + 8 on
+constexpr int kGlyphWidth = 8;
 constexpr std::size_t kLongestTarget = 255;  // what the icon file's length character holds
 constexpr int kGraphicsX = 20;
 constexpr int kTextX = 150;
 constexpr int kModeY = 160;
+
+// The target as it fits between its button and the right frame, with a pixel to spare:
+// shortened, the "~" of a shortened path counted; a text without backslashes, which
+// shortening leaves as it is, keeps its end.
+std::string ShownTarget(Shell& shell, int window, const std::string& target) {
+  const int room = shell.state.windows.width[window] - kTargetX - kGlyphWidth - BorderWidth(shell);
+  const auto fit = static_cast<std::size_t>(std::max(room - 1, 0) / kGlyphWidth);
+  ShortenPath(shell, target, static_cast<int>(fit) - 1);
+  std::string shown = shell.state.textOut;
+  if (shown.size() > fit) shown = fit == 0 ? "" : "~" + shown.substr(shown.size() - fit + 1);
+  return shown;
+}
 
 bool IsFolderIcon(const Shell& shell, int icon) {
   return shell.state.iconTarget[icon] == kFolderTarget;
@@ -158,8 +173,8 @@ void DrawIconPropertiesContent(Shell& shell, int window) {
   const int x = st.windows.x[window];
   const int y = st.windows.y[window];
   const int icon = IconOfWindow(shell.state, window);
-  ShortenPath(shell, st.iconTarget[icon], kShownTarget);
-  DrawTextAt(shell, x + 47, y + 49, st.textOut, kDefaultTextColour, kNoColour);
+  DrawTextAt(shell, x + kTargetX, y + 49, ShownTarget(shell, window, st.iconTarget[icon]),
+             kDefaultTextColour, kNoColour);
   DrawTextAt(shell, x + 47, y + 84, "Symbol", kDefaultTextColour, kNoColour);
   DrawIcon(shell, st.icons[icon].image.Trimmed(), x + 110, y + 80);
   DrawBevel(shell, x + 10, y + 150, x + 255, y + 180, kBevelSunken);

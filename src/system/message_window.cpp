@@ -1,5 +1,8 @@
 #include "system/message_window.h"
 
+#include <algorithm>
+
+#include "platform/video.h"
 #include "screen/text.h"
 #include "screen/widgets.h"
 #include "screen/window_frame.h"
@@ -9,7 +12,25 @@ namespace verox {
 namespace {
 
 constexpr int kLineHeight = 16;
+constexpr int kGlyphWidth = 8;
 constexpr int kWarningColour = 4;
+// The first line's bottom lies this far below the title bar.
+constexpr int kFirstLineDepth = 22;
+// Room kept between a line and the frame.
+constexpr int kMargin = 6;
+
+// The widest line with the frame's border and a margin on each side; the lines above the
+// button, the last one's glyph cells (with blank rows of their own) clear of it. (The
+// text routine puts a text drawn at x from x + 8 on.)
+int NeededWidth(const Shell& shell, const std::vector<MessageLine>& lines) {
+  std::size_t longest = 0;
+  for (const MessageLine& line : lines) longest = std::max(longest, line.text.size());
+  return kGlyphWidth * static_cast<int>(longest) + 2 * (BorderWidth(shell) + kMargin);
+}
+int NeededHeight(const Shell& shell, const std::vector<MessageLine>& lines) {
+  return TitleBarHeight(shell) + kFirstLineDepth + kLineHeight * (std::ssize(lines) - 1) +
+         kMessageButtonY + kMessageButtonHeight;
+}
 
 }  // namespace
 
@@ -41,14 +62,26 @@ std::vector<MessageLine> ParseMessage(const std::string& content) {
   return lines;
 }
 
+void FitMessageWindow(Shell& shell, int w, const WindowSpec&) {
+  WindowTable& t = shell.state.windows;
+  const std::vector<MessageLine> lines = ParseMessage(t.content[w]);
+  const int width = std::min(std::max<int>(t.width[w], NeededWidth(shell, lines)), Video::kWidth);
+  const int height =
+      std::min(std::max<int>(t.height[w], NeededHeight(shell, lines)), Video::kHeight);
+  t.width[w] = static_cast<int16_t>(width);
+  t.height[w] = static_cast<int16_t>(height);
+  t.x[w] = static_cast<int16_t>(std::min<int>(t.x[w], Video::kWidth - width));
+  t.y[w] = static_cast<int16_t>(std::min<int>(t.y[w], Video::kHeight - height));
+}
+
 void DrawMessageContent(Shell& shell, int w) {
   const WindowTable& t = shell.state.windows;
   const int x = t.x[w];
   const int width = t.width[w];
-  int lineY = t.y[w] + t.height[w] - TitleBarHeight(shell) - 22;
+  int lineY = t.y[w] + t.height[w] - TitleBarHeight(shell) - kFirstLineDepth;
   for (const MessageLine& line : ParseMessage(t.content[w])) {
     const int length = static_cast<int>(line.text.size());
-    const int textX = line.centred ? x + (width - 8 * length) / 2 - 8 : x + 4;
+    const int textX = line.centred ? x + (width - kGlyphWidth * length) / 2 - kGlyphWidth : x + 4;
     DrawTextAt(shell, textX, lineY, line.text, line.warning ? kWarningColour : kDefaultTextColour,
                kNoColour);
     lineY -= kLineHeight;

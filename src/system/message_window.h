@@ -25,6 +25,11 @@ struct MessageLine {
 };
 std::vector<MessageLine> ParseMessage(const std::string& content);
 
+// Window w, just opened, grows to the width its longest line needs and the height its
+// lines need above the button, to the right and upwards; where the screen ends it moves
+// left and down instead.
+void FitMessageWindow(Shell& shell, int window, const WindowSpec& spec);
+
 // The lines of window w's content from the top of the window down, and the button.
 void DrawMessageContent(Shell& shell, int window);
 

@@ -193,6 +193,11 @@ void OpenErrorWindow(Shell& shell, int number) {
                      .title = "Fehler"});
   shell.state.sys(sysErrorTextMode) = 1;
   MessageWindowHandler(shell);
+  // A click raised the error: it ends here, so that the button still held does not go on
+  // to bring the window under the pointer forward, over the report.
+  int16_t left = 0, right = 0, column = 0, row = 0;
+  PollMouse(shell, left, right, column, row);
+  if (left != 0) WaitLeftRelease(shell);
 }
 
 }  // namespace verox

@@ -14,8 +14,9 @@ void SelectIconOfWindow(Shell& shell, int window) {
   shell.state.selectedIcon = static_cast<int16_t>(IconOfWindow(shell.state, window));
 }
 
-// The system menu has its fixed place at the top right, wider with its quick start part.
-void PlaceSystemMenu(const Shell& shell, WindowPlace& place) {
+// The system menu has its fixed place at the top right, wider with its quick start part
+// (lowered by the screen where the frame's title strip reaches above the window's top).
+void PlaceSystemMenu(const Shell& shell, const WindowSpec&, WindowPlace& place) {
   const bool quickstart = shell.state.sys(sysQuickstart) != 0;
   place = {.x = quickstart ? 340 : 500, .y = 315, .width = quickstart ? 300 : 140, .height = 165};
 }
@@ -35,7 +36,8 @@ void FillSystemWindowKinds(Shell& shell) {
                                 .listTitle = IconNameTitle("Properties to "),
                                 .beforeStep = SelectIconOfWindow,
                                 .handler = IconProperties};
-  kinds[kKindMessage] = {.drawContent = DrawMessageContent,
+  kinds[kKindMessage] = {.onOpen = FitMessageWindow,
+                         .drawContent = DrawMessageContent,
                          .title = FixedTitle("Message"),
                          .minimisedTitle = FixedTitle("PopUp-Window"),
                          .listTitle = FixedTitle("PopUp-Window"),

@@ -19,6 +19,9 @@ constexpr int kBlack = 0;
 constexpr int kButtonX = 515, kButtonWidth = 25, kButtonHeight = 15;
 constexpr int kLabelX = 540;
 constexpr int kQuickX = 350;
+// The rows as they lie in the menu at its fixed place, whose top is the screen's top; a
+// menu lowered for its frame's title strip has them that much lower.
+constexpr int kFixedTop = 480;
 constexpr int kEntryY[] = {445, 415, 385, 355, 325};
 constexpr const char* kLabels[] = {"Controls", "Log Off", "VEROX-Page", "Execute", "Quit"};
 enum Entry { kControls, kLogOff, kWebPage, kExecute, kQuit };
@@ -33,6 +36,11 @@ std::string QuickItem(const std::string& command) {
   return command.find(',') != std::string::npos && command.find('"') == std::string::npos
              ? "\"" + command + "\""
              : command;
+}
+
+// How much lower than at its fixed place the menu lies.
+int Lowering(const SharedState& st, int menu) {
+  return kFixedTop - (st.windows.y[menu] + st.windows.height[menu]);
 }
 
 bool Hit(const SharedState& st, int x, int y) {
@@ -110,9 +118,11 @@ void SystemMenu(Shell& shell) {
     return;
   }
   if (!st.clickState.left) return;
+  const int lowered = Lowering(st, menu);
   for (int entry = kControls; entry <= kQuit; ++entry) {
-    if (!Hit(st, kButtonX, kEntryY[entry])) continue;
-    Press(shell, kButtonX, kEntryY[entry]);
+    const int y = kEntryY[entry] - lowered;
+    if (!Hit(st, kButtonX, y)) continue;
+    Press(shell, kButtonX, y);
     switch (entry) {
       case kControls:
         OpenControlPanel(shell, menu);
@@ -139,11 +149,13 @@ void SystemMenu(Shell& shell) {
     return;
   }
   if (st.sys(sysQuickstart) == 0) return;
-  if (Hit(st, kQuickX, kEntryY[kWebPage])) {
-    Press(shell, kQuickX, kEntryY[kWebPage]);
+  const int lastY = kEntryY[kWebPage] - lowered;
+  const int secondLastY = kEntryY[kQuit] - lowered;
+  if (Hit(st, kQuickX, lastY)) {
+    Press(shell, kQuickX, lastY);
     StartQuick(shell, menu, strQuickLast);
-  } else if (Hit(st, kQuickX, kEntryY[kQuit])) {
-    Press(shell, kQuickX, kEntryY[kQuit]);
+  } else if (Hit(st, kQuickX, secondLastY)) {
+    Press(shell, kQuickX, secondLastY);
     StartQuick(shell, menu, strQuickSecondLast);
   }
 }
@@ -154,21 +166,23 @@ void DrawSystemMenu(Shell& shell, int w) {
   const int border = BorderWidth(shell);
   FillRect(shell, t.x[w] + border, t.y[w] + border, t.x[w] + t.width[w] - border,
            t.y[w] + t.height[w] - TitleBarHeight(shell), kMenuColour);
+  const int lowered = Lowering(st, w);
   for (int entry = kControls; entry <= kQuit; ++entry) {
-    DrawButtonFace(shell, kButtonX, kEntryY[entry], kButtonWidth, kButtonHeight);
-    DrawTextAt(shell, kLabelX, kEntryY[entry] - 2, kLabels[entry], kWhite, kNoColour);
+    const int y = kEntryY[entry] - lowered;
+    DrawButtonFace(shell, kButtonX, y, kButtonWidth, kButtonHeight);
+    DrawTextAt(shell, kLabelX, y - 2, kLabels[entry], kWhite, kNoColour);
   }
   if (st.sys(sysQuickstart) == 0) return;
-  DrawTextAt(shell, 345, 443, "Quickstart:", kBlack, kNoColour);
-  DrawTextAt(shell, 345, 413, "Last Access:", kBlack, kNoColour);
-  DrawTextAt(shell, 345, 353, "2nd last Access:", kBlack, kNoColour);
-  DrawButtonFace(shell, kQuickX, kEntryY[kWebPage], kButtonWidth, kButtonHeight);
-  DrawButtonFace(shell, kQuickX, kEntryY[kQuit], kButtonWidth, kButtonHeight);
+  DrawTextAt(shell, 345, 443 - lowered, "Quickstart:", kBlack, kNoColour);
+  DrawTextAt(shell, 345, 413 - lowered, "Last Access:", kBlack, kNoColour);
+  DrawTextAt(shell, 345, 353 - lowered, "2nd last Access:", kBlack, kNoColour);
+  DrawButtonFace(shell, kQuickX, kEntryY[kWebPage] - lowered, kButtonWidth, kButtonHeight);
+  DrawButtonFace(shell, kQuickX, kEntryY[kQuit] - lowered, kButtonWidth, kButtonHeight);
   ShortenPath(shell, st.systemStrings[strQuickLast], kShownCommandLength);
-  DrawTextAt(shell, 370, 383, std::string(st.textOut), kBlack, kNoColour);
+  DrawTextAt(shell, 370, 383 - lowered, std::string(st.textOut), kBlack, kNoColour);
   ShortenPath(shell, st.systemStrings[strQuickSecondLast], kShownCommandLength);
-  DrawTextAt(shell, 370, 323, std::string(st.textOut), kBlack, kNoColour);
-  DrawBevel(shell, 347, 323, 505, 468, kBevelSunken);
+  DrawTextAt(shell, 370, 323 - lowered, std::string(st.textOut), kBlack, kNoColour);
+  DrawBevel(shell, 347, 323 - lowered, 505, 468 - lowered, kBevelSunken);
 }
 
 }  // namespace verox

@@ -1,7 +1,9 @@
 #include "system/window_manager.h"
 
 #include "base/rounding.h"
+#include "platform/video.h"
 #include "screen/background.h"
+#include "screen/frame_style.h"
 #include "screen/text.h"
 #include "screen/widgets.h"
 #include "screen/window_content.h"
@@ -75,7 +77,14 @@ void FollowWindowCount(Shell& shell, int manager) {
   const int old = st.windows.height[manager];
   if (height == old) return;
   st.windows.height[manager] = static_cast<int16_t>(height);
-  if (height > old) {
+  // Grown past the top of the screen, it moves down, with room for what its frame draws
+  // above its top, as it opened: its title strip, heading and rows stay in sight.
+  int16_t& y = st.windows.y[manager];
+  const int top = Video::kHeight - CurrentFrameStyle(shell).reachAbove;
+  if (y + height > top) {
+    y = static_cast<int16_t>(top - height);
+    DrawBackground(shell);
+  } else if (height > old) {
     RedrawCurrentWindow(shell);
   } else {
     DrawBackground(shell);

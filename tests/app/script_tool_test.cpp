@@ -82,6 +82,29 @@ TEST(ScriptTool, BadCommandLinesSayWhy) {
   EXPECT_EQ(missing.out, "message: Datei nicht gefunden\n");
 }
 
+TEST(ScriptTool, PrintTakesEveryColourOfThePaletteAndNoOther) {
+  const testing::TempRoot root;
+  const std::string start =
+      "dim c : number\n"
+      "create.window \"Farben\", 200, 100\n";
+  // Colour 255 on 255: the whole cell of the first letter is drawn in it, and redrawn so.
+  const testing::VeroxRun run = Verox({Script(root, start + "print \"Hallo\", 10, 10, 255, 255\n"
+                                                            "redraw\n"
+                                                            "point %c%, 20, 15\n"
+                                                            "end script\n")});
+  EXPECT_EQ(run.status, 0) << run.out << run.err;
+  EXPECT_EQ(run.out, "%c= 255\n");
+  for (const char* colours : {"256, 0", "0, 256", "-2, 0"}) {
+    const testing::VeroxRun refused =
+        Verox({Script(root, start + "print \"x\", 10, 10, " + colours + "\nend script\n")});
+    EXPECT_EQ(refused.status, 1) << colours;
+    EXPECT_EQ(refused.out,
+              "error: Script-Fehler; Wert au\xC3\x9F"
+              "erhalb des Bereichs; Fehler 19 in Zeile 3\n%c=0\n")
+        << colours;
+  }
+}
+
 TEST(ScriptTool, AScriptLongerThanATaskCanRunEndsWithErrorTwentyTwoInItsLine) {
   // 32767 lines is the last one a task reaches: its state keeps the line in 16 bits.
   const testing::TempRoot root;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <random>
+#include <tuple>
 
 #include "support/error_number.h"
 
@@ -79,6 +80,39 @@ TEST(SharedState, ANewLoginStartsFromEmptyTables) {
   EXPECT_EQ(state.windows.shown[3], 0);
   EXPECT_EQ(state.selectedIcon, 0);
   EXPECT_EQ(FindControl(state, 3, 1), 0);
+}
+
+// Every field of a window slot, as a scene line holds them.
+auto SlotFields(const WindowTable& t, int w) {
+  return std::tuple(t.x[w], t.y[w], t.width[w], t.height[w], t.refA[w], t.refB[w], t.kind[w],
+                    t.content[w], t.title[w], t.shown[w]);
+}
+
+TEST(SharedState, ClearingTheWindowsLeavesNothingOfThemInAnySlot) {
+  SharedState state;
+  WindowTable& t = state.windows;
+  for (int w = 1; w <= kWindowSlots; ++w) {
+    t.x[w] = t.y[w] = 160;
+    t.width[w] = t.height[w] = 100;
+    t.refA[w] = t.refB[w] = 2;
+    t.kind[w] = kKindFolder;
+    t.content[w] = "Anzahl laufender Scripts";
+    t.title[w] = "Fehler";
+    t.shown[w] = kOpen;
+  }
+  for (int c = 1; c <= kControlSlots; ++c) {
+    state.controls[c] = {kControlTextBox, 1, 1, 1, 1, 3, 1, 1};
+    state.controlText[c] = "Geheimnis";
+  }
+  ClearWindowsAndControls(state);
+  const SharedState fresh;
+  for (int w = 1; w <= kWindowSlots; ++w) {
+    EXPECT_EQ(SlotFields(t, w), SlotFields(fresh.windows, w)) << "window " << w;
+  }
+  for (int c = 1; c <= kControlSlots; ++c) {
+    EXPECT_EQ(state.controls[c], ControlRecord{}) << "control " << c;
+    EXPECT_EQ(state.controlText[c], "") << "control " << c;
+  }
 }
 
 TEST(FixedText, PadsCutsAndTrims) {

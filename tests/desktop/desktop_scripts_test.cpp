@@ -82,6 +82,22 @@ TEST_F(DesktopScripts, AnIconIsDraggedIntoAFolderWindowAndOutAgain) {
   EXPECT_EQ(moved.y, 126);
 }
 
+TEST_F(DesktopScripts, AQuickDragMovesTheIconTheButtonWentDownOn) {
+  Play("desktop_quick_drag");
+  const IconFileRecord liesmich = Icon(6);
+  EXPECT_EQ(liesmich.x, 56);
+  EXPECT_EQ(liesmich.y, 206);
+  const IconFileRecord uhr = Icon(3);
+  EXPECT_EQ(uhr.folder, 0) << "out of the folder window onto the desktop";
+  EXPECT_EQ(uhr.x, 426);
+  EXPECT_EQ(uhr.y, 126);
+}
+
+TEST_F(DesktopScripts, WindowsOpenWithTheirTitleStripOnTheScreenAndItsButtonsWork) {
+  Play("desktop_windows_on_screen");
+  EXPECT_EQ(Golden("desktop_windows_on_screen"), "");
+}
+
 TEST_F(DesktopScripts, EscDuringADragLeavesTheScreenAsItWas) {
   Play("desktop_drag_escape");
   const Frame before = ReadPng(root.path() / "desktop_escape_before.png");

@@ -118,12 +118,13 @@ TEST_F(DragAndDropTest, AWindowOutlineIsCutAtTheScreensEdges) {
 
 TEST_F(DragAndDropTest, AWindowDroppedByItsTitleBarLandsAtThePointerLessItsWidthPlusTheOffset) {
   const int window = OpenWindowAt(kKindMessage, 200, 100, 0, 200, 150);  // its top at 250
-  // The drag starts at the move to 355: the offset is 200 + 200 - 355 = 45.
+  // The drag starts at the move to 355 and holds the window where the button went down,
+  // at 350: the offset is 200 + 200 - 350 = 50.
   Play(
       "move 350 255\npress left\ncycles 2\nmove 355 255\ncycles 1\nmove 300 300\ncycles 1\n"
       "move 250 320\ncycles 2\nrelease left");
   EXPECT_EQ(st().dragState, DragPhase::Idle);
-  EXPECT_EQ(st().windows.x[window], 250 - 200 + 45);
+  EXPECT_EQ(st().windows.x[window], 250 - 200 + 50);
   EXPECT_EQ(st().windows.y[window], 320 - 150);
   EXPECT_EQ(st().currentWindow, window);
 }

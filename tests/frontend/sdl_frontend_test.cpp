@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -362,6 +363,30 @@ TEST_F(SdlWindow, APresentUploadsOnlyTheRowsThatChanged) {
   EXPECT_GE(after.presents, before.presents + 1);
   EXPECT_EQ(after.rowsUploaded - before.rowsUploaded, 1u);
   EXPECT_EQ(pixels.At(window_, 0, 0), 0xFFFFFFu) << "the rest of the frame stays";
+}
+
+// The text screen is 640 x 400: in the 640 x 480 window the 40 rows above and below it
+// are black bars, never what the desktop left there.
+TEST_F(SdlWindow, TheTextScreensBarsAreBlackAfterTheDesktop) {
+  testing::XClient pixels;
+  const auto memory = machine_->video().memory();
+  std::fill(memory.begin(), memory.end(), uint8_t{15});
+  ASSERT_TRUE(PumpUntil([&] {
+    return pixels.At(window_, 0, 0) == 0xFFFFFFu && pixels.At(window_, 639, 479) == 0xFFFFFFu;
+  }));
+  machine_->video().SetMode(VideoMode::Text80x25);
+  machine_->video().text().SetColour(15, 1);
+  machine_->video().text().Clear(0x1F);  // white on blue: the text screen itself is blue
+  const auto shows = [&](int x, int y, uint32_t colour) {
+    return PumpUntil([&] { return pixels.At(window_, x, y) == colour; });
+  };
+  EXPECT_TRUE(shows(320, 240, 0x0000AAu)) << "the text screen is shown";
+  for (const auto& [x, y] : {std::pair{0, 0}, {639, 39}, {320, 20}, {0, 440}, {639, 479}}) {
+    EXPECT_TRUE(shows(x, y, 0u)) << x << "," << y << ": " << std::hex
+                                 << pixels.At(window_, x, y).value_or(1);
+  }
+  EXPECT_TRUE(shows(0, 40, 0x0000AAu));
+  EXPECT_TRUE(shows(639, 439, 0x0000AAu));
 }
 
 // Present after present of a few changed rows, the window must show exactly the frame.

@@ -51,6 +51,7 @@ class ComspecTest : public ::testing::Test {
  protected:
   ComspecTest() { fs::create_directories(root_.C("VEROX/DATEN/TEMP")); }
   int Run(std::string_view line) { return machine_.comspec().Run(line); }
+  bool Started() { return machine_.comspec().LastRunStarted(); }
   std::string Screen() const { return ScreenText(machine_.video().text()); }
 
   TempRoot root_;
@@ -115,12 +116,14 @@ TEST_F(ComspecTest, RedirectsOutputIntoADosFile) {
   EXPECT_EQ(Run("echo weg >NUL"), 0);
   EXPECT_EQ(Screen(), "");
   EXPECT_EQ(Run("echo auf den Schirm"), 0);
+  EXPECT_TRUE(Started());
   EXPECT_EQ(Screen(), "auf den Schirm");
 }
 
 TEST_F(ComspecTest, SaysWhenTheRedirectionFileCannotBeMade) {
   EXPECT_EQ(Run("echo x >C:\\NONE\\OUT.TXT"), 1);
   EXPECT_EQ(Run("echo x >C:\\..\\OUT.TXT"), 1);
+  EXPECT_FALSE(Started()) << "the echo never ran";
   EXPECT_EQ(Screen(), "Datei kann nicht erstellt werden\nDatei kann nicht erstellt werden");
   EXPECT_FALSE(fs::exists(root_.path() / "OUT.TXT"));
 }
@@ -132,9 +135,11 @@ TEST_F(ComspecTest, RunsARegisteredCompanionProgramWhenItsFileExists) {
     return 7;
   });
   EXPECT_EQ(Run("c:/verox/LOGIN.EXE  1"), 1) << "no file, no program";
+  EXPECT_FALSE(Started());
   EXPECT_TRUE(seen.empty());
   root_.Write("C/VEROX/LOGIN.EXE", "");
   EXPECT_EQ(Run("c:/verox/LOGIN.EXE  1"), 7);
+  EXPECT_TRUE(Started());
   EXPECT_EQ(seen, std::vector<std::string>{"1"});
   seen.clear();
   EXPECT_EQ(Run("\\VEROX\\LOGIN 2"), 7) << "found with its extension";
@@ -151,6 +156,7 @@ TEST_F(ComspecTest, RunsAHostExecutableOfTheDriveWithoutAHostShell) {
               "exit 3\n");
   MakeExecutable(root_.C("PROGS/HELLO.SH"));
   EXPECT_EQ(Run("C:\\PROGS\\HELLO.SH \"a;touch PWNED\" zwei"), 3);
+  EXPECT_TRUE(Started()) << "it ran, and failed";
   EXPECT_EQ(Screen(),
             "Gr\x81\xE1"
             "e a;touch PWNED|zwei");
@@ -194,6 +200,7 @@ TEST_F(ComspecTest, SaysWhenThereIsNoSuchProgram) {
                            "C:\\DATA.TXT", "C:\\FOLDER", "start notepad.exe", "dir"}) {
     machine_.video().text().Clear();
     EXPECT_EQ(Run(line), 1) << line;
+    EXPECT_FALSE(Started()) << line;
     EXPECT_EQ(Screen(), kNotFound) << line;
   }
 }
@@ -240,6 +247,7 @@ TEST_F(ComspecWebLinkTest, OpensTheHttpAddressOfAShortcutFile) {
   root_.Write("C/VEROX/DATEN/SYSTEM/QP.URL",
               "[InternetShortcut]\r\nURL=https://example.org/verox?a=1&b=2\r\n");
   EXPECT_EQ(Run("start /max rundll32.exe shdocvw.dll,OpenURL C:\\VEROX\\DATEN\\SYSTEM\\QP.URL"), 0);
+  EXPECT_TRUE(Started());
   EXPECT_EQ(Opened(), "https://example.org/verox?a=1&b=2");
 }
 
@@ -258,6 +266,7 @@ TEST_F(ComspecTest, SaysWhenThereIsNoWebPageOpener) {
   root_.Write("C/QP.URL", "URL=http://example.org/\r\n");
   const ScopedPath emptyPath(root_.path() / "nothing");
   EXPECT_EQ(Run("start /max rundll32.exe shdocvw.dll,OpenURL C:\\QP.URL"), 1);
+  EXPECT_FALSE(Started());
   EXPECT_NE(Screen().find("xdg-open"), std::string::npos);
 }
 
@@ -293,6 +302,7 @@ TEST_F(ComspecTest, SaysThatDosProgramsCannotRunWithoutDosbox) {
   root_.Write("C/PROGS/HELLO.COM", kHelloCom);
   const ScopedPath emptyPath(root_.path() / "nothing");
   EXPECT_EQ(Run("C:\\PROGS\\HELLO.COM"), 1);
+  EXPECT_FALSE(Started());
   EXPECT_NE(Screen().find("cannot be run here"), std::string::npos);
 }
 
@@ -339,18 +349,21 @@ TEST_F(ComspecOnAPage, SaysThatProgramsCannotStartAndRunsCompanionsAsEver) {
   for (const char* line : {"C:\\PROGS\\MARK", "C:\\PROGS\\HELLO.COM"}) {
     machine_.video().text().Clear();
     EXPECT_EQ(Run(line), 1) << line;
+    EXPECT_FALSE(Started()) << line;
     EXPECT_EQ(Screen(), "Programme k\x94nnen im Browser nicht gestartet werden - " +
                             std::string(line) + "\nPrograms cannot be started in the browser")
         << line;
   }
   EXPECT_FALSE(fs::exists(root_.C("PROGS/MARKED"))) << "the host program did not run";
   EXPECT_EQ(Run("C:\\VEROX\\LOGIN.EXE 1"), 7);
+  EXPECT_TRUE(Started());
 }
 
 TEST_F(ComspecOnAPage, OpensTheWebPageThroughTheHost) {
   root_.Write("C/QP.URL", "[InternetShortcut]\r\nURL=https://example.org/verox\r\n");
   const ScopedPath emptyPath(root_.path() / "nothing");  // no xdg-open: the host opens it
   EXPECT_EQ(Run("start /max rundll32.exe shdocvw.dll,OpenURL C:\\QP.URL"), 0);
+  EXPECT_TRUE(Started());
   EXPECT_EQ(host_.opened, std::vector<std::string>{"https://example.org/verox"});
   root_.Write("C/QP.URL", "URL=javascript:alert(1)\r\n");
   EXPECT_EQ(Run("start /max rundll32.exe shdocvw.dll,OpenURL C:\\QP.URL"), 1);
@@ -361,6 +374,7 @@ TEST_F(ComspecTest, RunsDosProgramsInDosbox) {
   if (!FindOnPath("dosbox")) GTEST_SKIP() << "DOSBox is not installed";
   root_.Write("C/PROGS/HELLO.COM", kHelloCom);
   EXPECT_EQ(Run("c:\\progs\\hello"), 0);
+  EXPECT_TRUE(Started());
   EXPECT_EQ(Screen(), "HELLO FROM DOS");
   EXPECT_EQ(std::distance(fs::directory_iterator(root_.C()), fs::directory_iterator()), 2)
       << "the output file of the run is gone";

@@ -44,6 +44,36 @@ TEST(MouseDriver, ReportsButtonsAndPosition) {
   EXPECT_EQ(Call(driver, 3).bx, 3);
 }
 
+TEST(MouseDriver, CountsEachButtonsPressesAndKeepsWhereTheLastOneWas) {
+  MouseDriver driver;
+  driver.HostMoveTo(62, 268);
+  driver.HostButton(MouseButton::Left, true);
+  driver.HostMoveTo(80, 250);                  // moved away before anyone asked
+  driver.HostButton(MouseButton::Left, true);  // still held: no new press
+  Registers r = Call(driver, 5, 0);
+  EXPECT_EQ(r.ax, 1);
+  EXPECT_EQ(r.bx, 1);
+  EXPECT_EQ(r.cx, 62);
+  EXPECT_EQ(r.dx, 268);
+  EXPECT_EQ(Call(driver, 5, 0).bx, 0) << "the count starts again after each call";
+  driver.HostButton(MouseButton::Left, false);
+  driver.HostButton(MouseButton::Left, true);
+  driver.HostButton(MouseButton::Left, false);
+  driver.HostMoveTo(5, 6);
+  driver.HostButton(MouseButton::Left, true);
+  driver.HostButton(MouseButton::Right, true);
+  r = Call(driver, 5, 0);
+  EXPECT_EQ(r.ax, 3);
+  EXPECT_EQ(r.bx, 2);
+  EXPECT_EQ(r.cx, 5);
+  EXPECT_EQ(r.dx, 6);
+  EXPECT_EQ(Call(driver, 5, 1).bx, 1) << "the right button counts on its own";
+  driver.HostButton(MouseButton::Left, false);
+  driver.HostButton(MouseButton::Left, true);
+  Call(driver, 0);
+  EXPECT_EQ(Call(driver, 5, 0).bx, 0) << "a reset forgets the presses";
+}
+
 TEST(MouseDriver, LimitsHoldThePointerAndSwapWhenGivenBackwards) {
   MouseDriver driver;
   Call(driver, 7, 0, 1, 630);

@@ -70,6 +70,28 @@ TEST_F(Cursor, HidingTwicePutsTheBackgroundBackOnce) {
   EXPECT_EQ(Pixel(50, 50), 9);
 }
 
+TEST_F(Cursor, AStepInsideALongerDrawingKeepsWhatWasDrawnAfterIt) {
+  // A window's content is drawn with the cursor hidden; a bevel inside it hides and shows
+  // the cursor again (mode 3, not yet on the screen); a text then goes under the pointer,
+  // and the next bevel hides the cursor once more.
+  MoveTo(50, 50);
+  SetMode(kCursorShown);
+  UpdateCursor(shell);
+  HideCursor(shell);
+  HideCursor(shell);
+  ShowCursor(shell);
+  ASSERT_EQ(Mode(), kCursorToShow);
+  PutPixel(shell, 52, 48, 9);
+  HideCursor(shell);
+  EXPECT_EQ(Pixel(52, 48), 9) << "the cursor was not on the screen: nothing to put back";
+  ShowCursor(shell);
+  UpdateCursor(shell);
+  EXPECT_EQ(Pixel(52, 48), 15);
+  MoveTo(300, 300);
+  UpdateCursor(shell);
+  EXPECT_EQ(Pixel(52, 48), 9) << "the block was taken with the text in it";
+}
+
 TEST_F(Cursor, ABackgroundPixelOfColour16IsRestoredAsColour16) {
   PutPixel(shell, 60, 60, 16);
   SetMode(kCursorShown);

@@ -42,6 +42,8 @@ TEST_F(Windows, PlacementFollowsTheDefaultsAndTheScreenEdges) {
       {100, 50, 600, 100, 40, 50, 600, 112},   // pushed left to fit
       {500, 10, 300, 100, 340, 10, 300, 112},  // the edge case of x 500, width 300
       {10, 400, 100, 100, 10, 368, 100, 112},  // pushed down below the top
+      {-28, -5, 200, 100, 1, 1, 200, 112},     // pushed in from the left and the bottom
+      {50, 50, 700, 500, 1, 1, 639, 479},      // larger than the screen: made to fit
   };
   for (const Case& c : cases) {
     const int w = Open(kKindMessage, c.x, c.y, c.width, c.height);
@@ -52,6 +54,16 @@ TEST_F(Windows, PlacementFollowsTheDefaultsAndTheScreenEdges) {
     EXPECT_EQ(shell.state.currentWindow, w);
     EXPECT_EQ(shell.state.zOrder[1], w);
   }
+}
+
+TEST_F(Windows, InThePlexFrameAWindowOpensWithItsTitleStripBelowTheTop) {
+  shell.state.themeStyle = kThemePlex;
+  // The strip reaches 11 pixels above the window's top.
+  int w = Open(kKindMessage, 10, 400, 100, 100);
+  EXPECT_EQ(t().y[w] + t().height[w], 469);
+  w = Open(kKindMessage, 10, 10, 100, 600);
+  EXPECT_EQ(t().y[w], 1);
+  EXPECT_EQ(t().height[w], 468);
 }
 
 TEST_F(Windows, TheSystemMenuHasItsFixedPlace) {

@@ -78,6 +78,21 @@ TEST_F(Variables, EraseFreesTheEntryForTheNextDeclaration) {
   EXPECT_EQ(Var(run.slot, "a"), "<none>");
   EXPECT_EQ(State(run.slot).variables[1].name, "$b");
   EXPECT_EQ(State(run.slot).variables[1].value, "0");
+  // The name is free too: declared again, of the other type.
+  const HeadlessRun again =
+      Run("dim z : string\n%z% = \"nur kurz\"\nerase %z%\n%z% = 5\ndim z : number\nend script");
+  EXPECT_EQ(again.end, HeadlessRun::End::Ended);
+  EXPECT_EQ(State(again.slot).variables[1].name, "%z");
+  EXPECT_EQ(Var(again.slot, "z"), "0") << "the assignment to the erased name stored nothing";
+}
+
+TEST_F(Variables, EraseOfNoVariableIsAnError) {
+  EXPECT_NE(ErrorOf("erase %nix%\nend script").find("Fehler 1 in Zeile 1"), std::string::npos);
+  EXPECT_NE(
+      ErrorOf("dim a : number\nerase %a%\n+ %a%, 1, 2\nend script").find("Fehler 1 in Zeile 3"),
+      std::string::npos);
+  EXPECT_NE(ErrorOf("erase\nend script").find("Fehler 10 in Zeile 1"), std::string::npos);
+  EXPECT_EQ(ErrorOf("erase %mousex%\nend script"), "") << "a built-in is left as it is";
 }
 
 TEST_F(Variables, BuiltInsReportTheShell) {

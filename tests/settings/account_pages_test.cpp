@@ -71,7 +71,7 @@ TEST_F(AccountPages, AWrongOldPasswordOrDifferentNewOnesAreRefusedWithTheirMessa
     ASSERT_NE(w, 0);
     EXPECT_EQ(st().windows.x[w], 160);
     EXPECT_EQ(st().windows.y[w], 160);
-    EXPECT_EQ(st().windows.width[w], 200);
+    EXPECT_GE(st().windows.width[w], 200) << "and as wide as the message needs";
     EXPECT_EQ(st().windows.title[w], "");
     EXPECT_EQ(Slot(1)->password, "");
     CloseWindow(shell, w);

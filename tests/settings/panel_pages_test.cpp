@@ -8,6 +8,7 @@
 #include "platform/machine.h"
 #include "screen/background.h"
 #include "screen/palette.h"
+#include "screen/window_frame.h"
 #include "screen/windows.h"
 #include "settings/control_panel.h"
 #include "settings/panel_fixture.h"
@@ -191,7 +192,8 @@ TEST_F(PanelPages, ScreensaverTheSwitchAndTheProgram) {
   const int w = WindowOfKind(kKindFileManager);
   ASSERT_NE(w, 0);
   EXPECT_EQ(st().windows.x[w], 160);
-  EXPECT_EQ(st().windows.width[w], 380);
+  EXPECT_EQ(st().windows.width[w], 435) << "the size its controls are laid out for";
+  EXPECT_EQ(st().windows.height[w], 300 + OpenHeightAllowance(shell));
   ExpectFileSelection("EXE");
   Return("C:\\VEROX\\PROGRAMS\\SAVER.EXE");
   EXPECT_EQ(st().systemStrings[strScreensaverCommand], "C:\\VEROX\\PROGRAMS\\SAVER.EXE");

@@ -49,6 +49,21 @@ TEST_F(PanelScripts, TheChangedPasswordLogsInAndTheOldOneNoLonger) {
   Play("panel_password_new");
 }
 
+TEST_F(PanelScripts, TheAccountMessagesShowWhole) {
+  Play("panel_password_mismatch");
+  EXPECT_EQ(Golden("panel_password_mismatch"), "");
+  EXPECT_EQ(Slot(1)->password, "");
+  root.Write(kLoginSwitch, "1 0\r\n");  // no login: user 0
+  Play("panel_account_no_name");
+  EXPECT_EQ(Golden("panel_account_no_name"), "");
+  EXPECT_TRUE(Slot(2) == std::nullopt);
+}
+
+TEST_F(PanelScripts, TheScreenSaverFileIsChosenInAFileManagerThatFitsItsControls) {
+  Play("panel_saver_file");
+  EXPECT_EQ(Golden("panel_saver_file"), "");
+}
+
 TEST_F(PanelScripts, User0CreatesAnAccountThatLogsInAtOnce) {
   root.Write(kLoginSwitch, "1 0\r\n");  // no login: user 0
   Play("panel_create_account");
@@ -78,6 +93,12 @@ TEST_F(PanelScripts, ALoadedThemeIsSavedUnderANewNameAndLastsToTheNextLogin) {
   EXPECT_TRUE(list.ends_with("MacOS-X\r\nNightfall Blue\r\n")) << list;
   Play("panel_theme_again");
   EXPECT_EQ(Golden("panel_theme_again"), "");
+}
+
+TEST_F(PanelScripts, AMissingThemeListIsReportedOnceWhenTheThemesPageOpens) {
+  std::filesystem::remove(root.C("VEROX/DATEN/schemen.dat"));
+  Play("panel_missing_theme_list");
+  EXPECT_EQ(Golden("panel_missing_theme_list"), "");
 }
 
 TEST_F(PanelScripts, WallpaperWindowColourAndEachFrameStyleShowAtOnceAndLastToTheNextLogin) {

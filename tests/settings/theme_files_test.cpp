@@ -9,9 +9,11 @@
 
 #include "platform/machine.h"
 #include "screen/palette.h"
+#include "screen/window_content.h"
 #include "screen/windows.h"
 #include "settings/control_panel.h"
 #include "settings/panel_fixture.h"
+#include "support/error_number.h"
 #include "system/error_texts.h"
 
 namespace verox {
@@ -137,7 +139,7 @@ TEST_F(ThemesPage, AMissingThemeFileIsAFileError) {
   EXPECT_EQ(ConfigBytes(), config);
 }
 
-TEST_F(ThemesPage, TheListShowsTwelveNamesAndAMissingListOnlyFailsAClickOnIt) {
+TEST_F(ThemesPage, TheListShowsTwelveNamesAndAMissingListIsReportedAsThePageOpens) {
   std::string names;
   for (int i = 1; i <= 14; ++i) names += "T" + std::to_string(i) + "\r\n";
   machine.fs().WriteAll(kThemeList, names);
@@ -148,7 +150,10 @@ TEST_F(ThemesPage, TheListShowsTwelveNamesAndAMissingListOnlyFailsAClickOnIt) {
   ClickCell(11);
   EXPECT_EQ(st().themeStyle, kThemeSimple);
   machine.fs().Delete(kThemeList);
-  OpenPanelPage(shell, panel, 14);  // drawn without names
+  // Opened, the page reports the missing list; drawn again, it shows no names and says
+  // nothing; a click on the list reports it again.
+  EXPECT_EQ(testing::ErrorNumberOf([&] { OpenPanelPage(shell, panel, 14); }), kErrFileNotFound);
+  RedrawCurrentWindow(shell);
   EXPECT_EQ(Message(), "");
   ClickCell(0);
   EXPECT_EQ(Message(), ErrorWindowContent(kErrFileNotFound));

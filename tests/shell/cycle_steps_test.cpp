@@ -72,29 +72,37 @@ TEST_F(CycleSteps, TypingFillsTheFocusedTextBoxAndReachesNoShortcut) {
   EXPECT_EQ(st().focusControl, other);
 }
 
-TEST_F(CycleSteps, ADragStartsOnlyWhenTheHeldButtonMovesThreePixels) {
+TEST_F(CycleSteps, ADragStartsWhenTheHeldButtonIsThreePixelsFromWhereItWentDown) {
   OpenWindow(shell, {.kind = kKindMessage, .x = 100, .y = 100, .width = 200, .height = 100});
   const int w = st().currentWindow;
   const int top = st().windows.y[w] + st().windows.height[w];
   const struct {
-    int dx, dy;
+    int dx, dy;  // the pointer from the press on the title bar
+    int stepX;   // how far it went in the last cycle
     float previousClick;
     bool drags;
   } cases[] = {
-      {2, 2, 1, false}, {3, 0, 1, true}, {0, -3, 1, true}, {5, 5, 0, false}, {0, 0, 1, false}};
+      {2, 2, 2, 1, false},    {3, 0, 3, 1, true},
+      {0, -3, 0, 1, true},    {5, 5, 5, 0, false},  // pressed only in this cycle
+      {0, 0, 0, 1, false},                          //
+      {6, 0, 1, 1, true},                           // a slow hand: a pixel a cycle
+      {60, -90, 60, 1, true},                       // a quick one: off the title bar in one cycle
+  };
   for (const auto& c : cases) {
     st().dragState = DragPhase::Idle;
-    st().sys(sysPrevMouseX) = 200;
-    st().sys(sysPrevMouseY) = static_cast<float>(top + 2);
+    st().leftPress = {.count = 1, .x = 200, .y = static_cast<int16_t>(top + 2)};
     st().mouseX = static_cast<int16_t>(200 + c.dx);
     st().mouseY = static_cast<int16_t>(top + 2 + c.dy);
+    st().sys(sysPrevMouseX) = static_cast<float>(st().mouseX - c.stepX);
+    st().sys(sysPrevMouseY) = st().mouseY;
     st().sys(sysPrevClick) = c.previousClick;
     st().clickState.left = true;
     StartDrag(shell);
     EXPECT_EQ(st().dragState == DragPhase::Dragging, c.drags) << c.dx << "," << c.dy;
     if (c.drags) {
       EXPECT_EQ(st().dragWindow, w);
-      EXPECT_EQ(st().sys(sysDragOffsetX), 300 - st().mouseX);
+      // The window is held where the button went down.
+      EXPECT_EQ(st().sys(sysDragOffsetX), 100);
     }
   }
 }
@@ -116,6 +124,10 @@ TEST_F(CycleSteps, PlexTitleButtonsLightUpUnderThePointerAndAct) {
   EXPECT_EQ(Pixel(375, 198), 15);
   EXPECT_EQ(st().sys(sysHoverOther), 1);
   st().clickState.left = true;
+  HandleTitleBarButtons(shell);
+  EXPECT_EQ(st().windows.shown[w], kOpen)
+      << "the button has been held since before the window opened";
+  ++st().leftPress.count;
   HandleTitleBarButtons(shell);
   EXPECT_EQ(st().windows.shown[w], kMinimised);
   EXPECT_EQ(st().currentWindow, 0);

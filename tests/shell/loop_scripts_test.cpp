@@ -51,6 +51,23 @@ TEST(LoopScripts, EachScriptPlaysToItsEnd) {
       {"loop_screen_saver_click", "", ScreenSaverOn},
       {"loop_screen_saver_key", "", ScreenSaverOn},
       {"loop_screen_saver_typing", "", ScreenSaverOn},
+      {"loop_screen_saver_program", "",
+       [](const testing::TempRoot& root) {
+         root.Write("C/VEROX/PROGRAMS/SAVER", "#!/bin/sh\necho ran >> SAVER.TXT\n");
+         fs::permissions(root.C("VEROX/PROGRAMS/SAVER"), fs::perms::owner_all,
+                         fs::perm_options::add);
+         ChangeGuestConfig(root, [](ConfigFile& c) {
+           c.screensaver = 1;
+           c.screensaverCommand = "C:\\VEROX\\PROGRAMS\\SAVER";
+         });
+       }},
+      {"loop_screen_saver_missing", "",
+       [](const testing::TempRoot& root) {
+         ChangeGuestConfig(root, [](ConfigFile& c) {
+           c.screensaver = 1;
+           c.screensaverCommand = "C:\\VEROX\\PROGRAMS\\NOSAVER.EXE";
+         });
+       }},
       {"loop_missing_wallpaper", "",
        [](const testing::TempRoot& root) {
          ChangeGuestConfig(root, [](ConfigFile& c) {

@@ -54,6 +54,7 @@ class TitleBarButtons : public testing::ShellTest {
   void ClickAt(int x, int y) {
     shell.state.mouseX = static_cast<int16_t>(x);
     shell.state.mouseY = static_cast<int16_t>(y);
+    ++shell.state.leftPress.count;  // a press after the window opened
     shell.state.clickState.left = true;
     HandleTitleBarButtons(shell);
     shell.state.clickState.left = false;

@@ -11,6 +11,9 @@
 #include "base/rounding.h"
 #include "desktop/desktop_fixture.h"
 #include "platform/machine.h"
+#include "screen/primitives.h"
+#include "screen/text.h"
+#include "screen/window_frame.h"
 #include "screen/windows.h"
 #include "system/icon_picture.h"
 
@@ -206,6 +209,46 @@ TEST_F(IconPropertiesTest, MorePicturesThanTheGridHoldsAreScrolled) {
   EXPECT_EQ(st().windows.title[window], "C:\\VEROX\\DATEN\\ICONS\\ZZ2.PG2");
   Press(3);
   EXPECT_EQ(Nearest(st().windows.refB[window]), 0);
+}
+
+// The target next to its button fits the window in every frame style: no pixel of it lies
+// on or past the right frame, and its end (the file name) shows.
+TEST_F(IconPropertiesTest, TheTargetFitsBetweenItsButtonAndTheRightFrame) {
+  const auto textPixels = [&](int x1, int x2, int y) {
+    int n = 0;
+    for (int line = y; line <= y + 16; ++line) {
+      for (int x = x1; x <= x2; ++x) n += Pixel(x, line) == kDefaultTextColour;
+    }
+    return n;
+  };
+  const auto alone = [&](const std::string& text) {
+    FillRect(shell, 1, 1, 640, 40, 0);
+    DrawTextAt(shell, 1, 10, text, kDefaultTextColour, kNoColour);
+    return textPixels(1, 640, 10);
+  };
+  struct Case {
+    std::string target, end;
+  } const cases[] = {
+      {"C:\\VEROX\\DATEN\\USER\\U1\\MyFiles\\LIESMICH.TXT", "\\LIESMICH.TXT"},
+      {"C:\\" + std::string(40, 'A') + "\\PROGRAMM.EXE", "\\PROGRAMM.EXE"},
+      {"http://www.example.org/" + std::string(30, 'b') + "/end.html", "/end.html"},
+      {"C:\\VEROX\\SCRIPTS\\UHR.GSL", "C:\\VEROX\\SCRIPTS\\UHR.GSL"},  // whole
+  };
+  for (int style = 1; style <= 8; ++style) {
+    for (const Case& c : cases) {
+      st().themeStyle = static_cast<int16_t>(style);
+      st().iconTarget[kProgramIcon] = c.target;
+      const int endPixels = alone(c.end);
+      Open(kProgramIcon);
+      const WindowTable& t = st().windows;
+      const int right = t.x[window] + t.width[window] - BorderWidth(shell);
+      EXPECT_EQ(textPixels(right, right + 40, t.y[window] + 50), 0)
+          << "style " << style << ": " << c.target;
+      EXPECT_GE(textPixels(t.x[window] + 40, right - 1, t.y[window] + 50), endPixels)
+          << "style " << style << ": " << c.target;
+      CloseWindow(shell, window);
+    }
+  }
 }
 
 }  // namespace

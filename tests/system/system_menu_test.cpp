@@ -36,10 +36,12 @@ class SystemMenus : public testing::ShellTest {
     OpenWindow(shell, {.kind = kKindSystemMenu});
     return st().currentWindow;
   }
-  // A click registered in this cycle at (x, y), and the menu's handler.
+  // A click registered in this cycle at (x, y) of the menu at its fixed place, whose top
+  // is the screen's top; in the Plex frame the menu and all in it lie lower by the 11
+  // pixels that the title strip reaches above a window's top.
   void ClickAt(int x, int y) {
     st().mouseX = static_cast<int16_t>(x);
-    st().mouseY = static_cast<int16_t>(y);
+    st().mouseY = static_cast<int16_t>(y - kPlexLowering);
     st().clickState.left = true;
     SystemMenu(shell);
   }
@@ -49,9 +51,24 @@ class SystemMenus : public testing::ShellTest {
     }
     return false;
   }
+  static constexpr int kPlexLowering = 11;
   std::vector<std::string> launched;
   std::vector<int> ended;
 };
+
+TEST_F(SystemMenus, TheMenuKeepsItsPlaceBelowTheTopAsFarAsItsFrameReachesAboveIt) {
+  for (const auto& [theme, y] : {std::pair{5, 304}, {6, 315}, {7, 315}, {8, 312}}) {
+    st().themeStyle = static_cast<int16_t>(theme);
+    for (const float quickstart : {0.0f, 1.0f}) {
+      st().sys(sysQuickstart) = quickstart;
+      const int menu = OpenMenu();
+      EXPECT_EQ(st().windows.x[menu], quickstart != 0 ? 340 : 500) << theme;
+      EXPECT_EQ(st().windows.y[menu], y) << theme;
+      EXPECT_EQ(st().windows.height[menu], 165) << theme;
+      CloseWindow(shell, menu);
+    }
+  }
+}
 
 TEST_F(SystemMenus, CommandsGoIntoTheQuickStartHistoryInTheirOrder) {
   const int menu = OpenMenu();

@@ -89,6 +89,18 @@ TEST_F(SystemScripts, TheCompatibilityScreenRunsItsProgramAtEachClickAndActsOnIt
   EXPECT_EQ(Golden("system_compatibility_icon"), "");
 }
 
+TEST_F(SystemScripts, AButtonHeldOverTheFileManagerThatADirReplyOpensIsNoClickInIt) {
+  // Its reply, as printf writes it: [DIR], a line end, C:\VEROX\SCRIPTS, a line end.
+  AddProgram("ORDNER", R"(#!/bin/sh
+printf '[DIR]\r\nC:\\VEROX\\SCRIPTS\r\n' > "$VEROX_DOS_POS"
+)");
+  PlayToItsEnd("system_held_button");
+}
+
+TEST_F(SystemScripts, TheDesktopDrawnAgainUnderTheRestingPointerLeavesNothingOld) {
+  PlayToItsEnd("system_redraw_under_pointer");
+}
+
 TEST_F(SystemScripts, AnFposReplyInLowerCaseAndThenEndeBringTheDesktopBack) {
   PlayToItsEnd("system_position_end");
 }
@@ -101,6 +113,29 @@ TEST_F(SystemScripts, EachTerminalKeepsItsOwnUserDesktopAndTasks) {
   AddOtto();
   PlayToItsEnd("system_terminals");
   EXPECT_EQ(Golden("system_terminal2"), "");
+}
+
+TEST_F(SystemScripts, NothingOfOneTerminalsWindowsReachesTheSceneOfAnother) {
+  AddOtto();
+  PlayToItsEnd("system_terminal_windows_stay");
+  const std::vector<std::string> scene = Lines("C/VEROX/DATEN/SYSTEM/task2.dat");
+  ASSERT_EQ(scene.size(), 164u);
+  ASSERT_TRUE(scene[0].starts_with(" 2 ,")) << "otto's scene: " << scene[0];
+  // Terminal 2 never opened a window: every slot is saved free, every control empty.
+  for (int line = 109; line <= 124; ++line) {
+    EXPECT_EQ(scene[line - 1], " 0 , 0 , 0 , 0 , 0 , 0 , 0 ,,, 0 ") << "window " << line - 108;
+  }
+  for (int line = 138; line <= 147; ++line) {
+    EXPECT_EQ(scene[line - 1], " 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 ,") << "control " << line - 137;
+  }
+  // No window current, dragged or focused, and the stacking order of a desktop never used
+  // (terminal 1's has its information window and script manager in front).
+  EXPECT_EQ(scene[124], " 0 ") << "current window";
+  EXPECT_TRUE(scene[125].starts_with(" 0 , 0 ,")) << "drag: " << scene[125];
+  EXPECT_EQ(scene[136], " 0 ") << "focused control";
+  for (int k = 1; k <= 16; ++k) {
+    EXPECT_EQ(scene[147 + k], " " + std::to_string(k) + " ") << "stacking place " << k;
+  }
 }
 
 TEST_F(SystemScripts, ALoginLeftWithEscOrAFunctionKeyKeepsTheOtherTerminalsDesktop) {

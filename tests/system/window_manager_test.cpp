@@ -7,6 +7,7 @@
 
 #include "base/rounding.h"
 #include "desktop/desktop_fixture.h"
+#include "screen/frame_style.h"
 #include "screen/palette.h"
 #include "screen/text.h"
 #include "screen/windows.h"
@@ -175,6 +176,34 @@ TEST_F(WindowManagerTest, TheHeightFollowsTheNumberOfWindows) {
   Cycles(1);
   EXPECT_EQ(t.height[manager], height);
 }
+
+// In every style, Plex's title strip reaching 11 pixels above the top included.
+class WindowManagerStyleTest : public WindowManagerTest,
+                               public ::testing::WithParamInterface<int> {};
+
+TEST_P(WindowManagerStyleTest, GrownAtTheTopOfTheScreenItMovesDownAndKeepsItsHeadingInSight) {
+  st().themeStyle = static_cast<int16_t>(GetParam());
+  const int manager = OpenWithTwoWindows();
+  WindowTable& t = st().windows;
+  const int top = 480 - CurrentFrameStyle(shell).reachAbove;
+  t.y[manager] = static_cast<int16_t>(top - t.height[manager]);
+  t.kind[9] = kKindDigitalClock;
+  t.shown[9] = kOpen;
+  Cycles(1);
+  EXPECT_EQ(t.y[manager] + t.height[manager], top);
+  EXPECT_GT(RowPixels(manager, 1, kDefaultTextColour), 20) << "the first row is drawn";
+  const int headingBottom = t.y[manager] + t.height[manager] - 24;
+  int heading = 0;
+  for (int y = headingBottom; y <= headingBottom + 10; ++y) {
+    for (int x = t.x[manager] + 10; x <= t.x[manager] + 120; ++x) {
+      heading += Pixel(x, y) == kDefaultTextColour;
+    }
+  }
+  EXPECT_GT(heading, 40) << "the heading is drawn";
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, WindowManagerStyleTest,
+                         ::testing::Values(1, 4, int{kThemePlex}, int{kThemeMacOsX}));
 
 TEST_F(WindowManagerTest, OtherFramesLoseTheirTitleAllowanceAtTheFirstStep) {
   st().themeStyle = kThemeVeroxDc;

@@ -473,7 +473,7 @@ def run(site):
         page.evaluate(f'Module.FS.writeFile("{DRIVE}/VEROX/DATEN/SYSTEM/QP.URL", "{shortcut}")')
         browser.events.clear()
         page.click(636, 476)
-        page.click(527, 392)
+        page.click(527, 381)  # VEROX-Page, in the menu lowered below the Plex title strip
         deadline = time.monotonic() + 10
         tab = None
         while not tab and time.monotonic() < deadline:

@@ -277,10 +277,15 @@ void SdlFrontend::PresentOnSurface(const std::vector<RowBand>& changed) {
   const int scale = viewport.width / frame_.width;
   const bool wholeScale = scale >= 1 && viewport.width == scale * frame_.width &&
                           viewport.height == scale * frame_.height;
-  const bool whole =
-      presentNeeded_ || !wholeScale || window->w != surfaceWidth_ || window->h != surfaceHeight_;
+  // A frame of another size (the 640 x 400 text screen after the desktop) leaves other
+  // bars: the whole window is drawn again, its bars black.
+  const bool whole = presentNeeded_ || !wholeScale || window->w != surfaceWidth_ ||
+                     window->h != surfaceHeight_ || frame_.width != surfaceFrameWidth_ ||
+                     frame_.height != surfaceFrameHeight_;
   surfaceWidth_ = window->w;
   surfaceHeight_ = window->h;
+  surfaceFrameWidth_ = frame_.width;
+  surfaceFrameHeight_ = frame_.height;
   // The frame's pixels as they are; in the surface's own layout when it has one of
   // 32 bits, so that the scaled copy is a plain one.
   const Uint32 format = window->format->format == SDL_PIXELFORMAT_RGB888 ? SDL_PIXELFORMAT_RGB888

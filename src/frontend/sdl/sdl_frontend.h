@@ -105,6 +105,8 @@ class SdlFrontend : public Host {
   int textureHeight_ = 0;
   int surfaceWidth_ = 0;  // the window surface at the last present
   int surfaceHeight_ = 0;
+  int surfaceFrameWidth_ = 0;  // and the frame it showed
+  int surfaceFrameHeight_ = 0;
 
   InputScript* script_ = nullptr;
   const ShellProbe* probe_ = nullptr;
