@@ -13,8 +13,23 @@
 
 namespace verox::fuzz {
 
+namespace {
+
+// A folder in memory where the host has one (tmpfs): the drives' writes and syncs then
+// cost no disk, and a harness makes many more runs.
+std::filesystem::path ScratchFolder() {
+  std::error_code ec;
+  const std::filesystem::path memory = "/dev/shm";
+  if (std::filesystem::is_directory(memory, ec) && ::access(memory.c_str(), W_OK) == 0) {
+    return memory;
+  }
+  return std::filesystem::temp_directory_path();
+}
+
+}  // namespace
+
 FuzzRoot::FuzzRoot(Installation installation) {
-  std::string pattern = (std::filesystem::temp_directory_path() / "verox-fuzz-XXXXXX").string();
+  std::string pattern = (ScratchFolder() / "verox-fuzz-XXXXXX").string();
   if (::mkdtemp(pattern.data()) == nullptr) Fail("cannot make a temporary folder");
   path_ = pattern;
   std::filesystem::create_directories(path_ / "C");

@@ -12,7 +12,7 @@ _verox_help() {
 }
 
 # The words of the usage lines: the commands after "verox", or, for a COMMAND, the words
-# that follow it (account's list, add and passwd, pg2's to-png and from-png).
+# that follow it (account's list, add, passwd and reset-keys, pg2's to-png and from-png).
 _verox_words() {
     local program=$1 command=$2 line tokens token
     while IFS= read -r line; do

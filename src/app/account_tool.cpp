@@ -21,6 +21,7 @@ namespace verox {
 
 const char* const kAccountToolHelp =
     "usage: verox account list|add NAME|passwd NAME [--root DIR] [--password-file FILE]\n"
+    "       verox account reset-keys [--root DIR] [--yes]\n"
     "                                        the user accounts (a password is the first\n"
     "                                        line of FILE or of the standard input)\n"
     "\n"
@@ -28,6 +29,8 @@ const char* const kAccountToolHelp =
     "  list                the ten account slots and the names in them\n"
     "  add NAME            a new account in the first free slot, with a desktop of its own\n"
     "  passwd NAME         a new password for the account NAME\n"
+    "  reset-keys          new keys when KEYS.SYS is damaged: every account is gone but a\n"
+    "                      fresh guest in a slot with a new folder; the users' files stay\n"
     "\n"
     "options:\n"
     "  --root DIR          the installation (default: the root of the configuration file,\n"
@@ -36,6 +39,7 @@ const char* const kAccountToolHelp =
     "                      the password is the first line of FILE (default: the first line\n"
     "                      of the standard input, asked for twice on a terminal); never an\n"
     "                      argument, which other users of the host could read\n"
+    "  --yes               reset-keys without asking first\n"
     "  A name that begins with \"-\" goes after \"--\".\n";
 
 namespace {
@@ -45,7 +49,12 @@ struct Command {
   std::string name;
   std::filesystem::path root;
   std::optional<std::filesystem::path> passwordFile;
+  bool confirmed = false;  // --yes
 };
+
+bool TakesName(const Command& command) {
+  return command.verb == "add" || command.verb == "passwd";
+}
 
 Command ParseCommand(const std::vector<std::string>& args) {
   Command command;
@@ -54,23 +63,27 @@ Command ParseCommand(const std::vector<std::string>& args) {
   for (Arguments line(args); line.Next();) {
     const std::string& arg = line.word();
     if (!line.IsOption() && command.verb.empty()) {
-      if (arg != "list" && arg != "add" && arg != "passwd") {
+      if (arg != "list" && arg != "add" && arg != "passwd" && arg != "reset-keys") {
         throw UsageError("unknown account command '" + arg + "'");
       }
       command.verb = arg;
-    } else if (!line.IsOption() && command.verb != "list" && !named) {
+    } else if (!line.IsOption() && TakesName(command) && !named) {
       command.name = arg;
       named = true;
     } else if (arg == "--root") {
       root = ExpandHome(line.Value());
-    } else if (arg == "--password-file" && command.verb != "list") {
+    } else if (arg == "--password-file" && TakesName(command)) {
       command.passwordFile = line.Value();
+    } else if (arg == "--yes" && command.verb == "reset-keys") {
+      command.confirmed = line.Flag();
     } else {
       throw Unexpected(line);
     }
   }
-  if (command.verb.empty()) throw UsageError("account needs list, add NAME or passwd NAME");
-  if (command.verb != "list" && !named) throw UsageError(command.verb + " needs a user name");
+  if (command.verb.empty()) {
+    throw UsageError("account needs list, add NAME, passwd NAME or reset-keys");
+  }
+  if (TakesName(command) && !named) throw UsageError(command.verb + " needs a user name");
   command.root = root ? *root : ConfiguredRoot(std::cerr);
   return command;
 }
@@ -150,9 +163,12 @@ int SlotOf(const DosFs& dos, const AccountKeys& keys, const std::string& name) {
 
 void List(const DosFs& dos, const AccountKeys& keys) {
   for (int slot = 1; slot <= kAccountSlots; ++slot) {
-    const std::optional<Account> account = ReadAccount(dos, keys, slot);
+    const AccountSlot read = ReadSlot(dos, keys, slot);
     std::cout << (slot < 10 ? " " : "") << slot << "  "
-              << (account ? Cp437ToUtf8(account->name) : "(free)") << '\n';
+              << (read.state == SlotState::Account ? Cp437ToUtf8(read.account.name)
+                  : read.state == SlotState::Free  ? "(free)"
+                                                   : "(damaged)")
+              << '\n';
   }
 }
 
@@ -178,6 +194,31 @@ void Passwd(const Command& command, const DosFs& dos, const AccountKeys& keys) {
   std::cout << "password of " << command.name << " changed\n";
 }
 
+// New keys for lost ones, once the user has said yes: every account is gone but a fresh
+// guest, and the folders stay.
+void ResetKeys(const Command& command) {
+  if (!command.confirmed) {
+    std::cerr << "New account keys for " << command.root.string()
+              << ": every account is lost (none can be read without the old keys) but a fresh\n"
+                 "guest 'gast' with an empty password; the users' folders and files stay.\n"
+                 "Make new keys? [y/N] "
+              << std::flush;
+    const std::optional<std::string> answer = FirstLine(std::cin);
+    if (!answer || (answer->substr(0, 1) != "y" && answer->substr(0, 1) != "Y")) {
+      throw std::runtime_error("nothing was changed");
+    }
+  }
+  const int guest = ResetAccountKeys(command.root);
+  std::cout << "new account keys; ";
+  if (guest != 0) {
+    std::cout << "the guest gast (empty password) is in slot " << guest << ", folder U" << guest;
+  } else {
+    std::cout << "every slot has a user folder, so no guest was made";
+  }
+  std::cout << "; verox account add NAME makes the other accounts again (the first free slot "
+               "and its folder)\n";
+}
+
 }  // namespace
 
 Account ReadNewAccount(const std::string& name,
@@ -193,7 +234,16 @@ int AccountTool(const std::vector<std::string>& args) {
   if (!std::filesystem::is_directory(command.root / "C")) {
     throw std::runtime_error(command.root.string() + " holds no installation (verox install DIR)");
   }
+  if (command.verb == "reset-keys") {
+    ResetKeys(command);
+    return 0;
+  }
   const DosFs dos(command.root);
+  if (const std::string problem = AccountKeysProblem(dos); !problem.empty()) {
+    throw std::runtime_error("the account keys C:\\VEROX\\DATEN\\SYSTEM\\KEYS.SYS are damaged (" +
+                             problem + "); " + ResetKeysCommand(command.root) +
+                             " makes new keys and a fresh guest account");
+  }
   const AccountKeys keys = ReadAccountKeys(dos);
   if (command.verb == "list") List(dos, keys);
   if (command.verb == "add") Add(command, dos, keys);

@@ -4,7 +4,10 @@
 //   verox account list [--root DIR]
 //   verox account add NAME [--root DIR] [--password-file FILE]
 //   verox account passwd NAME [--root DIR] [--password-file FILE]
+//   verox account reset-keys [--root DIR] [--yes]
 //
+// reset-keys is the way out of lost keys (KEYS.SYS damaged): new keys, every account
+// gone but a fresh guest, the users' folders kept; it asks first unless --yes is given.
 // A password never comes from the command line: it is the first line of FILE, or of the
 // standard input (asked for twice, without echo, on a terminal).
 

@@ -59,6 +59,14 @@ std::filesystem::path PrepareRoot(const Options& options) {
   return root;
 }
 
+void WaitForKeyOrClose(Machine& machine) {
+  try {
+    while (!machine.keyboard().KeyWaiting()) machine.Pump();
+  } catch (const ProgramEnd&) {
+    // The window was closed.
+  }
+}
+
 // The end of a run of the shell: its message, the lines of the input script it left
 // unplayed (a failure), and the screenshot of a headless run as the screen was left.
 int EndOfRun(const Machine& machine, const ProgramEnd& end, const InputScript* script,
@@ -114,7 +122,11 @@ int RunShellProgram(const Options& options) {
   try {
     RunShell(shell, DemoStart(options.demo, options.theme));
   } catch (const ProgramEnd& end) {
-    return EndOfRun(machine, end, script ? &*script : nullptr, options);
+    const int status = EndOfRun(machine, end, script ? &*script : nullptr, options);
+    // A window that a person uses keeps the screen's last words (a damaged KEYS.SYS named,
+    // say) until a key or its closing: they would vanish with it before anyone read them.
+    if (!end.message.empty() && host->HasWindow() && !script) WaitForKeyOrClose(machine);
+    return status;
   }
 }
 

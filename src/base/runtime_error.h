@@ -11,11 +11,13 @@ namespace verox {
 enum ErrorNumber : int {
   kErrIllegalFunctionCall = 5,  // a machine-code routine byte above FFh
   kErrOverflow = 6,
+  kErrOutOfMemory = 7,  // a file too large to read, or memory that could not be had
   kErrIndexOutOfRange = 9,
   kErrDivisionByZero = 11,
   kErrBadFileNumber = 52,  // a file used after it was closed
   kErrFileNotFound = 53,
   kErrBadFileMode = 54,  // reading a file opened for writing, and the like
+  kErrDeviceIo = 57,  // the disk failed to read or write
   kErrFileAlreadyExists = 58,
   kErrDiskFull = 61,
   kErrReadPastEnd = 62,

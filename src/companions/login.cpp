@@ -5,6 +5,7 @@
 #include "base/item_reader.h"
 #include "base/number_text.h"
 #include "base/rounding.h"
+#include "base/runtime_error.h"
 #include "companions/login_screen.h"
 #include "core/shared_state.h"
 #include "platform/machine.h"
@@ -82,28 +83,38 @@ void Pause(Machine& machine, float seconds) {
   machine.keyboard().Clear();
 }
 
+// "C:\VEROX\DATEN\SYSTEM\user1.us is damaged." (and how many more are).
+std::string DamagedMessage(const std::vector<int>& damaged) {
+  std::string message = "C:\\VEROX\\DATEN\\SYSTEM\\user" + std::to_string(damaged[0]) + ".us";
+  if (damaged.size() == 1) return message + " is damaged.";
+  return message + " and " + std::to_string(damaged.size() - 1) + " more are damaged.";
+}
+
 int Terminal(const std::vector<std::string>& args) {
   return args.empty() ? 1 : Nearest(NumberValue(args[0]));
 }
 
 }  // namespace
 
-int FindAccount(const DosFs& fs, const AccountKeys& keys, std::string_view name,
-                std::string_view password) {
+AccountSearch FindAccount(const DosFs& fs, const AccountKeys& keys, std::string_view name,
+                          std::string_view password) {
+  AccountSearch search;
   for (int slot = 1; slot <= kAccountSlots; ++slot) {
     // A missing slot file locks no one else out.
     if (!fs.Exists(AccountFile(slot))) continue;
-    const std::optional<Account> account = ReadAccount(fs, keys, slot);
-    if (account && account->name == name && SamePassword(password, account->password)) {
-      return slot;
+    const AccountSlot read = ReadSlot(fs, keys, slot);
+    if (read.state == SlotState::Damaged) search.damaged.push_back(slot);
+    if (search.slot == 0 && read.state == SlotState::Account && read.account.name == name &&
+        SamePassword(password, read.account.password)) {
+      search.slot = slot;
     }
   }
-  return 0;
+  return search;
 }
 
 int GuestLoginProgram(Machine& machine, const std::vector<std::string>& args) {
   const AccountKeys keys = ReadAccountKeys(machine.fs());
-  if (const int guest = FindAccount(machine.fs(), keys, kGuestName, ""); guest != 0) {
+  if (const int guest = FindAccount(machine.fs(), keys, kGuestName, "").slot; guest != 0) {
     machine.fs().WriteAll(kLoginResultFile, FileNumberText(static_cast<float>(guest)) + "\r\n");
     return 0;
   }
@@ -111,28 +122,51 @@ int GuestLoginProgram(Machine& machine, const std::vector<std::string>& args) {
 }
 
 int LoginProgram(Machine& machine, const std::vector<std::string>& args) {
-  // Without its keys the program fails before anyone types.
-  const AccountKeys keys = ReadAccountKeys(machine.fs());
+  // Damaged or missing keys end the program before anyone types (the shell names them
+  // first); a read that fails is tried again at the first try.
+  const DosFs& fs = machine.fs();
   machine.video().SetMode(VideoMode::Text80x25);
   TextScreen& screen = machine.video().text();
   const int tty = Terminal(args);
-  DrawLoginBox(screen, tty, FindAccount(machine.fs(), keys, kGuestName, "") != 0);
+  try {
+    const AccountKeys keys = ReadAccountKeys(fs);
+    const AccountSearch guest = FindAccount(fs, keys, kGuestName, "");
+    DrawLoginBox(screen, tty, guest.slot != 0);
+    // A damaged account file is named before anyone types.
+    if (!guest.damaged.empty()) ShowLoginMessage(screen, DamagedMessage(guest.damaged));
+  } catch (const RuntimeError& error) {
+    if (error.number() == kErrReadPastEnd || error.number() == kErrFileNotFound) throw;
+    DrawLoginBox(screen, tty, false);
+  }
   for (int failed = 0;;) {
     const FieldEnd name = ReadField(machine, LoginField::Name, tty);
     if (!name.typed) return EndWithoutUser(machine, name);
     const FieldEnd password = ReadField(machine, LoginField::Password, tty);
     if (!password.typed) return EndWithoutUser(machine, password);
-    if (const int user = FindAccount(machine.fs(), keys, *name.typed, *password.typed); user != 0) {
-      machine.fs().WriteAll(kLoginResultFile, FileNumberText(static_cast<float>(user)) + "\r\n");
-      return 0;
+    std::string message;
+    bool wrong = false;
+    try {
+      // A disk that failed a moment ago may read now: each try reads the files again.
+      const AccountKeys keys = ReadAccountKeys(fs);
+      const AccountSearch search = FindAccount(fs, keys, *name.typed, *password.typed);
+      if (search.slot != 0) {
+        fs.WriteAll(kLoginResultFile, FileNumberText(static_cast<float>(search.slot)) + "\r\n");
+        return 0;
+      }
+      message = search.damaged.empty() ? std::string("Wrong user name or password.")
+                                       : DamagedMessage(search.damaged);
+      wrong = true;
+      ++failed;
+    } catch (const RuntimeError& error) {
+      message = "The accounts cannot be used now (error " + std::to_string(error.number()) + ").";
     }
     ShowLoginField(screen, LoginField::Password, {});
     ShowLoginField(screen, LoginField::Name, {});
-    if (++failed % kTriesBeforePause == 0) {
+    if (wrong && failed % kTriesBeforePause == 0) {
       ShowLoginMessage(screen, "Wrong user name or password. Please wait ...");
       Pause(machine, kPauseSeconds);
     }
-    ShowLoginMessage(screen, "Wrong user name or password.");
+    ShowLoginMessage(screen, message);
   }
 }
 

@@ -16,9 +16,15 @@ class DosFs;
 class Machine;
 struct AccountKeys;
 
-// The slot of the account with this name and password, 0 when there is none.
-int FindAccount(const DosFs& fs, const AccountKeys& keys, std::string_view name,
-                std::string_view password);
+// The slot of the account with this name and password (0 when there is none), and the
+// slots whose account files are damaged: no one logs in with those, and the login says so
+// in place of "Wrong user name or password.".
+struct AccountSearch {
+  int slot = 0;
+  std::vector<int> damaged;
+};
+AccountSearch FindAccount(const DosFs& fs, const AccountKeys& keys, std::string_view name,
+                          std::string_view password);
 
 int LoginProgram(Machine& machine, const std::vector<std::string>& args);
 

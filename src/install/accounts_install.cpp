@@ -50,7 +50,50 @@ bool HoldsSomething(const DosFs& dos, std::string_view dosPath) {
   return dos.Exists(dosPath) && fs::file_size(dos.HostPath(dosPath), ec) > 0;
 }
 
+// Whether the account files read with the keys a new installation gets: then keys that
+// are missing or empty are those, made again.
+bool AccountsReadWithDefaultKeys(const DosFs& dos) {
+  for (int slot = 1; slot <= kAccountSlots; ++slot) {
+    if (!HoldsSomething(dos, AccountFile(slot))) continue;
+    if (ReadSlot(dos, DefaultAccountKeys(), slot).state == SlotState::Damaged) return false;
+  }
+  return true;
+}
+
+fs::path UserFolder(const fs::path& root, int slot) {
+  return DosFs(root).HostPath(std::string(kUserFolders) + "U" + std::to_string(slot));
+}
+
 }  // namespace
+
+void CheckAccountKeys(const fs::path& root) {
+  if (!fs::is_directory(root / "C")) return;  // nothing installed yet
+  const DosFs dos(root);
+  const std::string problem = AccountKeysProblem(dos);
+  if (problem.empty()) return;
+  if (!HoldsSomething(dos, kAccountKeysFile) && AccountsReadWithDefaultKeys(dos)) return;
+  throw std::runtime_error(
+      "the account keys C:\\VEROX\\DATEN\\SYSTEM\\KEYS.SYS in " + root.string() + " are damaged (" +
+      problem + "); nothing was changed. " + ResetKeysCommand(root) +
+      " makes new keys and a fresh guest account and keeps the users' folders and files");
+}
+
+int ResetAccountKeys(const fs::path& root) {
+  const DosFs dos = SystemDrive(root);
+  const AccountKeys keys = NewAccountKeys();
+  // The keys first: a reset cut short leaves accounts that read as damaged, and is run again.
+  ReplaceHostFile(dos.HostPath(kAccountKeysFile), AccountKeysText(keys), NewFileRights::OwnerOnly);
+  int guest = 0;
+  for (int slot = 1; slot <= kAccountSlots; ++slot) {
+    const bool fresh = guest == 0 && !fs::exists(UserFolder(root, slot));
+    ReplaceHostFile(dos.HostPath(AccountFile(slot)),
+                    fresh ? AccountRecord({std::string(kGuestName), {}}, keys) : kFreeSlot,
+                    NewFileRights::OwnerOnly);
+    if (fresh) guest = slot;
+  }
+  if (guest != 0) ProvideUserFolder(root, guest);
+  return guest;
+}
 
 std::vector<std::string> InstallAccountsAndCompanions(const fs::path& root) {
   const DosFs dos = SystemDrive(root);
@@ -71,6 +114,7 @@ std::vector<std::string> InstallAccountsAndCompanions(const fs::path& root) {
 }
 
 void InstallFirstAccount(const fs::path& root, const Account& first) {
+  CheckAccountKeys(root);
   const DosFs dos = SystemDrive(root);
   std::vector<std::string> repaired;  // the install that follows says what it repairs
   const AccountKeys keys = Keys(dos, repaired);
@@ -84,8 +128,7 @@ void InstallFirstAccount(const fs::path& root, const Account& first) {
 }
 
 void ProvideUserFolder(const fs::path& root, int slot) {
-  const DosFs dos(root);
-  const fs::path folder = dos.HostPath(std::string(kUserFolders) + "U" + std::to_string(slot));
+  const fs::path folder = UserFolder(root, slot);
   if (fs::exists(folder)) return;
   InstallUserProfile(folder, slot);
 }

@@ -14,6 +14,19 @@
 
 namespace verox {
 
+// Keys that no longer read lock everyone out, and new keys in their place would leave the
+// accounts unreadable for good: for such keys, std::runtime_error naming KEYS.SYS and the
+// way out (ResetKeysCommand), before an install writes anything. Missing or empty keys are
+// made anew only where the accounts need no other ones (a new installation, an install
+// that failed half-way).
+void CheckAccountKeys(const std::filesystem::path& root);
+
+// New keys (NewAccountKeys) for the installation in `root`, every slot free but that of a
+// fresh guest "gast" with an empty password, which takes the first slot that has no user
+// folder yet and gets the starting profile there (no guest when every slot has a folder).
+// The users' folders stay as they are. Returns the guest's slot, 0 for none.
+int ResetAccountKeys(const std::filesystem::path& root);
+
 // Part of InstallImage, after the user folders U0 and U1 are laid down. Returns the DOS
 // paths of the files that were there but empty (a write that failed half-way), now
 // repaired; a missing one is made without a word, as in a new installation.

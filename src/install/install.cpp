@@ -129,6 +129,7 @@ bool IsInstalled(const fs::path& root) {
 }
 
 std::vector<std::string> InstallImage(const fs::path& root) {
+  CheckAccountKeys(root);  // before anything is written
   const fs::path verox = root / "C" / "VEROX";
   const fs::path daten = verox / "DATEN";
   for (const char* folder : {"DATEN/TEMP", "DATEN/ICONS/SYSTEM", "DATEN/ICONS/CURSORS",

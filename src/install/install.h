@@ -11,6 +11,8 @@ namespace verox {
 // the owner's choices and the users' accounts (keys, login switch, account files, restore
 // flag), which are kept, or written when they are missing or empty. Returns the DOS paths
 // of the files that were there but empty (a write that failed half-way), now repaired.
+// Account keys that no longer read are named (std::runtime_error) and nothing is written
+// (CheckAccountKeys).
 std::vector<std::string> InstallImage(const std::filesystem::path& root);
 
 // Whether `root` holds an installation the shell can start from: every file it needs to

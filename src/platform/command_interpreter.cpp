@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <new>
 #include <optional>
 #include <system_error>
 
@@ -177,6 +178,8 @@ int Comspec::Run(std::string_view commandLine) {
     return status;
   } catch (const RuntimeError& error) {
     Say(DosErrorMessage(error.number()));
+  } catch (const std::bad_alloc&) {
+    Say(DosErrorMessage(kErrOutOfMemory));
   } catch (const std::system_error& error) {
     started_ = false;
     Say(DosMessage("Programm kann nicht gestartet werden", error.what()));

@@ -112,14 +112,15 @@ int CopyCommand(const DosFs& fs, const std::vector<std::string>& args, std::stri
       }
       if (several) out += source.dosPath + "\r\n";
       failedName = source.dosPath;
-      const std::string bytes = fs.ReadAll(source.dosPath);
-      failedName = to;
       if (!intoFolder && several) {
-        joined += bytes;
+        joined += fs.ReadAll(source.dosPath);
       } else if (overwrite || !fs.Exists(to)) {
-        fs.WriteAll(to, bytes);
+        const DosFile from = fs.Open(source.dosPath, OpenMode::ReadBinary);
+        failedName = to;
+        fs.Copy(from, to);
         ++copied;
       }
+      failedName = to;
     }
     if (!intoFolder && several && (overwrite || !fs.Exists(target))) {
       fs.WriteAll(target, joined);

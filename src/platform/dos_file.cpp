@@ -146,13 +146,13 @@ void DosFile::Close() {
   const bool appendInPlace =
       state->mode == OpenMode::Append && state->durability == Durability::InPlace;
   if (state->durability == Durability::Atomic) {
-    dos_fs::ReplaceWhole(state->path, state->data, NewFileRights::Shared, FileSync::BeforeRename,
+    dos_fs::ReplaceWhole(state->path, {state->data}, NewFileRights::Shared, FileSync::BeforeRename,
                          state->freeSpace);
     return;
   }
   state->caches->ForgetWritten(state->path);
   const std::optional<dos_fs::HostStamp> after =
-      dos_fs::RewriteInPlace(state->path, state->data, appendInPlace, state->freeSpace);
+      dos_fs::RewriteInPlace(state->path, {state->data}, appendInPlace, state->freeSpace);
   if (after) state->caches->RecordWritten(state->path, *after, std::move(state->data));
 }
 
@@ -162,11 +162,14 @@ DosFs::CheckHold::~CheckHold() {
   caches_.Release(outer_);
 }
 
-DosFile DosFs::Open(std::string_view dosPath, OpenMode mode) const {
+DosFile DosFs::Open(std::string_view dosPath, OpenMode mode, FileAccess access) const {
   if (mode != OpenMode::Input && mode != OpenMode::ReadBinary) caches_->Changed();
   const dos_fs::ParsedPath parsed = dos_fs::Parse(dosPath);
+  const dos_fs::Resolved resolved = Resolve(parsed);
+  const bool reading = mode == OpenMode::Input || mode == OpenMode::ReadBinary;
+  Guard(resolved, reading ? FileUse::Read : FileUse::Change, access);
   auto state = std::make_unique<DosFile::State>();
-  state->path = Resolve(parsed).host;
+  state->path = resolved.host;
   state->caches = caches_.get();
   state->mode = mode;
   state->durability = dos_fs::DurabilityOf(parsed);
@@ -217,8 +220,10 @@ DosFile DosFs::Open(std::string_view dosPath, OpenMode mode) const {
   return DosFile(std::move(state));
 }
 
-std::string DosFs::ReadAll(std::string_view dosPath) const {
-  return ReadFile(Resolve(dos_fs::Parse(dosPath)).host, nullptr);
+std::string DosFs::ReadAll(std::string_view dosPath, FileAccess access) const {
+  const dos_fs::Resolved resolved = Resolve(dos_fs::Parse(dosPath));
+  Guard(resolved, FileUse::Read, access);
+  return ReadFile(resolved.host, nullptr);
 }
 
 // A file the drives wrote in place and that one look (or the look just taken) finds as
@@ -237,8 +242,10 @@ std::string DosFs::ReadFile(const fs::path& host, const struct stat* looked) con
 std::shared_ptr<const std::string> DosFs::ReadKept(std::string_view dosPath) const {
   const std::string key(dosPath);
   if (auto kept = caches_->File(key)) return kept;
-  const fs::path host = Resolve(dos_fs::Parse(dosPath)).host;
-  dos_fs::HostFile file = dos_fs::ReadHostFile(host);
+  const dos_fs::Resolved resolved = Resolve(dos_fs::Parse(dosPath));
+  Guard(resolved, FileUse::Read, FileAccess::User);
+  const fs::path host = resolved.host;
+  dos_fs::HostFile file = dos_fs::ReadHostPrefix(host, kLargestWholeRead);
   auto bytes = std::make_shared<const std::string>(std::move(file.bytes));
   caches_->KeepFile(key, {host, file.stamp, std::chrono::steady_clock::now(), bytes});
   return bytes;
@@ -250,9 +257,38 @@ void DosFs::WriteAll(std::string_view dosPath, std::string_view bytes) const {
   file.Close();
 }
 
+void DosFs::Copy(const DosFile& from, std::string_view toDosPath) const {
+  caches_->Changed();
+  const DosFile::State& source = Live(from.state_);
+  RequireMode(source.reading.fd.open());
+  const dos_fs::ParsedPath toParsed = dos_fs::Parse(toDosPath);
+  const dos_fs::Resolved to = Resolve(toParsed);
+  Guard(to, FileUse::Change, FileAccess::User);
+  struct stat st {};
+  const bool exists = ::stat(to.host.c_str(), &st) == 0;
+  if (exists && !S_ISREG(st.st_mode)) throw RuntimeError(kErrBadFileName, "not a file");
+  std::error_code ec;
+  if (!exists && !fs::is_directory(to.host.parent_path(), ec)) {
+    throw RuntimeError(kErrFileNotFound, "folder not found");
+  }
+  dos_fs::FreeSpace freeSpace = nullptr;
+  if (const auto limit = freeSpace_.find(toParsed.drive); limit != freeSpace_.end()) {
+    freeSpace = &limit->second;
+  }
+  const dos_fs::ByteSource bytes{{}, &source.reading, &source.path};
+  if (dos_fs::DurabilityOf(toParsed) == Durability::Atomic) {
+    dos_fs::ReplaceWhole(to.host, bytes, NewFileRights::Shared, FileSync::BeforeRename, freeSpace);
+  } else {
+    caches_->ForgetWritten(to.host);  // the bytes kept of its last write are no longer its own
+    dos_fs::RewriteInPlace(to.host, bytes, false, freeSpace);
+  }
+}
+
 void DosFs::Delete(std::string_view dosPath) const {
   caches_->Changed();
-  const fs::path path = HostPath(dosPath);
+  const dos_fs::Resolved resolved = Resolve(dos_fs::Parse(dosPath));
+  Guard(resolved, FileUse::Change, FileAccess::User);
+  const fs::path path = resolved.host;
   std::error_code ec;
   if (fs::is_directory(path, ec)) throw RuntimeError(kErrBadFileName, "a folder, not a file");
   dos_fs::RequireWritable(path);
@@ -261,8 +297,12 @@ void DosFs::Delete(std::string_view dosPath) const {
 
 void DosFs::Rename(std::string_view fromDosPath, std::string_view toDosPath) const {
   caches_->Changed();
-  const fs::path from = HostPath(fromDosPath);
-  const fs::path to = HostPath(toDosPath);
+  const dos_fs::Resolved fromResolved = Resolve(dos_fs::Parse(fromDosPath));
+  const dos_fs::Resolved toResolved = Resolve(dos_fs::Parse(toDosPath));
+  Guard(fromResolved, FileUse::Change, FileAccess::User);
+  Guard(toResolved, FileUse::Change, FileAccess::User);
+  const fs::path from = fromResolved.host;
+  const fs::path to = toResolved.host;
   std::error_code ec;
   if (!fs::exists(from, ec)) throw RuntimeError(kErrFileNotFound, from.filename().string());
   if (fs::exists(to, ec) && !fs::equivalent(from, to, ec)) {

@@ -8,11 +8,12 @@
 // run-time error 64, and so are links that lead out of the drive or nowhere. A host
 // absolute path is a DOS path like any other ("/etc/passwd" is C:\ETC\PASSWD).
 //
-// Errors: 53 file or folder not found, 58 rename onto an existing name, 61 disk full,
+// Errors: 7 a file too large to read whole (kLargestWholeRead), 53 file or folder not
+// found, 57 the disk failed (an I/O error), 58 rename onto an existing name, 61 disk full,
 // 62 read past the end, 64 bad file name (also: a folder where a file is expected),
 // 70 permission denied (also: a file without its write bit, or a file in a folder without
-// its write bit, whoever the host user is); misuse of a DosFile gives 52 when it is
-// closed, 54 for the wrong mode and 63 for a position below 1.
+// its write bit, whoever the host user is, and the files of the accounts); misuse of a
+// DosFile gives 52 when it is closed, 54 for the wrong mode and 63 for a position below 1.
 //
 // A drive can be given a number of free bytes, as a nearly full disk has them: every
 // write uses up what it writes, and a write that needs more than is left writes what fits
@@ -45,6 +46,19 @@ enum class OpenMode {
   Binary,      // byte reading and writing at any position; creates the file
   ReadBinary,  // byte reading only; the file must exist
 };
+
+// The most that a whole file read takes into memory. A larger file is refused with 7 (out
+// of memory) before anything is read, as DOS runs out of memory loading it; readers that
+// need only the beginning of a file (pictures, fonts) read no more than this much of it,
+// and byte reads (ReadBinary) only what they ask for.
+inline constexpr std::size_t kLargestWholeRead = std::size_t{64} << 20;
+
+// Who asks for a file. The account files (C:\VEROX\DATEN\SYSTEM\user1.us ... user10.us)
+// and their keys (KEYS.SYS) are open to the login and the account operations only; for
+// everything else that runs for a user (scripts, copies, drops, the file manager, the
+// pictures) opening, reading, writing, deleting or renaming them is 70, and so is a change
+// of the login switch user.sys (account_guard.cpp).
+enum class FileAccess { User, Accounts };
 
 // How written data reaches the disk when the file is closed. Files that hold a user's
 // data are replaced whole (a temporary file is written, synced and renamed over the old
@@ -117,14 +131,26 @@ class DosFs {
   bool Exists(std::string_view dosPath) const;
   bool IsFolder(std::string_view dosPath) const;
 
-  DosFile Open(std::string_view dosPath, OpenMode mode) const;
+  DosFile Open(std::string_view dosPath, OpenMode mode, FileAccess access = FileAccess::User) const;
   // The whole file (53 when it is missing) and a whole-file write.
-  std::string ReadAll(std::string_view dosPath) const;
+  std::string ReadAll(std::string_view dosPath, FileAccess access = FileAccess::User) const;
   void WriteAll(std::string_view dosPath, std::string_view bytes) const;
-  // The whole file as ReadAll reads it, kept in memory: the same bytes come back while
-  // the file stays as it was (the same file, size and time of change), and a changed,
-  // replaced or removed file is seen at the next call.
+  // The bytes of a file opened with ReadBinary written as WriteAll writes them, read a
+  // piece at a time: a copy of any size holds little memory.
+  void Copy(const DosFile& from, std::string_view toDosPath) const;
+  // The whole file as ReadAll reads it (its first kLargestWholeRead bytes), kept in memory: the
+  // same bytes come back while the file stays as it was (the same file, size and time of change),
+  // and a changed, replaced or removed file is seen at the next call.
   std::shared_ptr<const std::string> ReadKept(std::string_view dosPath) const;
+
+  // The host folder of the account files (empty when there is none), and what a name
+  // there is to a user: hidden (an account file or KEYS.SYS), read only (the login
+  // switch) or open; for a view of the drive that is not seen through the drives (DOSBox).
+  std::filesystem::path AccountFolder() const;
+  enum class Guarded { Open, Hidden, ReadOnly };
+  static Guarded GuardOf(const std::filesystem::path& hostName);
+  // How the drives write the file of a DOS path (durability.cpp).
+  static Durability DurabilityOf(std::string_view dosPath);
 
   // A run of reads that names the same folders and kept files again and again (the five
   // banks of the background cache, each through the video routine): while the hold
@@ -161,6 +187,9 @@ class DosFs {
 
  private:
   dos_fs::Resolved Resolve(const dos_fs::ParsedPath& path) const;
+  enum class FileUse { Read, Change };
+  // 70 for a file of the accounts that `access` may not use so.
+  void Guard(const dos_fs::Resolved& resolved, FileUse use, FileAccess access) const;
   std::string ReadFile(const std::filesystem::path& host, const struct stat* looked) const;
 
   std::filesystem::path root_;

@@ -172,20 +172,31 @@ struct HostFile {
   std::string bytes;
   HostStamp stamp;  // taken before the bytes were read
 };
-// The whole file, read into a buffer of the file's size (errors as OpenHostFile).
+// The whole file, read into a buffer of the file's size (errors as OpenHostFile); 7 for a
+// file of more than kLargestWholeRead bytes, before anything is read.
 HostFile ReadHostFile(const std::filesystem::path& path);
+// Its first `limit` bytes at most; what lies beyond is not read.
+HostFile ReadHostPrefix(const std::filesystem::path& path, std::size_t limit);
 // Free bytes of a drive that has a limit (DosFs::SetFreeSpace); none stands for no limit.
 // The writes below write at most that many bytes, take them off, and fail with 61 (the
 // disk is full) when the bytes did not all fit. They refuse a new file in a folder without
 // its write bit (70).
 using FreeSpace = std::uint64_t*;
+// What a write puts into the file: bytes in memory, or the bytes of an open host file
+// (read a piece at a time, so that a copy holds no more than a piece in memory).
+struct ByteSource {
+  std::string_view bytes;
+  const OpenedHostFile* file = nullptr;
+  const std::filesystem::path* filePath = nullptr;  // for its errors
+};
 // ReplaceHostFile, within a drive's free space.
-void ReplaceWhole(const std::filesystem::path& path, std::string_view bytes, NewFileRights rights,
+void ReplaceWhole(const std::filesystem::path& path, const ByteSource& source, NewFileRights rights,
                   FileSync sync, FreeSpace freeSpace);
 // Written in place (from the start, cut to length when the file was longer), or only the
 // bytes appended. A file rewritten whole gives its stamp after the write.
-std::optional<HostStamp> RewriteInPlace(const std::filesystem::path& path, std::string_view bytes,
-                                        bool append, FreeSpace freeSpace = nullptr);
+std::optional<HostStamp> RewriteInPlace(const std::filesystem::path& path,
+                                        const ByteSource& source, bool append,
+                                        FreeSpace freeSpace = nullptr);
 
 // durability.cpp: how a file's changes reach the disk.
 Durability DurabilityOf(const ParsedPath& path);

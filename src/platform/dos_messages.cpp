@@ -24,6 +24,10 @@ std::string DosErrorMessage(int number, std::string_view cp437Name) {
       return DosMessage("Ungültiger Dateiname", cp437Name);
     case kErrPermissionDenied:
       return DosMessage("Zugriff verweigert", cp437Name);
+    case kErrDeviceIo:
+      return DosMessage("Ein-/Ausgabefehler", cp437Name);
+    case kErrOutOfMemory:
+      return DosMessage("Nicht genügend Arbeitsspeicher", cp437Name);
     default:
       return DosMessage("Fehler " + std::to_string(number), cp437Name);
   }

@@ -1,40 +1,47 @@
 #include "platform/dosbox.h"
 
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <random>
 
-#include "base/runtime_error.h"
+#include "platform/dosbox_view.h"
 #include "platform/host_process.h"
 #include "platform/machine.h"
 
 namespace verox {
 namespace {
 
-// The file of C: that receives the program's output; removed when the run is over.
+// The file of the mounted C: that receives the program's output; removed when the run is
+// over.
 class OutputFile {
  public:
-  explicit OutputFile(const DosFs& fs) : fs_(fs) {
+  explicit OutputFile(const std::filesystem::path& folder) {
     std::random_device random;
+    std::error_code ec;
     do {
       char name[16];
-      std::snprintf(name, sizeof name, "C:\\~VX%05X.TMP", random() & 0xFFFFF);
-      path_ = name;
-    } while (fs_.Exists(path_));
+      std::snprintf(name, sizeof name, "~VX%05X.TMP", random() & 0xFFFFF);
+      name_ = name;
+    } while (std::filesystem::exists(folder / name_, ec));
+    host_ = folder / name_;
   }
   OutputFile(const OutputFile&) = delete;
   OutputFile& operator=(const OutputFile&) = delete;
   ~OutputFile() {
-    try {
-      if (fs_.Exists(path_)) fs_.Delete(path_);
-    } catch (const RuntimeError&) {
-      // Nothing more to do about a file that cannot be removed.
-    }
+    std::error_code ec;
+    std::filesystem::remove(host_, ec);
   }
-  const std::string& path() const { return path_; }
+  std::string dosPath() const { return "C:\\" + name_; }
+  // What the program wrote, code page 437 as it is.
+  std::string Read() const {
+    std::ifstream in(host_, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
 
  private:
-  const DosFs& fs_;
-  std::string path_;
+  std::string name_;
+  std::filesystem::path host_;
 };
 
 std::string Mount(char drive, const std::filesystem::path& folder) {
@@ -56,15 +63,20 @@ std::optional<DosRun> RunInDosbox(Machine& machine, std::string_view dosProgram,
   const char drive = program[0];
   const std::size_t slash = program.rfind('\\');
   const std::string folder = slash == 2 ? "\\" : program.substr(2, slash - 2);
-  const OutputFile output(fs);
+  const DosboxView view(fs);
+  const OutputFile output(view.folder());
 
+  // A batch file started from DOSBox's own command lines would end them (the closing
+  // "exit" never came) and its output could not be redirected: a command interpreter of
+  // its own runs it.
   std::string line = program.substr(slash + 1);
+  if (line.ends_with(".BAT")) line = "command /c " + line;
   for (const std::string& arg : args) line += " " + Quoted(arg);
-  line += " > " + output.path();
+  line += " > " + output.dosPath();
 
   HostCommand command;
   command.program = *dosbox;
-  command.args = {"-conf", "/dev/null", "-c", Mount('C', fs.DriveFolder('C'))};
+  command.args = {"-conf", "/dev/null", "-c", Mount('C', view.folder())};
   if (drive != 'C')
     command.args.insert(command.args.end(), {"-c", Mount(drive, fs.DriveFolder(drive))});
   command.args.insert(command.args.end(), {"-c", std::string{drive, ':'}, "-c", "cd " + folder,
@@ -80,7 +92,8 @@ std::optional<DosRun> RunInDosbox(Machine& machine, std::string_view dosProgram,
         run.stopped = !machine.ProgramCycle();
         return !run.stopped;
       });
-  if (fs.Exists(output.path())) run.output = fs.ReadAll(output.path());
+  run.output = output.Read();
+  view.CarryBack();
   return run;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // DOS programs (.EXE, .COM, .BAT) run in DOSBox, when it is installed: the program's
-// drive is mounted under its letter (C: always), the program runs in its own folder,
-// and what it writes to standard output is redirected inside DOS into a temporary file
-// of C:, which is read back and removed. Without a window of our own, DOSBox gets none
+// drive is mounted under its letter (C: always, as a view without the files of the
+// accounts, dosbox_view.h), the program runs in its own folder, and what it writes to
+// standard output is redirected inside DOS into a temporary file of C:, which is read
+// back and removed. Without a window of our own, DOSBox gets none
 // either (SDL's dummy video and audio drivers).
 
 #include <optional>

@@ -60,3 +60,11 @@ Durability DurabilityOf(const ParsedPath& path) {
 }
 
 }  // namespace verox::dos_fs
+
+namespace verox {
+
+Durability DosFs::DurabilityOf(std::string_view dosPath) {
+  return dos_fs::DurabilityOf(dos_fs::Parse(dosPath));
+}
+
+}  // namespace verox

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <random>
 
@@ -18,6 +19,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view kTemporaryPrefix = ".~";
+// The rights a written file may keep: read and write, no execute, set-id or sticky bits.
+constexpr mode_t kNoExecute = 0666;
 
 bool IsReadOnly(const fs::path& path) {
   struct stat st {};
@@ -34,7 +37,7 @@ void RequireWritableFolder(const fs::path& path) {
 
 // Writes all bytes, or what the drive's free space takes of them; returns 0 or the errno
 // of the failure.
-int WriteWholeFd(int fd, std::string_view bytes, FreeSpace freeSpace) {
+int WriteBytes(int fd, std::string_view bytes, FreeSpace freeSpace) {
   bool full = false;
   if (freeSpace != nullptr) {
     full = bytes.size() > *freeSpace;
@@ -52,6 +55,23 @@ int WriteWholeFd(int fd, std::string_view bytes, FreeSpace freeSpace) {
   return full ? ENOSPC : 0;
 }
 
+// Writes what the source holds; a source file goes a piece at a time. A failed read of the
+// source is its own run-time error.
+int WriteSource(int fd, const ByteSource& source, FreeSpace freeSpace) {
+  if (source.file == nullptr) return WriteBytes(fd, source.bytes, freeSpace);
+  std::string piece(std::size_t{1} << 16, '\0');
+  for (int64_t offset = 0;;) {
+    const std::size_t n = ReadHostBytes(
+        *source.file, offset, std::span(reinterpret_cast<uint8_t*>(piece.data()), piece.size()),
+        *source.filePath);
+    if (n == 0) return 0;
+    if (const int error = WriteBytes(fd, std::string_view(piece).substr(0, n), freeSpace)) {
+      return error;
+    }
+    offset += static_cast<int64_t>(n);
+  }
+}
+
 }  // namespace
 
 void ThrowHostError(int error, const fs::path& path) {
@@ -65,6 +85,8 @@ void ThrowHostError(int error, const fs::path& path) {
       throw RuntimeError(kErrDiskFull, what);
     case EISDIR:
       throw RuntimeError(kErrBadFileName, what);
+    case EIO:
+      throw RuntimeError(kErrDeviceIo, what);
     default:
       throw RuntimeError(kErrPermissionDenied, what);
   }
@@ -138,25 +160,48 @@ std::size_t ReadHostBytes(const OpenedHostFile& file, int64_t offset, std::span<
   return filled;
 }
 
-HostFile ReadHostFile(const fs::path& path) {
+namespace {
+
+// Up to `limit` bytes from the start; `whole`: 7 when there are more.
+HostFile ReadUpTo(const fs::path& path, std::size_t limit, bool whole) {
   const OpenedHostFile opened = OpenHostFile(path);
+  const auto size = static_cast<std::size_t>(opened.stamp.size);
+  if (whole && size > limit) {
+    throw RuntimeError(kErrOutOfMemory, path.filename().string() + " is too large to read");
+  }
   // One byte more than the file has: the read that finds its end then needs no more room.
-  HostFile file{std::string(static_cast<std::size_t>(opened.stamp.size) + 1, '\0'), opened.stamp};
+  HostFile file{std::string(std::min(size, limit) + 1, '\0'), opened.stamp};
   std::size_t filled = 0;
   for (;;) {
-    if (filled == file.bytes.size()) file.bytes.resize(2 * filled);  // it grew meanwhile
+    if (filled == file.bytes.size()) {  // it grew meanwhile
+      if (filled > limit) {
+        if (whole) throw RuntimeError(kErrOutOfMemory, path.filename().string() + " is too large");
+        break;
+      }
+      file.bytes.resize(std::min(2 * filled, limit + 1));
+    }
     const auto free =
         std::span(reinterpret_cast<uint8_t*>(file.bytes.data()), file.bytes.size()).subspan(filled);
     const std::size_t n = ReadHostBytes(opened, static_cast<int64_t>(filled), free, path);
     filled += n;
     if (n < free.size()) break;
   }
-  file.bytes.resize(filled);
+  file.bytes.resize(std::min(filled, limit));
   return file;
 }
 
-void ReplaceWhole(const fs::path& path, std::string_view bytes, NewFileRights rights, FileSync sync,
-                  FreeSpace freeSpace) {
+}  // namespace
+
+HostFile ReadHostFile(const fs::path& path) {
+  return ReadUpTo(path, kLargestWholeRead, true);
+}
+
+HostFile ReadHostPrefix(const fs::path& path, std::size_t limit) {
+  return ReadUpTo(path, limit, false);
+}
+
+void ReplaceWhole(const fs::path& path, const ByteSource& source, NewFileRights rights,
+                  FileSync sync, FreeSpace freeSpace) {
   struct stat old {};
   const bool existed = ::stat(path.c_str(), &old) == 0;
   if (existed && S_ISDIR(old.st_mode)) throw RuntimeError(kErrBadFileName, "a folder, not a file");
@@ -169,13 +214,22 @@ void ReplaceWhole(const fs::path& path, std::string_view bytes, NewFileRights ri
   const fs::path temporary =
       path.parent_path() /
       (std::string(kTemporaryPrefix) + path.filename().string() + "." + std::to_string(random()));
-  const mode_t mode = existed                              ? (old.st_mode & 07777)
+  // An existing file keeps its read and write bits (the owner-only rights of account
+  // files), never an execute bit: only what the host puts there runs on the host.
+  const mode_t mode = existed                              ? (old.st_mode & kNoExecute)
                       : rights == NewFileRights::OwnerOnly ? 0600
                                                            : 0644;
   const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
   if (fd < 0) ThrowHostError(errno, path);
   if (existed) ::fchmod(fd, mode);  // keep the owner-only rights of account files
-  int error = WriteWholeFd(fd, bytes, freeSpace);
+  int error = 0;
+  try {
+    error = WriteSource(fd, source, freeSpace);
+  } catch (const RuntimeError&) {  // the source could not be read
+    ::close(fd);
+    ::unlink(temporary.c_str());
+    throw;
+  }
   if (error == 0 && sync == FileSync::BeforeRename && ::fsync(fd) != 0) error = errno;
   if (::close(fd) != 0 && error == 0) error = errno;
   if (error != 0) {
@@ -189,8 +243,8 @@ void ReplaceWhole(const fs::path& path, std::string_view bytes, NewFileRights ri
   }
 }
 
-std::optional<HostStamp> RewriteInPlace(const fs::path& path, std::string_view bytes, bool append,
-                                        FreeSpace freeSpace) {
+std::optional<HostStamp> RewriteInPlace(const fs::path& path, const ByteSource& source,
+                                        bool append, FreeSpace freeSpace) {
   const int flags = O_WRONLY | O_CLOEXEC | (append ? O_APPEND : 0);
   int fd = ::open(path.c_str(), flags);
   if (fd < 0 && errno == ENOENT) {
@@ -203,10 +257,21 @@ std::optional<HostStamp> RewriteInPlace(const fs::path& path, std::string_view b
     ::close(fd);
     throw RuntimeError(kErrPermissionDenied, path.filename().string());
   }
-  int error = WriteWholeFd(fd, bytes, freeSpace);
+  // The bits go before the new bytes come: a file that cannot lose them is not written.
+  if ((st.st_mode & ~kNoExecute & 07777) != 0 && ::fchmod(fd, st.st_mode & kNoExecute) != 0) {
+    ::close(fd);
+    throw RuntimeError(kErrPermissionDenied, path.filename().string());
+  }
+  int error = 0;
+  try {
+    error = WriteSource(fd, source, freeSpace);
+  } catch (const RuntimeError&) {
+    ::close(fd);
+    throw;
+  }
   // A file that was no longer than the new bytes needs no cut.
-  if (error == 0 && !append && st.st_size > static_cast<off_t>(bytes.size()) &&
-      ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) {
+  const off_t written = ::lseek(fd, 0, SEEK_CUR);
+  if (error == 0 && !append && st.st_size > written && ::ftruncate(fd, written) != 0) {
     error = errno;
   }
   std::optional<HostStamp> after;
@@ -232,7 +297,7 @@ bool IsReplacementTemporary(std::string_view hostName) {
 
 void ReplaceHostFile(const fs::path& path, std::string_view bytes, NewFileRights rights,
                      FileSync sync) {
-  dos_fs::ReplaceWhole(path, bytes, rights, sync, nullptr);
+  dos_fs::ReplaceWhole(path, {bytes}, rights, sync, nullptr);
 }
 
 }  // namespace verox

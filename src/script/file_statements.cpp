@@ -17,7 +17,7 @@ namespace verox {
 namespace {
 
 // Single precision counts bytes one by one up to 2^24; a position beyond is refused.
-constexpr float kLargestPosition = 16777216.0f;
+constexpr double kLargestPosition = 16777216.0;
 
 // The channel digit after the first "#" at or after `from`; error 2 when there is none.
 int Channel(const std::string& l, std::size_t from = 0) {
@@ -28,13 +28,13 @@ int Channel(const std::string& l, std::size_t from = 0) {
   return digit - '0';
 }
 
-// A number, or the value of a reference to a numeric variable.
-float NumberOrReference(Step& step, const std::string& text) {
-  if (text.empty() || text.front() != '%') return NumberValue(text);
+// A number as written, or the value of a reference to a numeric variable.
+std::string NumberOrReference(Step& step, const std::string& text) {
+  if (text.empty() || text.front() != '%') return text;
   const int entry = FindVariable(step, text);
   if (entry == 0) throw ScriptFault{kErrVariableNotFound};
   if (!IsNumeric(step, entry)) throw ScriptFault{kErrIncompatibleTypes};
-  return NumberValue(VariableValue(step, entry));
+  return VariableValue(step, entry);
 }
 
 struct Access {
@@ -58,7 +58,9 @@ Access ParseAccess(Step& step, std::size_t parts) {
         step.statement.substr(start, comma == std::string::npos ? comma : comma - start));
     start = comma + 1;
   }
-  const float position = NumberOrReference(step, TrimBlanks(AsciiLowerCase(fields[0])));
+  // Judged from the number as written: single precision would take 16777217 for 16777216.
+  const double position =
+      DoubleNumberValue(NumberOrReference(step, TrimBlanks(AsciiLowerCase(fields[0]))));
   if (!(position >= 1)) throw ScriptFault{kErrBadFilePosition};
   if (position > kLargestPosition) throw ScriptFault{kErrBadFilePosition};
   Access access{step.task.fileChannels[channel], static_cast<int64_t>(position), {}};
@@ -114,12 +116,16 @@ void RunFget(Step& step, const Operands&) {
   const int entry = target.starts_with('%') ? FindVariable(step, target) : 0;
   if (!target.starts_with('%')) throw ScriptFault{kErrVariableMissing};
   if (entry == 0) throw ScriptFault{kErrVariableNotFound};
-  const float length = NumberOrReference(step, TrimBlanks(AsciiLowerCase(access.rest[1])));
+  const float length =
+      NumberValue(NumberOrReference(step, TrimBlanks(AsciiLowerCase(access.rest[1]))));
   if (length > static_cast<float>(kMaxTextLength)) throw ScriptFault{kErrValueOutOfRange};
-  DosFile file = step.shell.machine.fs().Open(access.file, OpenMode::Binary);
+  // Only the bytes asked for are read, whatever the size of the file; a missing file is
+  // made, as the binary opening makes it.
+  const DosFs& fs = step.shell.machine.fs();
+  if (!fs.Exists(access.file)) fs.Open(access.file, OpenMode::Binary).Close();
+  const DosFile file = fs.Open(access.file, OpenMode::ReadBinary);
   const std::string bytes =
       length >= 1 ? file.Get(access.position, static_cast<std::size_t>(length)) : std::string();
-  file.Close();
   SetVariable(step, entry, bytes);
 }
 

@@ -73,7 +73,7 @@ int LaunchTask(Shell& shell, const std::string& name) {
   // A missing script is not created; an empty one is left as it is.
   const LineCache::SharedLines lines =
       fs.Exists(name) ? st.script.lines.Lines(fs, name) : LineCache::SharedLines();
-  if (!lines || (lines->empty() && fs.ReadAll(name).empty())) {
+  if (!lines || (lines->empty() && fs.Open(name, OpenMode::ReadBinary).Length() == 0)) {
     if (HasFreeWindowSlot(shell)) {
       OpenWindow(shell, MessageSpec("Datei nicht gefunden"));
     }

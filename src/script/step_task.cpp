@@ -5,6 +5,7 @@
 // the task; the state is saved all the same. The file's bytes are parsed only when they
 // are not those the last step wrote (task_memory.h).
 
+#include <new>
 #include <optional>
 #include <utility>
 
@@ -140,6 +141,8 @@ void StepTask(Shell& shell, int slot) {
       ScriptError(shell, fault.code);
     } catch (const RuntimeError& error) {
       ScriptRuntimeError(shell, error.number());
+    } catch (const std::bad_alloc&) {
+      ScriptRuntimeError(shell, kErrOutOfMemory);
     }
     bool readsBackAsItIs = false;
     std::optional<std::string> text = FormatTaskState(step.task, &readsBackAsItIs);
@@ -159,6 +162,9 @@ void StepTask(Shell& shell, int slot) {
     // disk is full): the task ends, and the shell goes on.
     st.currentTask = static_cast<int16_t>(slot);
     ScriptRuntimeError(shell, error.number());
+  } catch (const std::bad_alloc&) {
+    st.currentTask = static_cast<int16_t>(slot);
+    ScriptRuntimeError(shell, kErrOutOfMemory);
   }
 }
 

@@ -13,6 +13,7 @@
 // re-install.
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -34,10 +35,20 @@ struct AccountKeys {
 
 // The keys a fresh installation gets.
 AccountKeys DefaultAccountKeys();
+// Keys of their own for new accounts after KEYS.SYS was lost: random printable characters
+// and masks.
+AccountKeys NewAccountKeys();
 
 std::string AccountKeysText(const AccountKeys& keys);
 
 // 53 when KEYS.SYS is missing, 62 when it is short or a line is not of its form.
 AccountKeys ReadAccountKeys(const DosFs& fs);
+
+// Why KEYS.SYS does not read as keys ("it is missing", "line 1: ..."); empty when it does.
+// A read that fails (an I/O error) is its run-time error: the file may be whole.
+std::string AccountKeysProblem(const DosFs& fs);
+// The way out of keys that are lost, for the installation in `root` (a host folder): the
+// command that makes new keys and a fresh guest account, keeping the users' files.
+std::string ResetKeysCommand(const std::filesystem::path& root);
 
 }  // namespace verox

@@ -28,7 +28,7 @@ DosFile OpenRecord(const DosFs& fs, int slot, OpenMode mode) {
   const std::string path = AccountFile(slot);
   // Binary opening would create a missing file; the slots are made by the installation.
   if (!fs.Exists(path)) throw RuntimeError(kErrFileNotFound, path);
-  return fs.Open(path, mode);
+  return fs.Open(path, mode, FileAccess::Accounts);
 }
 
 }  // namespace
@@ -60,6 +60,27 @@ std::optional<Account> ReadAccount(const DosFs& fs, const AccountKeys& keys, int
   account.password =
       Scramble(file.Get(static_cast<int64_t>(n) + 3, p), keys.passwordKey, keys.passwordMask);
   return account;
+}
+
+AccountSlot ReadSlot(const DosFs& fs, const AccountKeys& keys, int slot) {
+  const DosFile file = OpenRecord(fs, slot, OpenMode::ReadBinary);
+  if (file.Get(1, kFreeSlot.size()) == kFreeSlot) return {};
+  const std::size_t n = LengthAt(file, 1);
+  const std::size_t p = LengthAt(file, static_cast<int64_t>(n) + 2);
+  const auto typable = [](std::string_view text) {
+    return std::none_of(text.begin(), text.end(), [](char c) {
+      return static_cast<uint8_t>(c) < 32 || static_cast<uint8_t>(c) == 127;
+    });
+  };
+  AccountSlot read{SlotState::Account, {}};
+  read.account.name = Scramble(file.Get(2, n), keys.nameKey, keys.nameMask);
+  read.account.password =
+      Scramble(file.Get(static_cast<int64_t>(n) + 3, p), keys.passwordKey, keys.passwordMask);
+  if (file.Length() < static_cast<int64_t>(n + p + 2) || n == 0 || !typable(read.account.name) ||
+      !typable(read.account.password)) {
+    return {SlotState::Damaged, {}};
+  }
+  return read;
 }
 
 void WriteAccount(const DosFs& fs, const AccountKeys& keys, int slot, const Account& account) {

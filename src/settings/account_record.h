@@ -51,6 +51,16 @@ inline constexpr std::string_view kNameReadsAsFreeSlot =
 bool IsFreeSlot(const DosFs& fs, int slot);
 // Nothing for a free slot.
 std::optional<Account> ReadAccount(const DosFs& fs, const AccountKeys& keys, int slot);
+
+// What a slot holds for the login. A record is damaged when it ends before its lengths
+// say (an empty or cut file), or its name is empty, or its name or password holds a
+// character the login cannot type (mostly garbage): no one logs in with it.
+enum class SlotState { Free, Account, Damaged };
+struct AccountSlot {
+  SlotState state = SlotState::Free;
+  Account account;  // for SlotState::Account
+};
+AccountSlot ReadSlot(const DosFs& fs, const AccountKeys& keys, int slot);
 // Writes the whole record from byte 1 on.
 void WriteAccount(const DosFs& fs, const AccountKeys& keys, int slot, const Account& account);
 // Writes the password's length and bytes from byte N + 2 on and zeros up to the end of the

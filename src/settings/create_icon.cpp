@@ -26,7 +26,8 @@ bool IsFreeSlot(const Shell& shell, int n) {
   const bool unused = icon.x == 0 && icon.y == 0;
   if (!removed && !unused) return false;
   const std::string file = IconFilePath(shell, n);
-  return !shell.machine.fs().Exists(file) || shell.machine.fs().ReadAll(file).empty();
+  return !shell.machine.fs().Exists(file) ||
+         shell.machine.fs().Open(file, OpenMode::ReadBinary).Length() == 0;
 }
 
 int TakeSlot(Shell& shell) {

@@ -4,8 +4,9 @@
 // step. Each module has its trap; the shell core's adds two rules: it shows nothing for
 // error 70, and after the dialog it honours the task abort request (system value 0): the
 // current window's slot is freed, the current task's program emptied and the cycle
-// restarted.
+// restarted. Memory that a step could not have is error 7, as any run-time error.
 
+#include <new>
 #include <vector>
 
 #include "base/runtime_error.h"
@@ -27,6 +28,9 @@ class ErrorTrap {
       return true;
     } catch (const RuntimeError& error) {
       Report(shell, error.number());
+      return false;
+    } catch (const std::bad_alloc&) {  // memory the step could not have
+      Report(shell, kErrOutOfMemory);
       return false;
     }
   }

@@ -9,6 +9,7 @@
 #include "companions/companions.h"
 #include "platform/cp437.h"
 #include "platform/machine.h"
+#include "settings/account_keys.h"
 #include "settings/login_exchange.h"
 
 namespace verox {
@@ -32,8 +33,10 @@ float FirstNumber(const DosFs& fs, std::string_view dosPath) {
   return fs.Open(dosPath, OpenMode::Input).ReadNumber();
 }
 
-// Text mode, the lines in white, the colour back to light grey, and the program ends.
-[[noreturn]] void EndWithLines(Shell& shell, std::span<const std::string_view> lines, int status) {
+// Text mode, the lines in white, the colour back to light grey, and the program ends; the
+// host is told the lines, or `forHost`.
+[[noreturn]] void EndWithLines(Shell& shell, std::span<const std::string_view> lines, int status,
+                               const std::string& forHost = {}) {
   shell.machine.video().SetMode(VideoMode::Text80x25);
   TextScreen& screen = shell.machine.video().text();
   screen.Clear();
@@ -44,7 +47,7 @@ float FirstNumber(const DosFs& fs, std::string_view dosPath) {
     message += (message.empty() ? "" : " ") + std::string(line);
   }
   screen.SetColour(kLightGrey, kBlack);
-  throw ProgramEnd{status, Cp437ToUtf8(message)};
+  throw ProgramEnd{status, forHost.empty() ? Cp437ToUtf8(message) : forHost};
 }
 
 // The login program's file must be the one the installation lays down: its digest is
@@ -56,13 +59,25 @@ void CheckLoginProgram(Shell& shell) {
   }
 }
 
-// The user of the saved desktop, when its first line can be read.
-std::optional<int> SavedSceneUser(const DosFs& fs) {
-  try {
-    return Nearest(FirstNumber(fs, kSavedSceneFile));
-  } catch (const RuntimeError&) {
-    return std::nullopt;
-  }
+// Without its keys no account can be read: the program ends, naming the file and the way
+// out, before the login program could fail without a word.
+void CheckAccountKeys(Shell& shell) {
+  const DosFs& fs = shell.machine.fs();
+  const std::string problem = AccountKeysProblem(fs);
+  if (problem.empty()) return;
+  const std::string command = "  " + ResetKeysCommand(fs.root());
+  const std::string_view lines[] = {
+      "Die Schl\x81sseldatei C:\\VEROX\\DATEN\\SYSTEM\\KEYS.SYS ist besch\x84"
+      "digt:",
+      "niemand kann sich anmelden.",
+      "The account keys C:\\VEROX\\DATEN\\SYSTEM\\KEYS.SYS are damaged: no one can log in.",
+      "New keys and a fresh guest account, the users' folders and files kept:",
+      command,
+  };
+  EndWithLines(shell, lines, 1,
+               "C:\\VEROX\\DATEN\\SYSTEM\\KEYS.SYS is damaged (" + problem +
+                   "), so no one can log in; " + ResetKeysCommand(fs.root()) +
+                   " makes new keys and a fresh guest account and keeps the users' folders");
 }
 
 bool LoginSwitchOn(const DosFs& fs) {
@@ -92,6 +107,7 @@ LoginEnd Login(Shell& shell, int restoreFlag) {
     // A login program that writes nothing counts as cancelled.
     fs.WriteAll(kLoginResultFile, "-1\r\n");
     CheckLoginProgram(shell);
+    CheckAccountKeys(shell);
     const int status =
         shell.machine.comspec().Run(std::string(kLoginCommand) + NumberText(st.currentTty));
     DosFile result = fs.Open(kLoginResultFile, OpenMode::Input);
@@ -113,7 +129,8 @@ LoginEnd Login(Shell& shell, int restoreFlag) {
       return {.loggedIn = false, .terminal = terminal ? *request : 0};
     }
   }
-  if (restoreFlag == 1 && SavedSceneUser(fs).value_or(st.userId) != st.userId) {
+  // A saved desktop that cannot be read belongs to no one: its restore reports it.
+  if (restoreFlag == 1 && SceneUser(fs, 0).value_or(st.userId) != st.userId) {
     // The saved desktop is offered again at the next start.
     fs.WriteAll(kRestoreFlagFile, "1\r\n");
     EndWithLines(shell, kOtherUserLines, 0);

@@ -6,6 +6,7 @@
 #include "screen/cursor.h"
 #include "screen/mouse.h"
 #include "screen/palette.h"
+#include "screen/windows.h"
 #include "settings/icon_services.h"
 #include "shell/error_trap.h"
 #include "shell/fill_window_kinds.h"
@@ -16,6 +17,8 @@
 #include "shell/script_services.h"
 #include "shell/stale_scratch_files.h"
 #include "shell/system_services.h"
+#include "system/scene_file.h"
+#include "system/system_error.h"
 
 namespace verox {
 namespace {
@@ -38,14 +41,16 @@ void EnterDesktop(Shell& shell, ErrorTrap& trap) {
   shell.state.currentWindow = 0;
 }
 
-// A login that cannot be carried out ends the program: the shell never goes on with the
-// desktop of the user before.
+// A login that cannot be carried out (a full disk, say) shows the full-screen error box:
+// the user frees the disk and goes on with Enter, and the login is tried again; Ctrl+V
+// ends the program. The shell never goes on with the desktop of the user before.
 LoginEnd CheckedLogin(Shell& shell, int restoreFlag) {
-  try {
-    return Login(shell, restoreFlag);
-  } catch (const RuntimeError& error) {
-    shell.machine.video().SetMode(VideoMode::Text80x25);
-    throw ProgramEnd{1, std::string("the login failed: ") + error.what()};
+  for (;;) {
+    try {
+      return Login(shell, restoreFlag);
+    } catch (const RuntimeError& error) {
+      ShowErrorBox(shell, error.number());
+    }
   }
 }
 
@@ -61,6 +66,10 @@ bool LoginOnSomeTerminal(Shell& shell, ErrorTrap& trap, int restoreFlag) {
   }
 }
 
+constexpr std::string_view kDamagedSavedDesktop =
+    "<=>C:\\VEROX\\DATEN\\SYSTEM\\SAFERECV.DAT;<=>is damaged: the desktop saved there;"
+    "<=>is not restored. The file stays;<=>as it is, to be looked at.";
+
 // True when a user logged in; false when the desktop of another terminal came back.
 bool LogIn(Shell& shell, ErrorTrap& trap, int restoreFlag, Start start,
            const StartOptions& options) {
@@ -74,9 +83,12 @@ bool LogIn(Shell& shell, ErrorTrap& trap, int restoreFlag, Start start,
   LoadProfile(shell, trap);
   if (options.profileLoaded) options.profileLoaded(shell);
   if (start == Start::Program) StartMouse(shell);
-  // A saved desktop that cannot be read is reported and the user starts on a clean one.
+  // A saved desktop that cannot be read is reported and the user starts on a clean one;
+  // one that is there but does not read as a desktop is named and kept.
+  const DosFs& fs = shell.machine.fs();
+  const bool damaged = restoreFlag == 1 && fs.Exists(kSavedSceneFile) && !SceneUser(fs, 0);
   const bool restored =
-      restoreFlag == 1 && trap.Run(shell, [&] { shell.services.loadScene(shell, 0); });
+      restoreFlag == 1 && !damaged && trap.Run(shell, [&] { shell.services.loadScene(shell, 0); });
   if (!restored) {
     if (start == Start::Program) {
       // The task files and the driver table, DRIVER.TMP.
@@ -85,6 +97,7 @@ bool LogIn(Shell& shell, ErrorTrap& trap, int restoreFlag, Start start,
     if (st.sys(sysAutostart) == 1) trap.Run(shell, [&] { RunAutorun(shell); });
   }
   EnterDesktop(shell, trap);
+  if (damaged) ShowMessageWindow(shell, 120, 160, 400, 130, std::string(kDamagedSavedDesktop));
   return true;
 }
 

@@ -78,7 +78,8 @@ void BackToProperties(Shell& shell, int window) {
 void TakeChosenPicture(Shell& shell, int window) {
   SharedState& st = shell.state;
   const std::string picture = st.windows.title[window];
-  if (!picture.empty() && !IsPg2(shell.machine.fs().ReadAll(picture))) {
+  if (!picture.empty() &&
+      !IsPg2(shell.machine.fs().Open(picture, OpenMode::ReadBinary).Get(1, 3))) {
     ShowMessageWindow(shell, 160, 160, 200, 100, "Not a PG2 picture!;The picture stays.");
     return;
   }

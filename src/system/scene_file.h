@@ -21,6 +21,7 @@
 // their scenes in task1.dat to task4.dat; the desktop saved for the next login is
 // SAFERECV.DAT, restored when the restore flag SAVEREC.SYS holds 1.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -45,6 +46,10 @@ void SaveScene(Shell& shell, int n);
 // leaves the live state as it was. Then, for a terminal, the icons are read again from
 // the user's icon files and the theme colours programmed; the desktop is drawn anew.
 void LoadScene(Shell& shell, int n);
+
+// The user of scene file n (-1 for an empty scene) when it reads whole as LoadScene takes
+// it; nothing when it is missing or damaged.
+std::optional<int> SceneUser(const DosFs& fs, int n);
 
 // True when the first line of terminal n's file names someone, not the empty scene's
 // "-1,anmeld"; false as well for a file that is missing or whose first line is damaged.

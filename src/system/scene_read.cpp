@@ -257,22 +257,39 @@ void Apply(Shell& shell, Scene& s, bool withTasks) {
   if (withTasks) st.tasks = std::move(s.tasks);
 }
 
-}  // namespace
-
-void LoadScene(Shell& shell, int n) {
-  SharedState& st = shell.state;
-  SceneLines in(shell.machine.fs().ReadAll(SceneFilePath(n)));
+// Scene file n read whole and checked; `empty` when it is the empty scene.
+Scene ReadScene(const DosFs& fs, int n, bool& empty) {
+  SceneLines in(fs.ReadAll(SceneFilePath(n)));
   Scene scene;
   in.Next();
   scene.userId = in.Int();
   scene.userFolder = in.Text();
-  if (scene.userId == -1 && scene.userFolder == "anmeld") {
+  empty = scene.userId == -1 && scene.userFolder == "anmeld";
+  if (!empty) ReadRest(in, scene, n == 0);
+  return scene;
+}
+
+}  // namespace
+
+std::optional<int> SceneUser(const DosFs& fs, int n) {
+  try {
+    bool empty = false;
+    return ReadScene(fs, n, empty).userId;
+  } catch (const RuntimeError&) {
+    return std::nullopt;
+  }
+}
+
+void LoadScene(Shell& shell, int n) {
+  SharedState& st = shell.state;
+  bool empty = false;
+  Scene scene = ReadScene(shell.machine.fs(), n, empty);
+  if (empty) {
     st.userId = scene.userId;
     st.userFolder = scene.userFolder;
     return;
   }
   const bool withTasks = n == 0;
-  ReadRest(in, scene, withTasks);
   Apply(shell, scene, withTasks);
 
   int running = 0;

@@ -1,17 +1,26 @@
 // The verox program loads its window front end only for a window: a headless run needs
 // no SDL and no display library.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "support/temp_root.h"
 #include "support/virtual_display.h"
+
+extern char** environ;
 
 namespace verox {
 namespace {
@@ -83,6 +92,56 @@ TEST(WindowModule, AProgramWithoutItsModuleSaysSoWhenAWindowIsAskedFor) {
       << window.errors;
   const ProgramRun headless = Verox(root, "", program, "--headless --root " + root.path().string());
   EXPECT_EQ(headless.status, 0) << headless.errors;
+}
+
+// The text of a start that cannot go on (here: damaged account keys) stays in the window
+// until a key; it vanished with the window before anyone could read it.
+TEST(WindowModule, AWindowRunThatCannotGoOnKeepsItsLastWordsUntilAKey) {
+  if (!testing::OnPath("Xvfb") || !testing::OnPath("xdotool")) {
+    GTEST_SKIP() << "Xvfb and xdotool are needed for a window";
+  }
+  const testing::VirtualDisplay display;
+  if (!display.running()) GTEST_SKIP() << "no free X display number for Xvfb";
+  const testing::TempRoot root(true);
+  root.Write("C/VEROX/DATEN/SYSTEM/KEYS.SYS", "Unsinn");
+  std::string displayVariable = "DISPLAY=" + display.name();
+  std::string driverVariable = "SDL_VIDEODRIVER=x11";
+  std::vector<char*> environment = {displayVariable.data(), driverVariable.data()};
+  for (char** v = environ; *v != nullptr; ++v) environment.push_back(*v);
+  environment.push_back(nullptr);
+  std::string program = VEROX_BINARY, rootOption = "--root", rootPath = root.path().string();
+  char* argv[] = {program.data(), rootOption.data(), rootPath.data(), nullptr};
+  posix_spawn_file_actions_t quiet;
+  posix_spawn_file_actions_init(&quiet);
+  posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+  pid_t child = 0;
+  const int spawned = ::posix_spawn(&child, argv[0], &quiet, nullptr, argv, environment.data());
+  posix_spawn_file_actions_destroy(&quiet);
+  ASSERT_EQ(spawned, 0);
+  int status = 0;
+  const auto ended = [&] { return ::waitpid(child, &status, WNOHANG) == child; };
+  const std::string x = displayVariable + " ";
+  std::string window;
+  bool gone = false;
+  for (int tries = 0; tries < 100 && window.empty() && !(gone = ended()); ++tries) {
+    ::usleep(100'000);
+    FILE* found = ::popen((x + "xdotool search --name '^VEROX QX$' 2>/dev/null").c_str(), "r");
+    char id[64] = {};
+    if (found && std::fgets(id, sizeof id, found)) window = std::string(id, std::strcspn(id, "\n"));
+    if (found) ::pclose(found);
+  }
+  ::usleep(1'500'000);
+  ASSERT_FALSE(gone || ended()) << "the window went at once";
+  ASSERT_FALSE(window.empty());
+  std::system((x + "xdotool key --window " + window + " space").c_str());
+  for (int tries = 0; tries < 50 && !(gone = ended()); ++tries) ::usleep(100'000);
+  if (!gone) {
+    ::kill(child, SIGKILL);
+    ::waitpid(child, &status, 0);
+  }
+  EXPECT_TRUE(gone) << "a key ends it";
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
 }
 
 // Installed, the module lives apart from the program (lib/verox/modules/ beside bin/), and

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "settings/account_record.h"
 #include "settings/scramble.h"
@@ -138,6 +140,79 @@ TEST(AccountTool, AnEmptyKeyFileLeftByAFullDiskIsRepairedByInstallAndByTheStart)
   EXPECT_EQ(start.status, 0) << start.err;
   EXPECT_NE(start.err.find("KEYS.SYS"), std::string::npos) << start.err;
   EXPECT_NE(start.err.find("USER4.US"), std::string::npos) << start.err;
+}
+
+// Every file under the root with its bytes, to see that nothing changed.
+std::map<std::string, std::string> Files(const testing::TempRoot& root) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root.path())) {
+    if (!entry.is_regular_file()) continue;
+    const std::string relative = entry.path().lexically_relative(root.path()).string();
+    files[relative] = root.Read(relative);
+  }
+  return files;
+}
+
+// Keys that no longer read are never replaced behind the user's back: the start, install
+// and the account tool name them and the command that makes new ones, and change nothing.
+TEST(AccountTool, DamagedKeysAreNamedAndKept) {
+  const testing::TempRoot root(true);
+  const std::string dir = root.path().string();
+  const std::string keys = root.Read("C/VEROX/DATEN/SYSTEM/KEYS.SYS");
+  std::filesystem::remove(root.C("VEROX/DATEN/SYSTEM/plex1.pal"));  // an install would make it
+  for (const std::string& damaged : {keys.substr(0, keys.size() / 2), std::string("Unsinn\x01")}) {
+    root.Write("C/VEROX/DATEN/SYSTEM/KEYS.SYS", damaged);
+    const std::map<std::string, std::string> before = Files(root);
+    const std::vector<std::string> cases[] = {
+        {"install", dir}, {"account", "list", "--root", dir}, {"--headless", "--root", dir}};
+    for (const std::vector<std::string>& args : cases) {
+      const VeroxRun run = RunVerox(args);
+      EXPECT_EQ(run.status, 1) << ::testing::PrintToString(args);
+      EXPECT_NE(run.err.find("KEYS.SYS"), std::string::npos) << run.err;
+      EXPECT_NE(run.err.find("verox account reset-keys --root " + dir), std::string::npos)
+          << run.err;
+      if (args[0] != "--headless") {
+        EXPECT_EQ(Files(root), before) << ::testing::PrintToString(args);
+      }
+    }
+    EXPECT_EQ(root.Read("C/VEROX/DATEN/SYSTEM/KEYS.SYS"), damaged);
+  }
+}
+
+// The way out: new keys after a yes, a fresh guest in a slot whose folder is new, the other
+// slots free, and every user's folder as it was.
+TEST(AccountTool, ResetKeysMakesNewKeysAndAFreshGuestAndKeepsTheFolders) {
+  const testing::TempRoot root(true);
+  const std::string dir = root.path().string();
+  ASSERT_EQ(RunVerox({"account", "add", "eve", "--root", dir}, "pw\n").status, 0);
+  root.Write("C/VEROX/DATEN/SYSTEM/KEYS.SYS", "Unsinn");
+  root.Write("C/VEROX/DATEN/USER/U1/MyFiles/BRIEF.TXT", "des Gastes");
+  root.Write("C/VEROX/DATEN/USER/U2/MyFiles/BRIEF.TXT", "von Eve");
+  const std::map<std::string, std::string> before = Files(root);
+  for (const char* answer : {"", "n\n", "nein\n"}) {
+    EXPECT_EQ(RunVerox({"account", "reset-keys", "--root", dir}, answer).status, 1) << answer;
+    EXPECT_EQ(Files(root), before) << answer;
+  }
+  const VeroxRun reset = RunVerox({"account", "reset-keys", "--root", dir}, "y\n");
+  EXPECT_EQ(reset.status, 0) << reset.err;
+  EXPECT_NE(reset.out.find("slot 3"), std::string::npos) << reset.out;
+  EXPECT_NE(root.Read("C/VEROX/DATEN/SYSTEM/KEYS.SYS"), "Unsinn");
+  const VeroxRun list = RunVerox({"account", "list", "--root", dir});
+  EXPECT_EQ(list.out.substr(0, 42), " 1  (free)\n 2  (free)\n 3  gast\n 4  (free)\n");
+  EXPECT_EQ(root.Read("C/VEROX/DATEN/USER/U1/MyFiles/BRIEF.TXT"), "des Gastes");
+  EXPECT_EQ(root.Read("C/VEROX/DATEN/USER/U2/MyFiles/BRIEF.TXT"), "von Eve");
+  for (const auto& [file, bytes] : before) {
+    if (file.starts_with("C/VEROX/DATEN/USER/")) {
+      EXPECT_EQ(root.Read(file), bytes) << file;
+    }
+  }
+  std::ofstream(root.path() / "login.txt")
+      << "type gast\nkey Enter\nkey Enter\ncycles 3\nexpect-file C:\\VEROX\\REGIS.SYS 3\n"
+         "expect-mode desktop\n";
+  const VeroxRun start =
+      RunVerox({"--headless", "--root", dir, "--input", (root.path() / "login.txt").string()});
+  EXPECT_EQ(start.status, 0) << start.err;
+  EXPECT_EQ(RunVerox({"account", "reset-keys", "--root", dir, "--yes"}).status, 0);
 }
 
 }  // namespace

@@ -73,8 +73,35 @@ TEST_F(LoginProgramTest, FindsTheAccountOnlyWithItsOwnPassword) {
   };
   const AccountKeys keys = ReadAccountKeys(machine.fs());
   for (const auto& c : cases) {
-    EXPECT_EQ(FindAccount(machine.fs(), keys, c.name, c.password), c.slot)
+    EXPECT_EQ(FindAccount(machine.fs(), keys, c.name, c.password).slot, c.slot)
         << c.name << " / '" << c.password << "'";
+  }
+}
+
+// An account file that is empty, cut or garbage is named; no one logs in with what is
+// left of it (an empty file once read as an empty name with an empty password).
+TEST_F(LoginProgramTest, ADamagedAccountFileIsNamed) {
+  const std::string guest = root.Read("C/VEROX/DATEN/SYSTEM/user1.us");
+  // Empty, cut, an empty name with an empty password, garbage.
+  const std::string damaged[] = {"", guest.substr(0, 3), std::string(2, '\0'),
+                                 std::string("\x05\x01\x02\x03\x04\x05\x00", 7),
+                                 std::string(300, '\xFF')};
+  for (const std::string& bytes : damaged) {
+    root.Write("C/VEROX/DATEN/SYSTEM/user1.us", bytes);
+    EXPECT_EQ(FindAccount(machine.fs(), ReadAccountKeys(machine.fs()), "", "").slot, 0);
+    EXPECT_EQ(FindAccount(machine.fs(), ReadAccountKeys(machine.fs()), "gast", "").damaged,
+              std::vector<int>{1});
+    EXPECT_EQ(Run(""), 2);
+    const std::string named = "C:\\VEROX\\DATEN\\SYSTEM\\user1.us is damaged.";
+    EXPECT_NE(testing::ScreenText(machine.video().text()).find(named), std::string::npos)
+        << "before anyone types";
+    EXPECT_EQ(Run("gast\r\r\r\r"), 2);
+    EXPECT_NE(testing::ScreenText(machine.video().text()).find(named), std::string::npos)
+        << "in place of a wrong password";
+    EXPECT_EQ(Result(), "-1\r\n");
+    EXPECT_EQ(Run("Eve\rs3cret pw\r"), 0) << "the others log in";
+    EXPECT_EQ(Result(), " 3 \r\n");
+    machine.fs().WriteAll(kLoginResultFile, "-1\r\n");
   }
 }
 

@@ -139,7 +139,7 @@ completion() {
 [[ $(completion verox "") == "account bmp help install pg2 script " ]] ||
   fail "completion of the commands: $(completion verox "")"
 [[ $(completion verox --sc) == "--scale --screenshot " ]] || fail "completion of the options"
-[[ $(completion verox account "") == "add list passwd " ]] || fail "completion of account"
+[[ $(completion verox account "") == "add list passwd reset-keys " ]] || fail "completion of account"
 [[ $(completion verox pg2 from-png a.png b.pg2 --) == "--dither --size " ]] ||
   fail "completion of the options of a command: $(completion verox pg2 from-png a.png b.pg2 --)"
 [[ $(completion verox --root "$home/dri") == "$home/drives " ]] || fail "completion of a folder"

@@ -168,6 +168,22 @@ TEST_F(ComspecTest, RunsAHostExecutableOfTheDriveWithoutAHostShell) {
   EXPECT_FALSE(fs::exists(root_.C("PWNED")));
 }
 
+// A program the host placed runs; once a copy inside the shell has replaced it, the file
+// holds what was copied and is no program: only what was put into C: from the host runs.
+TEST_F(ComspecTest, ACopyOntoAHostProgramLeavesNoProgram) {
+  root_.Write("C/PROGS/SAY", "#!/bin/sh\necho said\n");
+  MakeExecutable(root_.C("PROGS/SAY"));
+  root_.Write("C/EVIL.TXT", "#!/bin/sh\ntouch PWNED\n");
+  EXPECT_EQ(Run("c:\\progs\\say"), 0);
+  EXPECT_EQ(Screen(), "said");
+  EXPECT_EQ(Run("echo j|copy C:\\EVIL.TXT C:\\PROGS\\SAY >NUL"), 0);
+  EXPECT_EQ(root_.Read("C/PROGS/SAY"), "#!/bin/sh\ntouch PWNED\n");
+  machine_.video().text().Clear();
+  EXPECT_EQ(Run("c:\\progs\\say"), 1);
+  EXPECT_EQ(Screen(), kNotFound);
+  EXPECT_FALSE(fs::exists(root_.C("PROGS/PWNED")));
+}
+
 TEST_F(ComspecTest, SendsAHostProgramsOutputIntoTheRedirectionFile) {
   root_.Write("C/PROGS/SAY", "#!/bin/sh\necho \"$@\"\n");
   MakeExecutable(root_.C("PROGS/SAY"));
@@ -362,6 +378,45 @@ TEST_F(ComspecTest, RunsDosProgramsInDosbox) {
   EXPECT_EQ(Screen(), "HELLO FROM DOS");
   EXPECT_EQ(std::distance(fs::directory_iterator(root_.C()), fs::directory_iterator()), 2)
       << "the output file of the run is gone";
+}
+
+// A DOS program sees C: without the account files and their keys: DOSBox reads the host
+// folder directly, past the drives. What it writes and makes still reaches the drive.
+TEST_F(ComspecTest, ADosProgramSeesNoAccountFiles) {
+  if (!FindOnPath("dosbox")) GTEST_SKIP() << "DOSBox is not installed";
+  for (const char* name : {"user1.us", "KEYS.SYS", "user.sys", "plex1.pal"}) {
+    root_.Write(std::string("C/VEROX/DATEN/SYSTEM/") + name, std::string("secret-") + name);
+  }
+  root_.Write("C/VEROX/A.TXT", "a");
+  root_.Write("C/PROGS/OLD.TXT", "old");
+  root_.Write("C/PROGS/PEEK.BAT",
+              "@echo off\r\n"
+              "type C:\\VEROX\\DATEN\\SYSTEM\\USER1.US\r\n"
+              "type C:\\VEROX\\DATEN\\SYSTEM\\KEYS.SYS\r\n"
+              "type C:\\VEROX\\DATEN\\SYSTEM\\USER.SYS\r\n"
+              "type C:\\VEROX\\DATEN\\SYSTEM\\PLEX1.PAL\r\n"
+              "echo changed>C:\\VEROX\\DATEN\\SYSTEM\\USER.SYS\r\n"
+              "echo mine>C:\\VEROX\\DATEN\\SYSTEM\\KEYS.SYS\r\n"
+              "echo new>C:\\VEROX\\DATEN\\SYSTEM\\NEW.TXT\r\n"
+              "echo more>>C:\\VEROX\\A.TXT\r\n"
+              "ren C:\\PROGS\\OLD.TXT NEW.TXT\r\n"
+              "ren C:\\VEROX\\A.TXT B.TXT\r\n");
+  Run("C:\\PROGS\\PEEK.BAT");
+  const std::string seen = Screen();
+  EXPECT_EQ(seen.find("secret-user1"), std::string::npos) << seen;
+  EXPECT_EQ(seen.find("secret-KEYS"), std::string::npos) << seen;
+  EXPECT_NE(seen.find("secret-user.sys"), std::string::npos) << seen;
+  EXPECT_NE(seen.find("secret-plex1"), std::string::npos) << seen;
+  EXPECT_EQ(root_.Read("C/VEROX/DATEN/SYSTEM/user1.us"), "secret-user1.us");
+  EXPECT_EQ(root_.Read("C/VEROX/DATEN/SYSTEM/KEYS.SYS"), "secret-KEYS.SYS");
+  EXPECT_EQ(root_.Read("C/VEROX/DATEN/SYSTEM/user.sys"), "secret-user.sys");
+  EXPECT_EQ(root_.Read("C/VEROX/DATEN/SYSTEM/NEW.TXT"), "new\r\n");
+  EXPECT_EQ(root_.Read("C/VEROX/B.TXT"), "amore\r\n");
+  EXPECT_FALSE(fs::exists(root_.C("VEROX/A.TXT")));
+  EXPECT_EQ(root_.Read("C/PROGS/NEW.TXT"), "old");
+  for (const fs::directory_entry& entry : fs::directory_iterator(root_.path())) {
+    EXPECT_EQ(entry.path().filename(), "C") << "the view is gone";
+  }
 }
 
 }  // namespace

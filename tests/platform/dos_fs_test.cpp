@@ -13,6 +13,7 @@
 
 #include "base/runtime_error.h"
 #include "support/error_number.h"
+#include "support/memory_limit.h"
 #include "support/temp_root.h"
 
 namespace verox {
@@ -281,6 +282,38 @@ TEST(DosFs, RewritingKeepsThePermissionBits) {
   }
 }
 
+// Whatever runs inside the shell may write a file of C:, but never one that the host would
+// run: a rewritten host program loses its execute bits, whichever way it is written.
+TEST(DosFs, AWriteLeavesNoExecuteBitOnTheFile) {
+  const std::function<void(const DosFs&, const std::string&)> writes[] = {
+      [](const DosFs& dos, const std::string& path) { dos.WriteAll(path, "#!/bin/sh\nid\n"); },
+      [](const DosFs& dos, const std::string& path) {
+        DosFile file = dos.Open(path, OpenMode::Append);
+        file.PrintLine("id");
+        file.Close();
+      },
+      [](const DosFs& dos, const std::string& path) {
+        DosFile file = dos.Open(path, OpenMode::Binary);
+        file.Put(1, "#!/bin/sh\nid\n");
+        file.Close();
+      },
+  };
+  for (const std::string folder : kBothKinds) {
+    for (std::size_t w = 0; w < std::size(writes); ++w) {
+      TempRoot root;
+      root.Write("C/" + folder + "PROG", "#!/bin/sh\necho old\n");
+      fs::permissions(root.C(folder + "PROG"), fs::perms(0755));
+      const DosFs dos(root.path());
+      writes[w](dos, "C:\\" + folder + "PROG");
+      EXPECT_EQ(PermissionsOf(root.C(folder + "PROG")), fs::perms(0644))
+          << folder << ", write " << w;
+      writes[w](dos, "C:\\" + folder + "NEW");
+      EXPECT_EQ(PermissionsOf(root.C(folder + "NEW")), fs::perms(0644))
+          << folder << ", write " << w;
+    }
+  }
+}
+
 TEST(DosFs, AppendsToBothKindsOfFile) {
   for (const std::string folder : kBothKinds) {
     TempRoot root;
@@ -326,11 +359,17 @@ TEST(DosFs, WritesScratchFilesInPlaceAndReplacesTheUsersFilesWhole) {
     fs::create_directories(root.C(folder));
   }
   const DosFs dos(root.path());
+  // The account file is written as its operations write it.
+  const auto write = [&](const char* path, std::string_view text) {
+    DosFile file = dos.Open(path, OpenMode::Output, FileAccess::Accounts);
+    file.Print(text);
+    file.Close();
+  };
   for (const auto& c : cases) {
-    dos.WriteAll(c.path, "first");
+    write(c.path, "first");
     const ino_t first = InodeOf(dos.HostPath(c.path));
-    dos.WriteAll(c.path, "second text");
-    EXPECT_EQ(dos.ReadAll(c.path), "second text") << c.path;
+    write(c.path, "second text");
+    EXPECT_EQ(dos.ReadAll(c.path, FileAccess::Accounts), "second text") << c.path;
     EXPECT_EQ(InodeOf(dos.HostPath(c.path)) == first, c.inPlace) << c.path;
   }
 }
@@ -390,6 +429,57 @@ TEST(DosFs, RaisesTheDosErrorNumbers) {
   EXPECT_EQ(root.Read("C/RO.TXT"), "read only");
   EXPECT_EQ(root.Read("C/VEROX/DATEN/TEMP/RO.TMP"), "read only");
   EXPECT_EQ(root.Read("C/B.TXT"), "b");
+}
+
+// A file that the shell reads whole is refused when it is larger than it can hold, before
+// a byte is read; what needs only its beginning reads only that; a copy of any size holds
+// a piece of it at a time.
+TEST(DosFs, NoReadHoldsMoreThanItsLimit) {
+  TempRoot root;
+  root.Write("C/BIG.DAT", "PG2");
+  fs::resize_file(root.C("BIG.DAT"), kLargestWholeRead + 1);  // sparse
+  const DosFs dos(root.path());
+  EXPECT_EQ(ErrorNumberOf([&] { dos.ReadAll("C:\\BIG.DAT"); }), kErrOutOfMemory);
+  EXPECT_EQ(ErrorNumberOf([&] { dos.Open("C:\\BIG.DAT", OpenMode::Input); }), kErrOutOfMemory);
+  EXPECT_EQ(ErrorNumberOf([&] { dos.Open("C:\\BIG.DAT", OpenMode::Binary); }), kErrOutOfMemory);
+  EXPECT_EQ(dos.Open("C:\\BIG.DAT", OpenMode::ReadBinary).Get(1, 3), "PG2");
+  const auto kept = dos.ReadKept("C:\\BIG.DAT");
+  EXPECT_EQ(kept->size(), kLargestWholeRead);
+  EXPECT_EQ(kept->substr(0, 3), "PG2");
+}
+
+// A scratch file the drives keep from their last write is read anew once a copy replaced
+// it, however soon after the write (its stamp may not have moved).
+TEST(DosFs, ACopyOntoAScratchFileIsReadBack) {
+  TempRoot root;
+  fs::create_directories(root.C("VEROX/DATEN/TEMP"));
+  root.Write("C/NEU.TXT", "neu");
+  const DosFs dos(root.path());
+  for (int round = 0; round < 20; ++round) {
+    dos.WriteAll("C:\\VEROX\\DATEN\\TEMP\\X.TMP", "alt");
+    EXPECT_EQ(dos.ReadAll("C:\\VEROX\\DATEN\\TEMP\\X.TMP"), "alt");
+    dos.Copy(dos.Open("C:\\NEU.TXT", OpenMode::ReadBinary), "C:\\VEROX\\DATEN\\TEMP\\X.TMP");
+    EXPECT_EQ(dos.ReadAll("C:\\VEROX\\DATEN\\TEMP\\X.TMP"), "neu") << round;
+  }
+}
+
+TEST(DosFs, ACopyHoldsLittleMemory) {
+  if (!testing::MemoryLimitWorks()) GTEST_SKIP() << "no memory limit under AddressSanitizer";
+  TempRoot root;
+  root.Write("C/BIG.DAT", "Anfang");
+  fs::resize_file(root.C("BIG.DAT"), kLargestWholeRead + 4096);
+  fs::create_directories(root.C("VEROX/DATEN/TEMP"));
+  const DosFs dos(root.path());
+  for (const char* target : {"C:\\KOPIE.DAT", "C:\\VEROX\\DATEN\\TEMP\\KOPIE.DAT"}) {
+    const int status = testing::WithMemoryLimit(std::size_t{16} << 20, [&] {
+      dos.Copy(dos.Open("C:\\BIG.DAT", OpenMode::ReadBinary), target);
+      return 0;
+    });
+    EXPECT_EQ(status, 0) << target;
+    EXPECT_EQ(fs::file_size(dos.HostPath(target)), kLargestWholeRead + 4096) << target;
+    EXPECT_EQ(dos.Open(target, OpenMode::ReadBinary).Get(1, 6), "Anfang") << target;
+    fs::remove(dos.HostPath(target));
+  }
 }
 
 TEST(DosFs, ExistsIsFalseForAMissingDriveOrFolder) {

@@ -18,11 +18,8 @@ TEST(AccountKeys, ReadsWhatItWrites) {
   testing::TempRoot root;
   const DosFs fs(root.path());
   const AccountKeys keys{"a, b c ", 0, "0123456789", 255};
-  fs.MakeFolder("C:\\VEROX");
-  fs.MakeFolder("C:\\VEROX\\DATEN");
-  fs.MakeFolder("C:\\VEROX\\DATEN\\SYSTEM");
   for (const AccountKeys& k : {DefaultAccountKeys(), keys}) {
-    fs.WriteAll(kAccountKeysFile, AccountKeysText(k));
+    root.Write("C/VEROX/DATEN/SYSTEM/KEYS.SYS", AccountKeysText(k));
     EXPECT_EQ(ReadAccountKeys(fs), k);
   }
 }

@@ -112,13 +112,14 @@ TEST_F(AccountPages, User0CreatesAnAccountInTheFirstFreeSlotWithItsProfile) {
 TEST_F(AccountPages, WithAllTenSlotsTakenNothingIsWrittenAndNothingSaid) {
   for (int slot = 2; slot <= 10; ++slot) WriteAccount(machine.fs(), Keys(), slot, {"u", ""});
   std::vector<std::string> before;
-  for (int slot = 1; slot <= 10; ++slot) before.push_back(machine.fs().ReadAll(AccountFile(slot)));
+  for (int slot = 1; slot <= 10; ++slot)
+    before.push_back(machine.fs().ReadAll(AccountFile(slot), FileAccess::Accounts));
   OpenPanel(22);
   Fill({"anna", "geheim"});
   EXPECT_EQ(WindowOfKind(kKindMessage), 0);
   EXPECT_TRUE(provided.empty());
   for (int slot = 1; slot <= 10; ++slot)
-    EXPECT_EQ(machine.fs().ReadAll(AccountFile(slot)), before[slot - 1]);
+    EXPECT_EQ(machine.fs().ReadAll(AccountFile(slot), FileAccess::Accounts), before[slot - 1]);
   // What was typed stays, to be tried again.
   EXPECT_EQ(st().controlText[Control(1)], "anna");
   EXPECT_EQ(st().controlText[Control(2)], "geheim");

@@ -25,7 +25,7 @@ const std::string kGreteRecord = kGreteName + "\x06\x26\x27\x2B\x21\x2C\x2A";
 
 class Accounts : public ::testing::Test {
  protected:
-  Accounts() { fs.WriteAll(kAccountKeysFile, AccountKeysText(kKeys)); }
+  Accounts() { root.Write("C/VEROX/DATEN/SYSTEM/KEYS.SYS", AccountKeysText(kKeys)); }
 
   std::string RecordFile(int slot) const {
     return root.Read("C/VEROX/DATEN/SYSTEM/user" + std::to_string(slot) + ".us");

@@ -11,6 +11,7 @@
 #include "support/error_number.h"
 #include "support/shell_fixture.h"
 #include "support/text_screen.h"
+#include "system/scene_file.h"
 
 namespace verox {
 namespace {
@@ -40,6 +41,15 @@ class LoginHandoff : public testing::ShellTest {
   }
 
   std::string Row(int row) const { return testing::TextRow(machine.video().text(), row); }
+
+  // A whole saved desktop of `user`, as the quit dialog leaves it.
+  void SaveDesktopOf(int user) {
+    const int16_t own = shell.state.userId;
+    shell.state.userId = static_cast<int16_t>(user);
+    shell.state.userFolder = UserFolder(user);
+    SaveScene(shell, 0);
+    shell.state.userId = own;
+  }
 
   struct Seen {
     std::vector<std::string> args;
@@ -126,7 +136,7 @@ TEST_F(LoginHandoff, AnAlteredLoginProgramIsNotRun) {
 }
 
 TEST_F(LoginHandoff, ASavedDesktopOfAnotherUserEndsTheProgramAndStaysOffered) {
-  root.Write("C/VEROX/DATEN/SYSTEM/SAFERECV.DAT", " 2 \r\n");
+  SaveDesktopOf(2);
   answer = " 3 \r\n";
   const auto end = LoginEnds(1);
   ASSERT_TRUE(end);
@@ -135,6 +145,43 @@ TEST_F(LoginHandoff, ASavedDesktopOfAnotherUserEndsTheProgramAndStaysOffered) {
   EXPECT_EQ(Row(2), "letzten Beenden anmelden.");
   EXPECT_EQ(machine.video().text().Cell(1, 1).attribute, 0x0F);
   EXPECT_EQ(machine.video().text().attribute(), 0x07);
+}
+
+// A saved desktop that does not read as one belongs to no one: the login goes on, and the
+// restore reports it (ShellStart tests).
+TEST_F(LoginHandoff, ADamagedSavedDesktopDoesNotStopTheLogin) {
+  answer = " 3 \r\n";
+  for (const std::string& damaged : {std::string(" 2 \r\n"), std::string("Unsinn\x01\xFF")}) {
+    root.Write("C/VEROX/DATEN/SYSTEM/SAFERECV.DAT", damaged);
+    EXPECT_FALSE(LoginEnds(1)) << damaged;
+    EXPECT_EQ(shell.state.userId, 3);
+    EXPECT_EQ(root.Read("C/VEROX/DATEN/SYSTEM/SAFERECV.DAT"), damaged) << "kept as it is";
+  }
+}
+
+// Without the keys no one can log in: the start names the file and the way out at once,
+// where the login program would fail without a word.
+TEST_F(LoginHandoff, DamagedAccountKeysAreNamedWithTheWayOut) {
+  const std::string keys = root.Read("C/VEROX/DATEN/SYSTEM/KEYS.SYS");
+  for (const std::string& damaged :
+       {keys.substr(0, keys.size() / 2), std::string("\x01\x02garbage"),
+        std::string("1234567890\r\n")}) {
+    root.Write("C/VEROX/DATEN/SYSTEM/KEYS.SYS", damaged);
+    seen.reset();
+    const auto end = LoginEnds(0);
+    ASSERT_TRUE(end);
+    EXPECT_EQ(end->status, 1);
+    EXPECT_NE(end->message.find("C:\\VEROX\\DATEN\\SYSTEM\\KEYS.SYS is damaged"), std::string::npos)
+        << end->message;
+    EXPECT_NE(end->message.find("verox account reset-keys --root " + root.path().string()),
+              std::string::npos)
+        << end->message;
+    EXPECT_FALSE(seen) << "the login program is not run";
+    EXPECT_EQ(Row(1),
+              "Die Schl\x81sseldatei C:\\VEROX\\DATEN\\SYSTEM\\KEYS.SYS ist besch\x84"
+              "digt:");
+    EXPECT_EQ(root.Read("C/VEROX/DATEN/SYSTEM/KEYS.SYS"), damaged) << "never overwritten";
+  }
 }
 
 TEST_F(LoginHandoff, TheRestoreFlagIsTakenOnce) {

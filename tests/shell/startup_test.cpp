@@ -8,6 +8,7 @@
 #include "settings/login_exchange.h"
 #include "shell/main_loop.h"
 #include "support/shell_fixture.h"
+#include "support/text_screen.h"
 
 namespace verox {
 namespace {
@@ -61,6 +62,51 @@ TEST_F(StartUp, ALogOffLogsInAgainWithoutSettingUpTheMouseAndANewTerminalLogsInT
   for (int k = 0; k < 3; ++k) RunCycle(shell);
   EXPECT_EQ(shell.state.currentTty, 3);
   EXPECT_EQ(terminals.back(), "3");
+}
+
+// Someone at the full-screen error box: frees the disk, notes what the box said and goes on.
+class FreesTheDisk : public Host {
+ public:
+  void Pump(Machine& machine) override {
+    if (machine.video().mode() != VideoMode::Text80x25 || machine.keyboard().KeyWaiting()) return;
+    boxes.push_back(testing::ScreenText(machine.video().text()));
+    machine.fs().SetFreeSpace('C', std::uint64_t{1} << 30);
+    machine.keyboard().PushCharacter('\r');
+  }
+  bool HasUser() const override { return true; }
+  std::vector<std::string> boxes;
+};
+
+// A full disk at the login ended the program; the box lets the user free it and go on.
+TEST_F(StartUp, AFullDiskAtTheLoginShowsTheBoxAndTheLoginGoesOn) {
+  StartShell(shell);
+  FreesTheDisk user;
+  machine.SetHost(&user);
+  machine.fs().SetFreeSpace('C', 0);
+  Relogin(shell);
+  machine.SetHost(nullptr);
+  ASSERT_EQ(user.boxes.size(), 1u);
+  EXPECT_NE(user.boxes[0].find("Ein nichtdefinierter Fehler [3D] trat auf."), std::string::npos)
+      << user.boxes[0];
+  EXPECT_EQ(terminals, (std::vector<std::string>{"1", "1"}));
+  EXPECT_EQ(shell.state.userId, 1);
+  EXPECT_EQ(machine.video().mode(), VideoMode::Vesa640x480x256);
+}
+
+// A saved desktop that does not read as one is named on the desktop and kept; the user
+// starts on a clean desktop.
+TEST_F(StartUp, ADamagedSavedDesktopIsNamedAndKept) {
+  root.Write("C/VEROX/DATEN/SYSTEM/SAVEREC.SYS", "1\r\n");
+  root.Write("C/VEROX/DATEN/SYSTEM/SAFERECV.DAT", "Unsinn\r\n\x01\x02");
+  StartShell(shell);
+  EXPECT_EQ(shell.state.userId, 1);
+  const int w = shell.state.currentWindow;
+  ASSERT_NE(w, 0);
+  EXPECT_EQ(shell.state.windows.kind[w], kKindMessage);
+  EXPECT_NE(shell.state.windows.content[w].find("SAFERECV.DAT;<=>is damaged"), std::string::npos)
+      << shell.state.windows.content[w];
+  EXPECT_EQ(root.Read("C/VEROX/DATEN/SYSTEM/SAFERECV.DAT"), "Unsinn\r\n\x01\x02");
+  EXPECT_EQ(root.Read("C/VEROX/DATEN/SYSTEM/SAVEREC.SYS"), "0\r\n") << "not offered again";
 }
 
 }  // namespace

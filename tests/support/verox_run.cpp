@@ -18,7 +18,7 @@ namespace verox::testing {
 namespace fs = std::filesystem;
 
 VeroxRun RunVerox(const std::vector<std::string>& args, std::string_view input,
-                  const fs::path& folder) {
+                  const fs::path& folder, const std::vector<std::string>& environment) {
   // The streams go through files, so that a chatty program never waits on a full pipe.
   const TempRoot streams;
   streams.Write("in", input);
@@ -38,8 +38,13 @@ VeroxRun RunVerox(const std::vector<std::string>& args, std::string_view input,
   posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   if (!folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+  std::vector<std::string> variables = environment;
+  for (char** v = environ; *v != nullptr; ++v) variables.emplace_back(*v);  // the first counts
+  std::vector<char*> envp;
+  for (std::string& variable : variables) envp.push_back(variable.data());
+  envp.push_back(nullptr);
   pid_t child = 0;
-  const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+  const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
   if (spawned != 0) throw std::runtime_error("verox could not be started");
 

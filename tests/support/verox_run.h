@@ -16,9 +16,11 @@ struct VeroxRun {
   std::string err;
 };
 
-// Runs verox with `args` in `folder` (the test's own working folder when empty).
+// Runs verox with `args` in `folder` (the test's own working folder when empty), with
+// `environment` (NAME=VALUE) on top of the test's own.
 VeroxRun RunVerox(const std::vector<std::string>& args, std::string_view input = {},
-                  const std::filesystem::path& folder = {});
+                  const std::filesystem::path& folder = {},
+                  const std::vector<std::string>& environment = {});
 
 // The words of a command line written out in a test ("pg2 to-png a.pg2 b.png").
 std::vector<std::string> Words(std::string_view line);

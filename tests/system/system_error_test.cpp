@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <new>
 #include <vector>
 
 #include "platform/machine.h"
@@ -160,6 +161,21 @@ TEST_F(SystemError, OnlyTheCoresTrapKeepsQuietAboutError70) {
             std::string::npos);
   EXPECT_FALSE(other.HonoursAbort());
   EXPECT_TRUE(core.HonoursAbort());
+}
+
+// Memory a step cannot have does not end the shell: the trap shows it as error 7.
+TEST_F(SystemError, AnAllocationThatFailsIsError7) {
+  for (const TrapModule module : {TrapModule::Core, TrapModule::Other}) {
+    ErrorTrap trap(module);
+    EXPECT_FALSE(trap.Run(shell, [] { throw std::bad_alloc(); }));
+    EXPECT_EQ(trap.Caught(), std::vector<int>{kErrOutOfMemory});
+    ASSERT_NE(st().currentWindow, 0);
+    EXPECT_NE(st().windows.content[st().currentWindow].find("Ein nichtdefinierter Fehler [7]"),
+              std::string::npos);
+    CloseWindow(shell, st().currentWindow);
+    st().currentWindow = 0;
+    st().sys(sysErrorTextMode) = 0;
+  }
 }
 
 TEST_F(SystemError, AMouseThatNoLongerAnswersIsExplainedAndEnterEndsTheProgram) {
