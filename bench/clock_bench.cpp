@@ -14,33 +14,26 @@ namespace {
 
 constexpr int kBatch = 1000;
 
-void RealClockTimer(benchmark::State& state) {
+// `read` is one reading of the clock's time of day.
+template <typename Read>
+void RealClock(benchmark::State& state, Read read) {
   const Clock clock = Clock::Real();
   bench::AgainstFloor(
       state,
       [&] {
-        for (int k = 0; k < kBatch; ++k) benchmark::DoNotOptimize(clock.Timer());
+        for (int k = 0; k < kBatch; ++k) benchmark::DoNotOptimize(read(clock));
       },
       [] {
         for (int k = 0; k < kBatch; ++k) benchmark::DoNotOptimize(std::chrono::system_clock::now());
       },
       "x_now");
 }
-BENCHMARK(RealClockTimer)->UseManualTime()->Unit(benchmark::kMicrosecond);
-
-void RealClockTimeText(benchmark::State& state) {
-  const Clock clock = Clock::Real();
-  bench::AgainstFloor(
-      state,
-      [&] {
-        for (int k = 0; k < kBatch; ++k) benchmark::DoNotOptimize(clock.TimeText());
-      },
-      [] {
-        for (int k = 0; k < kBatch; ++k) benchmark::DoNotOptimize(std::chrono::system_clock::now());
-      },
-      "x_now");
-}
-BENCHMARK(RealClockTimeText)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(RealClock, Timer, [](const Clock& clock) { return clock.Timer(); })
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(RealClock, TimeText, [](const Clock& clock) { return clock.TimeText(); })
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace verox
