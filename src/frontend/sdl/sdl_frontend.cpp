@@ -130,7 +130,11 @@ void SdlFrontend::Pump(Machine& machine) {
   if (script_) {
     SDL_PumpEvents();
   } else if (stayAwake && cyclePeriod_ == Clock::duration::zero()) {
-    if (!displayWait_.StaysQuiet(0, Clock::now())) PumpSdl();
+    if (displayWait_.StaysQuiet(0, Clock::now())) {
+      ++stats_.sparedPumps;
+    } else {
+      PumpSdl();
+    }
   } else {
     more = WaitUntil(stayAwake ? TakeCycleSlot() : NextLook(), machine);
   }
@@ -167,7 +171,10 @@ bool SdlFrontend::WaitUntil(Clock::time_point until, Machine& machine) {
     return std::max<int64_t>(
         0, std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now()).count());
   };
-  if (displayWait_.StaysQuiet(static_cast<int>(waitFor()), Clock::now())) return false;
+  if (displayWait_.StaysQuiet(static_cast<int>(waitFor()), Clock::now())) {
+    ++stats_.sparedPumps;
+    return false;
+  }
   const int64_t wait_ms = waitFor();
   if (wait_ms == 0) {
     PumpSdl();

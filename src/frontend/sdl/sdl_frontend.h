@@ -59,6 +59,7 @@ class SdlFrontend : public Host {
   struct Stats {
     uint64_t presents = 0;
     uint64_t rowsUploaded = 0;
+    uint64_t sparedPumps = 0;  // waits that the display connection alone answered
   };
   const Stats& stats() const { return stats_; }
   // SDL's name of the renderer in use ("software", "opengl" ...).
