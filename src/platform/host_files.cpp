@@ -35,9 +35,9 @@ void RequireWritableFolder(const fs::path& path) {
   }
 }
 
-// Writes all bytes, or what the drive's free space takes of them; returns 0 or the errno
-// of the failure.
-int WriteBytes(int fd, std::string_view bytes, FreeSpace freeSpace) {
+// Writes all bytes, or what the drive's free space takes of them, at the file's offset or
+// from `at` on; returns 0 or the errno of the failure.
+int WriteBytes(int fd, std::string_view bytes, FreeSpace freeSpace, off_t* at) {
   bool full = false;
   if (freeSpace != nullptr) {
     full = bytes.size() > *freeSpace;
@@ -45,22 +45,28 @@ int WriteBytes(int fd, std::string_view bytes, FreeSpace freeSpace) {
     *freeSpace -= bytes.size();
   }
   while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    const ssize_t n = at != nullptr ? ::pwrite(fd, bytes.data(), bytes.size(), *at)
+                                    : ::write(fd, bytes.data(), bytes.size());
     if (n < 0) {
       if (errno == EINTR) continue;
       return errno;
     }
     bytes.remove_prefix(static_cast<size_t>(n));
+    if (at != nullptr) *at += n;
   }
   return full ? ENOSPC : 0;
 }
 
 // Writes what the source holds; a source file goes a piece at a time. A failed read of the
 // source is its own run-time error. `written`: the bytes of a write that succeeded.
-int WriteSource(int fd, const ByteSource& source, FreeSpace freeSpace, off_t* written = nullptr) {
+// `fromStart`: the bytes go from the start of the file, whatever its offset.
+int WriteSource(int fd, const ByteSource& source, FreeSpace freeSpace, off_t* written = nullptr,
+                bool fromStart = false) {
+  off_t start = 0;
+  off_t* at = fromStart ? &start : nullptr;
   if (source.file == nullptr) {
     if (written != nullptr) *written = static_cast<off_t>(source.bytes.size());
-    return WriteBytes(fd, source.bytes, freeSpace);
+    return WriteBytes(fd, source.bytes, freeSpace, at);
   }
   std::string piece(std::size_t{1} << 16, '\0');
   for (int64_t offset = 0;;) {
@@ -71,7 +77,7 @@ int WriteSource(int fd, const ByteSource& source, FreeSpace freeSpace, off_t* wr
       if (written != nullptr) *written = static_cast<off_t>(offset);
       return 0;
     }
-    if (const int error = WriteBytes(fd, std::string_view(piece).substr(0, n), freeSpace)) {
+    if (const int error = WriteBytes(fd, std::string_view(piece).substr(0, n), freeSpace, at)) {
       return error;
     }
     offset += static_cast<int64_t>(n);
@@ -253,9 +259,7 @@ std::optional<HostStamp> RewriteInPlace(const fs::path& path, const ByteSource& 
                                         FreeSpace freeSpace, HostFd* kept) {
   HostFd opened;
   const bool reused = kept != nullptr && kept->open() && !append;
-  if (reused) {
-    if (::lseek(kept->get(), 0, SEEK_SET) != 0) ThrowHostError(errno, path);
-  } else {
+  if (!reused) {
     const int flags = O_WRONLY | O_CLOEXEC | (append ? O_APPEND : 0);
     opened = HostFd(::open(path.c_str(), flags));
     if (!opened.open() && errno == ENOENT) {
@@ -274,7 +278,7 @@ std::optional<HostStamp> RewriteInPlace(const fs::path& path, const ByteSource& 
     throw RuntimeError(kErrPermissionDenied, path.filename().string());
   }
   off_t written = 0;
-  int error = WriteSource(fd, source, freeSpace, &written);
+  int error = WriteSource(fd, source, freeSpace, &written, reused);
   // A file that was no longer than the new bytes needs no cut.
   if (error == 0 && !append && st.st_size > written && ::ftruncate(fd, written) != 0) {
     error = errno;

@@ -7,8 +7,8 @@
 namespace verox {
 
 LineCache::SharedLines LineCache::Lines(const DosFs& fs, std::string_view dosPath) {
-  DosFs::FileState file = fs.LookAtFile(dosPath);
-  const std::filesystem::path host = std::move(file.host);
+  const DosFs::FileState file = fs.LookAtFile(dosPath);
+  const std::string& host = file.host.native();
   const Stamp stamp{file.size, file.inode, file.changed_ns};
   if (const auto known = files_.find(host); known != files_.end() && known->second.stamp == stamp) {
     return known->second.lines;

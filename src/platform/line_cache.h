@@ -8,10 +8,10 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace verox {
@@ -38,7 +38,7 @@ class LineCache {
     SharedLines lines;
   };
   static constexpr std::size_t kMaxFiles = 64;
-  std::map<std::filesystem::path, File> files_;  // by host path
+  std::unordered_map<std::string, File> files_;  // by host path
 };
 
 }  // namespace verox

@@ -138,6 +138,39 @@ class Line {
   bool first_ = true;
 };
 
+// A line of `fields`, written by `write` onto a Line, or the line kept when it was made of
+// the same fields.
+template <typename Fields, typename Write>
+void KeptLine(std::string& file, Outcome& outcome, StateLines::Kept<Fields>* kept,
+              const Fields& fields, Write write) {
+  if (kept != nullptr && kept->known && kept->fields == fields) {
+    file += kept->text;
+    outcome.fits = outcome.fits && kept->fits;
+    outcome.exact = outcome.exact && kept->exact;
+    return;
+  }
+  Outcome own;
+  const std::size_t start = file.size();
+  {
+    Line line(file, own);
+    write(line, fields);
+  }
+  outcome.fits = outcome.fits && own.fits;
+  outcome.exact = outcome.exact && own.exact;
+  if (kept == nullptr) return;
+  kept->known = true;
+  kept->fields = fields;
+  kept->text.assign(file, start);
+  kept->fits = own.fits;
+  kept->exact = own.exact;
+}
+
+// The kept line `n` of `lines`, or none.
+template <typename Array>
+auto KeptAt(StateLines* lines, Array StateLines::*member, int n) {
+  return lines != nullptr ? &((*lines).*member)[n] : nullptr;
+}
+
 // What a state must hold beyond the form of its fields for a task to go on from it.
 bool InRange(const TaskState& s) {
   return s.programCounter >= 0 && s.taskWindow >= 0 && s.taskWindow <= 16 && s.ifDepth >= 0;
@@ -160,26 +193,31 @@ std::vector<std::string_view> CrLfLines(std::string_view file) {
   return lines;
 }
 
-std::optional<std::string> FormatTaskState(const TaskState& s, bool* readsBackAsItIs) {
+std::optional<std::string> FormatTaskState(const TaskState& s, bool* readsBackAsItIs,
+                                           StateLines* lines) {
   std::string file;
   Outcome outcome;
   outcome.fits = InRange(s) && s.returnStack.size() <= kMaxTextLength;
   file.reserve(2048);
   for (int b = 1; b <= kButtonEntries; ++b) {
-    const ButtonEntry& e = s.buttons[b];
-    Line(file, outcome).Int(e.x).Int(e.y).Text(e.name).Int(e.clicked).Text(e.sizeText);
+    KeptLine(file, outcome, KeptAt(lines, &StateLines::buttons, b), s.buttons[b],
+             [](Line& line, const ButtonEntry& e) {
+               line.Int(e.x).Int(e.y).Text(e.name).Int(e.clicked).Text(e.sizeText);
+             });
   }
-  for (const ReservedRecord& r : s.reserved) {
-    Line(file, outcome)
-        .Padded(r.a, 7)
-        .Padded(r.b, 40)
-        .Int(r.c)
-        .Int(r.d)
-        .Int(r.e)
-        .Int(r.f)
-        .Padded(r.g, 40)
-        .Padded(r.h, 40)
-        .Int(r.i);
+  for (int n = 0; n < static_cast<int>(s.reserved.size()); ++n) {
+    KeptLine(file, outcome, KeptAt(lines, &StateLines::reserved, n), s.reserved[n],
+             [](Line& line, const ReservedRecord& r) {
+               line.Padded(r.a, 7)
+                   .Padded(r.b, 40)
+                   .Int(r.c)
+                   .Int(r.d)
+                   .Int(r.e)
+                   .Int(r.f)
+                   .Padded(r.g, 40)
+                   .Padded(r.h, 40)
+                   .Int(r.i);
+             });
   }
   Line(file, outcome).Int(s.programCounter).Int(s.taskWindow);
   Line(file, outcome)
@@ -194,7 +232,8 @@ std::optional<std::string> FormatTaskState(const TaskState& s, bool* readsBackAs
   Line(file, outcome).Text(s.subStack).Text(s.callStack).Number(s.callDepth);
   Line(file, outcome).Text(s.branchStack).Text(s.resultStack);
   for (int v = 1; v <= kVariableEntries; ++v) {
-    Line(file, outcome).Text(s.variables[v].value).Text(s.variables[v].name);
+    KeptLine(file, outcome, KeptAt(lines, &StateLines::variables, v), s.variables[v],
+             [](Line& line, const VariableEntry& e) { line.Text(e.value).Text(e.name); });
   }
   Line(file, outcome).Int(s.ifDepth);
   Line(file, outcome).Int(s.ifCount);

@@ -43,8 +43,31 @@ inline constexpr std::size_t kMaxTextLength = 32767;
 // not when a text holds a stand-in character (it reads back as a comma or a return), a
 // reserved text is shorter than its width (it reads back padded) or callDepth has more
 // digits than the file keeps.
-std::optional<std::string> FormatTaskState(const TaskState& state, bool* readsBackAsItIs = nullptr);
+//
+// `lines`, when given, keeps the lines of the buttons, reserved records and variables that
+// it formats, with the fields they were made of: formatting the next state of the same
+// task writes again only those whose fields changed (a step changes few), and gives the
+// same file as formatting afresh.
+class StateLines;
+std::optional<std::string> FormatTaskState(const TaskState& state, bool* readsBackAsItIs = nullptr,
+                                           StateLines* lines = nullptr);
 std::optional<TaskState> ParseTaskState(std::string_view file);
+
+class StateLines {
+ public:
+  // A line as it was formatted from `fields`.
+  template <typename Fields>
+  struct Kept {
+    bool known = false;
+    Fields fields;
+    std::string text;  // with its line end
+    bool fits = true;
+    bool exact = true;
+  };
+  BoundedArray<Kept<ButtonEntry>, kButtonEntries + 1> buttons;
+  BoundedArray<Kept<ReservedRecord>, 3> reserved;
+  BoundedArray<Kept<VariableEntry>, kVariableEntries + 1> variables;
+};
 
 // The lines of a file whose lines end with CR LF (the last one may lack it).
 std::vector<std::string_view> CrLfLines(std::string_view file);

@@ -145,7 +145,8 @@ void StepTask(Shell& shell, int slot) {
       ScriptRuntimeError(shell, kErrOutOfMemory);
     }
     bool readsBackAsItIs = false;
-    std::optional<std::string> text = FormatTaskState(step.task, &readsBackAsItIs);
+    std::optional<std::string> text =
+        FormatTaskState(step.task, &readsBackAsItIs, &memory.stateLines);
     if (!text) {
       // The statement left what the state file cannot keep: the file stays as the step
       // found it, and the task ends with the statement's line.

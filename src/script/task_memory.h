@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/shell.h"
+#include "script/state_codec.h"
 #include "script/task_state.h"
 
 namespace verox {
@@ -19,6 +20,7 @@ namespace verox {
 struct TaskMemory {
   std::string stateText;           // the state file as the last step wrote it
   std::optional<TaskState> state;  // the state those bytes read as
+  StateLines stateLines;           // lines of the state files written, by their fields
 
   // The first line (from 1) of each label ("name:", trimmed, in lower case) and each sub
   // header ("sub name") of the task copy whose lines are `indexed`, and whether the copy

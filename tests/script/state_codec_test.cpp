@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "base/task_text.h"
 
 namespace verox {
@@ -179,6 +181,76 @@ TEST(StateCodec, AStateIsToldToReadBackAsItIsOnlyWhenItsFileGivesItBackFieldForF
     EXPECT_EQ(asItIs, c.asItIs) << c.what;
     EXPECT_EQ(ParseTaskState(*file) == state, c.asItIs) << c.what;
   }
+}
+
+// Formatting with the kept lines of the states formatted before gives the very file that
+// formatting afresh gives, whatever changed between two states: a walk through states
+// whose buttons, reserved records and variables change one field at a time, into texts
+// with stand-ins, reserved texts shorter than their width, texts too long and numbers out
+// of range, and back.
+TEST(StateCodec, KeptLinesGiveTheFileThatFormattingAfreshGives) {
+  std::mt19937 random(20261231);
+  const auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  const std::string texts[] = {
+      "", "kok", "eins, zwei", std::string(1, kEncodedComma), "kurz", std::string(40, 'x')};
+  const int numbers[] = {0, 1, -1, 32767, -32768};
+  // Now and then a text or a number the file cannot keep.
+  const auto text = [&] {
+    return pick(100) == 0 ? std::string(kMaxTextLength + 1, 'y') : texts[pick(std::size(texts))];
+  };
+  const auto number = [&] {
+    return pick(30) == 0 ? (pick(2) ? 32768 : -40000) : numbers[pick(std::size(numbers))];
+  };
+  StateLines lines;
+  TaskState state;
+  TaskState written;  // the last state its file could keep: the walk goes back to it now and then
+  int kept = 0;
+  for (int step = 0; step < 3000; ++step) {
+    if (pick(10) == 0) state = written;
+    ButtonEntry& button = state.buttons[1 + pick(kButtonEntries)];
+    ReservedRecord& record = state.reserved[pick(3)];
+    VariableEntry& variable = state.variables[1 + pick(kVariableEntries)];
+    switch (pick(9)) {
+      case 0:
+        button.x = number();
+        break;
+      case 1:
+        button.name = text();
+        break;
+      case 2:
+        button.sizeText = text();
+        break;
+      case 3:
+        record.a = text();
+        break;
+      case 4:
+        record.i = number();
+        break;
+      case 5:
+        record.h = text();
+        break;
+      case 6:
+        variable.value = text();
+        break;
+      case 7:
+        variable.name = text();
+        break;
+      default:
+        state.programCounter = pick(100);
+        break;  // the lines kept stay as they are
+    }
+    bool asItIs = false;
+    bool asItIsKept = true;
+    const std::optional<std::string> afresh = FormatTaskState(state, &asItIs);
+    const std::optional<std::string> withKept = FormatTaskState(state, &asItIsKept, &lines);
+    ASSERT_EQ(withKept, afresh) << "step " << step;
+    ASSERT_EQ(asItIsKept, asItIs) << "step " << step;
+    if (afresh) {
+      written = state;
+      ++kept;
+    }
+  }
+  EXPECT_GT(kept, 300) << "the walk reached states that are written";
 }
 
 }  // namespace
