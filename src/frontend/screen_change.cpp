@@ -65,6 +65,9 @@ const std::vector<RowBand>& ScreenChange::Update(const Machine& machine) {
       arrows.push_back({DriverArrowTop(row, frame.height), kDriverArrowRows});
     std::sort(arrows.begin(), arrows.end(),
               [](const RowBand& a, const RowBand& b) { return a.first < b.first; });
+    // Rows are compared only after something may have written the pixels; the compare
+    // still judges, since a write may leave them as they were.
+    const bool written = pixelGeneration_ != video.pixelGeneration();
     auto arrow = arrows.begin();
     const auto width = static_cast<std::size_t>(frame.width);
     for (int y = 0; y < frame.height; ++y) {
@@ -72,6 +75,7 @@ const std::vector<RowBand>& ScreenChange::Update(const Machine& machine) {
         Add(arrow->first, std::min(arrow->count, frame.height - arrow->first));
         ++arrow;
       }
+      if (!written) continue;
       const uint8_t* now = pixels.data() + y * width;
       uint8_t* before = pixels_.data() + y * width;
       if (std::memcmp(now, before, width) != 0) {
@@ -85,6 +89,7 @@ const std::vector<RowBand>& ScreenChange::Update(const Machine& machine) {
   mode_ = video.mode();
   dacGeneration_ = video.dac().generation();
   textGeneration_ = video.text().generation();
+  pixelGeneration_ = video.pixelGeneration();
   cursorShown_ = cursorShown;
   cursorColumn_ = column;
   cursorRow_ = row;
