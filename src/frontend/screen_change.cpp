@@ -65,24 +65,27 @@ const std::vector<RowBand>& ScreenChange::Update(const Machine& machine) {
       arrows.push_back({DriverArrowTop(row, frame.height), kDriverArrowRows});
     std::sort(arrows.begin(), arrows.end(),
               [](const RowBand& a, const RowBand& b) { return a.first < b.first; });
+    auto arrow = arrows.begin();
+    // The arrows whose top row is y or above, once each.
+    const auto addArrowsUpTo = [&](int y) {
+      for (; arrow != arrows.end() && arrow->first <= y; ++arrow)
+        Add(arrow->first, std::min(arrow->count, frame.height - arrow->first));
+    };
     // Rows are compared only after something may have written the pixels; the compare
     // still judges, since a write may leave them as they were.
-    const bool written = pixelGeneration_ != video.pixelGeneration();
-    auto arrow = arrows.begin();
-    const auto width = static_cast<std::size_t>(frame.width);
-    for (int y = 0; y < frame.height; ++y) {
-      while (arrow != arrows.end() && arrow->first <= y) {
-        Add(arrow->first, std::min(arrow->count, frame.height - arrow->first));
-        ++arrow;
-      }
-      if (!written) continue;
-      const uint8_t* now = pixels.data() + y * width;
-      uint8_t* before = pixels_.data() + y * width;
-      if (std::memcmp(now, before, width) != 0) {
-        std::memcpy(before, now, width);
-        Add(y, 1);
+    if (pixelGeneration_ != video.pixelGeneration()) {
+      const auto width = static_cast<std::size_t>(frame.width);
+      for (int y = 0; y < frame.height; ++y) {
+        addArrowsUpTo(y);
+        const uint8_t* now = pixels.data() + y * width;
+        uint8_t* before = pixels_.data() + y * width;
+        if (std::memcmp(now, before, width) != 0) {
+          std::memcpy(before, now, width);
+          Add(y, 1);
+        }
       }
     }
+    addArrowsUpTo(frame.height);
   }
 
   seen_ = true;
