@@ -1,15 +1,23 @@
 #include "base/number_text.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+#include "base/number_text_internal.h"
 
 namespace verox {
 namespace {
 
 constexpr int kSignificantDigits = 7;
 constexpr int kDoubleDigits = 16;
+// Whole numbers below this magnitude are written with all their digits and no exponent.
+constexpr float kWholeDigitsLimit = 1e7f;
+// The sign place and the seven digits.
+constexpr int kWholeTextSize = 1 + kSignificantDigits;
 
 std::string Magnitude(double a, int significantDigits = kSignificantDigits,
                       char exponentLetter = 'E') {
@@ -37,12 +45,29 @@ std::string Magnitude(double a, int significantDigits = kSignificantDigits,
   return text + tail;
 }
 
+// Writes the text of a whole number below 10^7 in magnitude, which Magnitude gives as its
+// plain digits, with its sign place to `out` (room for kWholeTextSize characters) and returns
+// its end; nullptr for any other value. Most numbers the shell writes are such, and this
+// spares them the formatting in exponent form.
+char* WholeNumberText(float value, char* out) {
+  const float magnitude = std::fabs(value);
+  if (!(magnitude < kWholeDigitsLimit) || magnitude != std::trunc(magnitude)) return nullptr;
+  *out = value < 0 ? '-' : ' ';
+  return std::to_chars(out + 1, out + kWholeTextSize, static_cast<int32_t>(magnitude)).ptr;
+}
+
 }  // namespace
 
-std::string NumberText(float value) {
+std::string GeneralNumberText(float value) {
   if (value == 0 || std::isnan(value)) return " 0";
   if (std::isinf(value)) return value < 0 ? "-1.701412E+38" : " 1.701412E+38";
   return (value < 0 ? "-" : " ") + Magnitude(std::fabs(static_cast<double>(value)));
+}
+
+std::string NumberText(float value) {
+  char text[kWholeTextSize];
+  if (char* end = WholeNumberText(value, text)) return std::string(text, end);
+  return GeneralNumberText(value);
 }
 
 std::string DoubleNumberText(double value) {
@@ -52,7 +77,12 @@ std::string DoubleNumberText(double value) {
 }
 
 std::string FileNumberText(float value) {
-  return NumberText(value) + " ";
+  char text[kWholeTextSize + 1];
+  if (char* end = WholeNumberText(value, text)) {
+    *end++ = ' ';
+    return std::string(text, end);
+  }
+  return GeneralNumberText(value) + " ";
 }
 
 void ItemLine::Separate() {

@@ -64,12 +64,13 @@ fs::path DosFs::AccountFolder() const {
 
 void DosFs::Guard(const dos_fs::Resolved& resolved, FileUse use, FileAccess access) const {
   if (access == FileAccess::Accounts) return;
-  fs::path file = resolved.host;
+  fs::path target;
   if (!resolved.type) {  // a link: what it leads to counts
     std::error_code ec;
-    file = fs::canonical(resolved.host, ec);
+    target = fs::canonical(resolved.host, ec);
     if (ec) return;
   }
+  const fs::path& file = resolved.type ? resolved.host : target;
   const Guarded guard = GuardOf(file.filename());
   if (guard == Guarded::Open || (guard == Guarded::ReadOnly && use == FileUse::Read)) return;
   // Only the names in the account folder are guarded; a file of that name elsewhere is not.

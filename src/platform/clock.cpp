@@ -14,6 +14,24 @@ constexpr int kVirtualDay = 14;
 
 }  // namespace
 
+LocalTime HostLocalTime::At(std::chrono::system_clock::time_point instant) {
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(instant);
+  if (!known_ || seconds != second_) {
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    wholeSecond_ = {(local.tm_hour * 3600LL + local.tm_min * 60 + local.tm_sec) * 1000000,
+                    local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+    second_ = seconds;
+    known_ = true;
+  }
+  const auto micros =
+      std::chrono::duration_cast<std::chrono::microseconds>(instant.time_since_epoch()).count() %
+      1000000;
+  LocalTime time = wholeSecond_;
+  time.microsecondsSinceMidnight += micros;
+  return time;
+}
+
 Clock Clock::Real() {
   return Clock{};
 }
@@ -26,20 +44,12 @@ Clock Clock::Virtual(std::chrono::microseconds step, std::chrono::seconds startS
   return clock;
 }
 
-Clock::LocalTime Clock::Now() const {
+LocalTime Clock::Now() const {
   if (virtual_) {
     const int64_t micros = std::chrono::microseconds(start_).count() + elapsed_.count();
     return {micros % kMicrosPerDay, kVirtualYear, kVirtualMonth, kVirtualDay};
   }
-  const auto now = std::chrono::system_clock::now();
-  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-  std::tm local{};
-  localtime_r(&seconds, &local);
-  const auto micros =
-      std::chrono::duration_cast<std::chrono::microseconds>(now.time_since_epoch()).count() %
-      1000000;
-  return {(local.tm_hour * 3600LL + local.tm_min * 60 + local.tm_sec) * 1000000 + micros,
-          local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+  return host_.At(std::chrono::system_clock::now());
 }
 
 float Clock::Timer() const {

@@ -13,9 +13,29 @@
 
 #include <chrono>
 #include <cstdint>
+#include <ctime>
 #include <string>
 
 namespace verox {
+
+// The time of day to the microsecond and the calendar day.
+struct LocalTime {
+  int64_t microsecondsSinceMidnight;
+  int year, month, day;
+};
+
+// The host's local time of an instant. The host's conversion runs once for every new whole
+// second; the broken-down time of the last one is kept and the microseconds are added to it.
+// A zone's offset changes only at a whole second, so this gives what the conversion gives.
+class HostLocalTime {
+ public:
+  LocalTime At(std::chrono::system_clock::time_point instant);
+
+ private:
+  bool known_ = false;
+  std::time_t second_ = 0;
+  LocalTime wholeSecond_{};
+};
 
 class Clock {
  public:
@@ -35,10 +55,6 @@ class Clock {
   void Reseed(uint32_t seed) { seed_ = seed & 0xFFFFFF; }
 
  private:
-  struct LocalTime {
-    int64_t microsecondsSinceMidnight;
-    int year, month, day;
-  };
   LocalTime Now() const;
 
   bool virtual_ = false;
@@ -46,6 +62,9 @@ class Clock {
   std::chrono::microseconds elapsed_{0};
   std::chrono::seconds start_{0};
   uint32_t seed_ = 0x50000;
+  // Reading the time changes nothing a caller sees, so the kept second may change in a const
+  // reading.
+  mutable HostLocalTime host_;
 };
 
 }  // namespace verox

@@ -16,6 +16,7 @@ constexpr std::size_t kMostKeptBytes = 16 << 20;
 constexpr std::size_t kLargestKeptFile = 2 << 20;
 constexpr std::size_t kMostWrittenFiles = 128;
 constexpr std::size_t kMostWrittenBytes = 8 << 20;
+constexpr std::size_t kMostWriters = 64;  // open descriptors
 
 bool Fresh(Steady::time_point recorded) {
   return Steady::now() - recorded < kRecheckAfter;
@@ -34,6 +35,24 @@ ResolvedFolder* Caches::Folder(const std::string& key) {
   }
   folders_.erase(it);
   return nullptr;
+}
+
+std::optional<Resolved> Caches::ConfirmedFile(const std::string& key, const std::string& name) {
+  const auto it = folders_.find(key);
+  if (it == folders_.end() || Stands(it->second.lookedAtIn) || !Fresh(it->second.recorded)) {
+    return std::nullopt;
+  }
+  const auto known = it->second.names.find(name);
+  if (known == it->second.names.end() || known->second.inode == 0) return std::nullopt;
+  struct stat st {};
+  if (::lstat(known->second.host.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+      st.st_dev == known->second.device && st.st_ino == known->second.inode) {
+    Resolved file = known->second;
+    file.looked = st;
+    return file;
+  }
+  it->second.names.erase(known);
+  return std::nullopt;
 }
 
 ResolvedFolder* Caches::RecordFolder(const std::string& key, const std::filesystem::path& host) {
@@ -109,6 +128,16 @@ void Caches::RecordWritten(const std::filesystem::path& host, const HostStamp& a
   writtenBytes_ += bytes.size();
   written_.emplace(host.native(),
                    WrittenFile{after, std::make_shared<const std::string>(std::move(bytes))});
+}
+
+Caches::Writer& Caches::WriterOf(const std::filesystem::path& host, const struct stat* looked) {
+  if (writers_.size() >= kMostWriters && !writers_.contains(host.native())) writers_.clear();
+  Writer& writer = writers_[host.native()];
+  if (writer.fd.open() &&
+      (looked == nullptr || looked->st_dev != writer.device || looked->st_ino != writer.inode)) {
+    writer = Writer{};
+  }
+  return writer;
 }
 
 }  // namespace verox::dos_fs

@@ -27,6 +27,7 @@ struct DosFile::State {
   std::optional<ItemReader> reader;
   dos_fs::FreeSpace freeSpace = nullptr;  // of a drive with a limit
   dos_fs::Caches* caches = nullptr;       // of the drives that opened it
+  std::optional<struct stat> looked;      // the file as the open found it (no link)
 };
 
 DosFile::DosFile(std::unique_ptr<State> state) : state_(std::move(state)) {}
@@ -151,9 +152,23 @@ void DosFile::Close() {
     return;
   }
   state->caches->ForgetWritten(state->path);
-  const std::optional<dos_fs::HostStamp> after =
-      dos_fs::RewriteInPlace(state->path, {state->data}, appendInPlace, state->freeSpace);
-  if (after) state->caches->RecordWritten(state->path, *after, std::move(state->data));
+  if (appendInPlace) {
+    dos_fs::RewriteInPlace(state->path, {state->data}, true, state->freeSpace);
+    return;
+  }
+  dos_fs::Caches::Writer& writer =
+      state->caches->WriterOf(state->path, state->looked ? &*state->looked : nullptr);
+  std::optional<dos_fs::HostStamp> after;
+  try {
+    after = dos_fs::RewriteInPlace(state->path, {state->data}, false, state->freeSpace, &writer.fd);
+  } catch (const RuntimeError&) {
+    writer = {};
+    throw;
+  }
+  if (!after) return;
+  writer.device = after->device;
+  writer.inode = after->inode;
+  state->caches->RecordWritten(state->path, *after, std::move(state->data));
 }
 
 DosFs::CheckHold::CheckHold(const DosFs& fs) : caches_(*fs.caches_), outer_(caches_.Hold()) {}
@@ -165,19 +180,22 @@ DosFs::CheckHold::~CheckHold() {
 DosFile DosFs::Open(std::string_view dosPath, OpenMode mode, FileAccess access) const {
   if (mode != OpenMode::Input && mode != OpenMode::ReadBinary) caches_->Changed();
   const dos_fs::ParsedPath parsed = dos_fs::Parse(dosPath);
-  const dos_fs::Resolved resolved = Resolve(parsed);
+  dos_fs::Resolved resolved = Resolve(parsed);
   const bool reading = mode == OpenMode::Input || mode == OpenMode::ReadBinary;
   Guard(resolved, reading ? FileUse::Read : FileUse::Change, access);
   auto state = std::make_unique<DosFile::State>();
-  state->path = resolved.host;
+  state->path = std::move(resolved.host);
   state->caches = caches_.get();
   state->mode = mode;
   state->durability = dos_fs::DurabilityOf(parsed);
   if (const auto limit = freeSpace_.find(parsed.drive); limit != freeSpace_.end()) {
     state->freeSpace = &limit->second;
   }
+  // The look the resolution may have just taken at the file (no link) is its status now.
+  state->looked = resolved.looked;
+  const struct stat* looked = resolved.looked ? &*resolved.looked : nullptr;
   if (mode == OpenMode::Input) {
-    state->data = ReadFile(state->path, nullptr);
+    state->data = ReadFile(state->path, looked);
     state->reader.emplace(state->data);
     return DosFile(std::move(state));
   }
@@ -187,7 +205,12 @@ DosFile DosFs::Open(std::string_view dosPath, OpenMode mode, FileAccess access) 
     return DosFile(std::move(state));
   }
   struct stat st {};
-  const bool exists = ::stat(state->path.c_str(), &st) == 0;
+  bool exists = looked != nullptr;
+  if (exists) {
+    st = *looked;
+  } else {
+    exists = ::stat(state->path.c_str(), &st) == 0;
+  }
   if (exists && S_ISDIR(st.st_mode)) throw RuntimeError(kErrBadFileName, "a folder, not a file");
   // Devices and pipes are no DOS files (reading a pipe could wait for ever).
   if (exists && !S_ISREG(st.st_mode)) throw RuntimeError(kErrBadFileName, "not a file");
@@ -220,10 +243,24 @@ DosFile DosFs::Open(std::string_view dosPath, OpenMode mode, FileAccess access) 
   return DosFile(std::move(state));
 }
 
+DosFs::FileState DosFs::LookAtFile(std::string_view dosPath) const {
+  dos_fs::Resolved resolved = Resolve(dos_fs::Parse(dosPath));
+  struct stat st {};
+  if (resolved.looked) {
+    st = *resolved.looked;
+  } else if (::stat(resolved.host.c_str(), &st) != 0) {
+    throw RuntimeError(kErrFileNotFound, resolved.host.filename().string());
+  }
+  if (!S_ISREG(st.st_mode)) throw RuntimeError(kErrBadFileName, "not a file");
+  return {std::move(resolved.host), static_cast<uint64_t>(st.st_size),
+          static_cast<uint64_t>(st.st_ino),
+          st.st_mtim.tv_sec * 1'000'000'000LL + st.st_mtim.tv_nsec};
+}
+
 std::string DosFs::ReadAll(std::string_view dosPath, FileAccess access) const {
   const dos_fs::Resolved resolved = Resolve(dos_fs::Parse(dosPath));
   Guard(resolved, FileUse::Read, access);
-  return ReadFile(resolved.host, nullptr);
+  return ReadFile(resolved.host, resolved.looked ? &*resolved.looked : nullptr);
 }
 
 // A file the drives wrote in place and that one look (or the look just taken) finds as
@@ -286,6 +323,7 @@ void DosFs::Copy(const DosFile& from, std::string_view toDosPath) const {
 
 void DosFs::Delete(std::string_view dosPath) const {
   caches_->Changed();
+  caches_->DropWriters();  // the name may come to stand for another file
   const dos_fs::Resolved resolved = Resolve(dos_fs::Parse(dosPath));
   Guard(resolved, FileUse::Change, FileAccess::User);
   const fs::path path = resolved.host;
@@ -297,6 +335,7 @@ void DosFs::Delete(std::string_view dosPath) const {
 
 void DosFs::Rename(std::string_view fromDosPath, std::string_view toDosPath) const {
   caches_->Changed();
+  caches_->DropWriters();  // the name may come to stand for another file
   const dos_fs::Resolved fromResolved = Resolve(dos_fs::Parse(fromDosPath));
   const dos_fs::Resolved toResolved = Resolve(dos_fs::Parse(toDosPath));
   Guard(fromResolved, FileUse::Change, FileAccess::User);

@@ -123,6 +123,15 @@ class DosFs {
   // The host path a DOS path names (64 for a bad or escaping path). The file need not
   // exist; a missing last name keeps the case it was given.
   std::filesystem::path HostPath(std::string_view dosPath) const;
+  // The host file a DOS path names and how it stands now: 53 when it is missing, 64 when
+  // it is no file. A file in a folder the drives know usually costs one look.
+  struct FileState {
+    std::filesystem::path host;
+    uint64_t size = 0;
+    uint64_t inode = 0;
+    int64_t changed_ns = 0;  // time of the last change
+  };
+  FileState LookAtFile(std::string_view dosPath) const;
   // The host folder of a drive (53 when it is missing).
   std::filesystem::path DriveFolder(char letter) const;
   // The same path in the 8.3 names DOS sees ("C:\PROGRA~1\GAME.EXE").

@@ -51,8 +51,34 @@ bool IsSettled(const HostStamp& stamp, std::chrono::system_clock::time_point now
 // dos_paths.cpp: where a DOS path leads on the host. The type of the entry is known
 // unless it is a link (then ask the host); not_found when nothing is there.
 struct Resolved {
+  Resolved(std::filesystem::path where, std::optional<std::filesystem::file_type> kind)
+      : host(std::move(where)), type(kind) {}
   std::filesystem::path host;
   std::optional<std::filesystem::file_type> type;
+  // A regular file found under the upper-case form of its name keeps that name whatever
+  // else its folder gains (dos_lookup.cpp): which file it is, so that one look at the file
+  // itself shows the resolution still holds. Zero for anything else.
+  dev_t device = 0;
+  ino_t inode = 0;
+  // The entry's status (no link) when the resolution has just looked at it; never kept.
+  std::optional<struct stat> looked;
+};
+
+// host_files.cpp: an open host file descriptor, closed with its owner.
+class HostFd {
+ public:
+  HostFd() = default;
+  explicit HostFd(int fd) : fd_(fd) {}
+  HostFd(HostFd&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+  HostFd& operator=(HostFd&& other) noexcept;
+  ~HostFd();
+  int get() const { return fd_; }
+  bool open() const { return fd_ >= 0; }
+  // Gives the descriptor up without closing it.
+  int release() { return std::exchange(fd_, -1); }
+
+ private:
+  int fd_ = -1;
 };
 
 // dos_caches.cpp: what the drives remember of the host, so that a path usually costs
@@ -98,9 +124,26 @@ class Caches {
   void RecordWritten(const std::filesystem::path& host, const HostStamp& after, std::string bytes);
   void ForgetWritten(const std::filesystem::path& host);
 
+  // Scratch files kept open for writing between their rewrites in place, so that a rewrite
+  // needs no open. The writer of `host`: its descriptor stays only while `looked`, the look
+  // a resolution has just taken at the path, shows the very file it was opened on; else it
+  // is closed, for the rewrite to open the file afresh.
+  struct Writer {
+    HostFd fd;
+    dev_t device = 0;
+    ino_t inode = 0;
+  };
+  Writer& WriterOf(const std::filesystem::path& host, const struct stat* looked);
+  // Names changed through the drives (a delete, a rename): no kept descriptor is trusted.
+  void DropWriters() { writers_.clear(); }
+
   // The folder recorded under `key` (drive letter and DOS folder names as given) if it
   // is still the same, or null.
   ResolvedFolder* Folder(const std::string& key);
+  // The file recorded as `name` in the folder recorded under `key`, when one look at the
+  // file itself finds the same file there (with that look); else nothing, and the name
+  // is looked up afresh. A look of the folder that stands in the hold goes first.
+  std::optional<Resolved> ConfirmedFile(const std::string& key, const std::string& name);
   // Records a folder that has settled; null when it has not (or is no folder).
   ResolvedFolder* RecordFolder(const std::string& key, const std::filesystem::path& host);
   // A file kept under its DOS path (as given) if it is still the same, or null.
@@ -129,34 +172,23 @@ class Caches {
   };
   std::unordered_map<std::string, WrittenFile> written_;  // by host path
   std::size_t writtenBytes_ = 0;
+  std::unordered_map<std::string, Writer> writers_;  // by host path
 };
 
 // dos_lookup.cpp: the host entry of `dir` that DOS sees under `dosName` (and its status,
 // links not followed), or nothing. `recorded` is the folder's record when it has one.
+// `looked` gets the entry's full status when it was found under the upper-case form.
 std::optional<std::filesystem::path> FindEntry(const std::filesystem::path& dir,
                                                const std::string& dosName,
                                                std::filesystem::file_status& status,
-                                               ResolvedFolder* recorded = nullptr);
+                                               ResolvedFolder* recorded = nullptr,
+                                               std::optional<struct stat>* looked = nullptr);
 
 // host_files.cpp: host files read and written whole, their errors as run-time errors.
 [[noreturn]] void ThrowHostError(int error, const std::filesystem::path& path);
 // 70 for a file without its write bit, as DOS refuses a read-only file, and for a file in
 // a folder without its write bit.
 void RequireWritable(const std::filesystem::path& path);
-// An open host file descriptor, closed with its owner.
-class HostFd {
- public:
-  HostFd() = default;
-  explicit HostFd(int fd) : fd_(fd) {}
-  HostFd(HostFd&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-  HostFd& operator=(HostFd&& other) noexcept;
-  ~HostFd();
-  int get() const { return fd_; }
-  bool open() const { return fd_ >= 0; }
-
- private:
-  int fd_ = -1;
-};
 // A regular file opened for reading, and its stamp. 53 when it is missing, 64 for a
 // folder or anything but a regular file (reading a pipe could wait for ever).
 struct OpenedHostFile {
@@ -193,10 +225,12 @@ struct ByteSource {
 void ReplaceWhole(const std::filesystem::path& path, const ByteSource& source, NewFileRights rights,
                   FileSync sync, FreeSpace freeSpace);
 // Written in place (from the start, cut to length when the file was longer), or only the
-// bytes appended. A file rewritten whole gives its stamp after the write.
-std::optional<HostStamp> RewriteInPlace(const std::filesystem::path& path,
-                                        const ByteSource& source, bool append,
-                                        FreeSpace freeSpace = nullptr);
+// bytes appended. A file rewritten whole gives its stamp after the write. `kept`, for a
+// rewrite whole: a descriptor of the very file open for writing, used when it is open, and
+// the descriptor the write leaves open for the next rewrite (closed after a failure).
+std::optional<HostStamp> RewriteInPlace(const std::filesystem::path& path, const ByteSource& source,
+                                        bool append, FreeSpace freeSpace = nullptr,
+                                        HostFd* kept = nullptr);
 
 // durability.cpp: how a file's changes reach the disk.
 Durability DurabilityOf(const ParsedPath& path);

@@ -35,6 +35,20 @@ bool IsAscii(std::string_view text) {
                      [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
+// The status std::filesystem gives for a look that does not follow links.
+fs::file_status StatusOf(const struct stat& st) {
+  const mode_t type = st.st_mode & S_IFMT;
+  const fs::file_type kind = type == S_IFREG    ? fs::file_type::regular
+                             : type == S_IFDIR  ? fs::file_type::directory
+                             : type == S_IFLNK  ? fs::file_type::symlink
+                             : type == S_IFBLK  ? fs::file_type::block
+                             : type == S_IFCHR  ? fs::file_type::character
+                             : type == S_IFIFO  ? fs::file_type::fifo
+                             : type == S_IFSOCK ? fs::file_type::socket
+                                                : fs::file_type::unknown;
+  return fs::file_status(kind, static_cast<fs::perms>(st.st_mode & 07777));
+}
+
 // A host name folded as DOS compares names: in code page 437, upper case.
 std::string Folded(std::string_view hostName) {
   return DosUpperCase(Utf8ToCp437(hostName));
@@ -85,15 +99,21 @@ bool HasCaseTwin(const fs::path& dir, const std::string& hostName,
 // the name itself, the others under aliases: the upper-case form is always that first
 // one, but another found form is taken only when it has no such twin.
 std::optional<fs::path> dos_fs::FindEntry(const fs::path& dir, const std::string& dosName,
-                                          fs::file_status& status, ResolvedFolder* recorded) {
+                                          fs::file_status& status, ResolvedFolder* recorded,
+                                          std::optional<struct stat>* looked) {
   const std::string hostName = Cp437ToUtf8(dosName);
   if (hostName.starts_with('.')) return std::nullopt;
   std::error_code ec;
   const std::string upper = Cp437ToUtf8(DosUpperCase(dosName));
-  for (const std::string& guess : {upper, hostName, Cp437ToUtf8(AsciiLowerCase(dosName))}) {
+  if (struct stat st{}; ::lstat((dir / upper).c_str(), &st) == 0) {
+    status = StatusOf(st);
+    if (looked != nullptr) *looked = st;
+    return dir / upper;
+  }
+  for (const std::string& guess : {hostName, Cp437ToUtf8(AsciiLowerCase(dosName))}) {
     status = fs::symlink_status(dir / guess, ec);
     if (!fs::exists(status)) continue;
-    if (guess == upper || !HasCaseTwin(dir, guess, recorded)) return dir / guess;
+    if (guess != upper && !HasCaseTwin(dir, guess, recorded)) return dir / guess;
     break;
   }
   for (const VisibleName& visible : VisibleNames(dir)) {

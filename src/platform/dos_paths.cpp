@@ -49,11 +49,20 @@ std::optional<dos_fs::Resolved> ExistingDrive(Resolve resolve) {
 dos_fs::Resolved LookUp(const fs::path& folder, const std::string& name, const fs::path& driveRoot,
                         dos_fs::ResolvedFolder* recorded = nullptr) {
   fs::file_status status;
-  const auto entry = dos_fs::FindEntry(folder, name, status, recorded);
+  std::optional<struct stat> looked;
+  const auto entry = dos_fs::FindEntry(folder, name, status, recorded, &looked);
   if (!entry) return {folder / Cp437ToUtf8(name), fs::file_type::not_found};
-  if (!fs::is_symlink(status)) return {*entry, status.type()};
-  RequireInside(*entry, driveRoot);
-  return {*entry, std::nullopt};
+  if (fs::is_symlink(status)) {
+    RequireInside(*entry, driveRoot);
+    return {*entry, std::nullopt};
+  }
+  dos_fs::Resolved found{*entry, status.type()};
+  if (looked && S_ISREG(looked->st_mode)) {
+    found.device = looked->st_dev;
+    found.inode = looked->st_ino;
+  }
+  found.looked = looked;
+  return found;
 }
 
 }  // namespace
@@ -159,6 +168,7 @@ dos_fs::Resolved DosFs::Resolve(const dos_fs::ParsedPath& parsed) const {
   std::string key(1, parsed.drive);
   for (std::size_t n = 0; n + 1 < parsed.names.size(); ++n) (key += '\\') += parsed.names[n];
   const std::string& last = parsed.names.back();
+  if (auto file = caches_->ConfirmedFile(key, last)) return std::move(*file);
   dos_fs::ResolvedFolder* folder = caches_->Folder(key);
   if (folder) {
     if (const auto known = folder->names.find(last); known != folder->names.end()) {
@@ -183,8 +193,12 @@ dos_fs::Resolved DosFs::Resolve(const dos_fs::ParsedPath& parsed) const {
     if (!linked) folder = caches_->RecordFolder(key, host);
     if (!folder) return LookUp(host, last, driveRoot);
   }
-  const dos_fs::Resolved found = LookUp(folder->host, last, DriveFolder(parsed.drive), folder);
-  if (found.type) folder->names.emplace(last, found);
+  dos_fs::Resolved found = LookUp(folder->host, last, DriveFolder(parsed.drive), folder);
+  if (found.type) {
+    dos_fs::Resolved kept = found;
+    kept.looked.reset();
+    folder->names.emplace(last, std::move(kept));
+  }
   return found;
 }
 

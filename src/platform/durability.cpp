@@ -41,7 +41,7 @@ bool InFolder(const ScratchFiles& scratch, const ParsedPath& path) {
   for (const std::string_view name : scratch.folder) {
     if (name.empty()) break;
     if (depth + 1 >= path.names.size()) return false;
-    if (name != "*" && DosUpperCase(path.names[depth]) != name) return false;
+    if (name != "*" && !EqualsIgnoringDosCase(path.names[depth], name)) return false;
     ++depth;
   }
   return depth + 1 == path.names.size();
@@ -51,10 +51,9 @@ bool InFolder(const ScratchFiles& scratch, const ParsedPath& path) {
 
 Durability DurabilityOf(const ParsedPath& path) {
   if (path.drive != 'C' || path.names.empty()) return Durability::Atomic;
+  const std::string name = DosUpperCase(path.names.back());
   for (const ScratchFiles& scratch : kScratchFiles) {
-    if (InFolder(scratch, path) && MatchesPattern(scratch.names, DosUpperCase(path.names.back()))) {
-      return Durability::InPlace;
-    }
+    if (InFolder(scratch, path) && MatchesPattern(scratch.names, name)) return Durability::InPlace;
   }
   return Durability::Atomic;
 }

@@ -56,15 +56,21 @@ int WriteBytes(int fd, std::string_view bytes, FreeSpace freeSpace) {
 }
 
 // Writes what the source holds; a source file goes a piece at a time. A failed read of the
-// source is its own run-time error.
-int WriteSource(int fd, const ByteSource& source, FreeSpace freeSpace) {
-  if (source.file == nullptr) return WriteBytes(fd, source.bytes, freeSpace);
+// source is its own run-time error. `written`: the bytes of a write that succeeded.
+int WriteSource(int fd, const ByteSource& source, FreeSpace freeSpace, off_t* written = nullptr) {
+  if (source.file == nullptr) {
+    if (written != nullptr) *written = static_cast<off_t>(source.bytes.size());
+    return WriteBytes(fd, source.bytes, freeSpace);
+  }
   std::string piece(std::size_t{1} << 16, '\0');
   for (int64_t offset = 0;;) {
     const std::size_t n = ReadHostBytes(
         *source.file, offset, std::span(reinterpret_cast<uint8_t*>(piece.data()), piece.size()),
         *source.filePath);
-    if (n == 0) return 0;
+    if (n == 0) {
+      if (written != nullptr) *written = static_cast<off_t>(offset);
+      return 0;
+    }
     if (const int error = WriteBytes(fd, std::string_view(piece).substr(0, n), freeSpace)) {
       return error;
     }
@@ -243,40 +249,44 @@ void ReplaceWhole(const fs::path& path, const ByteSource& source, NewFileRights 
   }
 }
 
-std::optional<HostStamp> RewriteInPlace(const fs::path& path, const ByteSource& source,
-                                        bool append, FreeSpace freeSpace) {
-  const int flags = O_WRONLY | O_CLOEXEC | (append ? O_APPEND : 0);
-  int fd = ::open(path.c_str(), flags);
-  if (fd < 0 && errno == ENOENT) {
-    RequireWritableFolder(path);  // a new file
-    fd = ::open(path.c_str(), flags | O_CREAT, 0644);
+std::optional<HostStamp> RewriteInPlace(const fs::path& path, const ByteSource& source, bool append,
+                                        FreeSpace freeSpace, HostFd* kept) {
+  HostFd opened;
+  const bool reused = kept != nullptr && kept->open() && !append;
+  if (reused) {
+    if (::lseek(kept->get(), 0, SEEK_SET) != 0) ThrowHostError(errno, path);
+  } else {
+    const int flags = O_WRONLY | O_CLOEXEC | (append ? O_APPEND : 0);
+    opened = HostFd(::open(path.c_str(), flags));
+    if (!opened.open() && errno == ENOENT) {
+      RequireWritableFolder(path);  // a new file
+      opened = HostFd(::open(path.c_str(), flags | O_CREAT, 0644));
+    }
+    if (!opened.open()) ThrowHostError(errno, path);
   }
-  if (fd < 0) ThrowHostError(errno, path);
+  const int fd = reused ? kept->get() : opened.get();
   struct stat st {};
   if (::fstat(fd, &st) == 0 && !(st.st_mode & S_IWUSR)) {
-    ::close(fd);
     throw RuntimeError(kErrPermissionDenied, path.filename().string());
   }
   // The bits go before the new bytes come: a file that cannot lose them is not written.
   if ((st.st_mode & ~kNoExecute & 07777) != 0 && ::fchmod(fd, st.st_mode & kNoExecute) != 0) {
-    ::close(fd);
     throw RuntimeError(kErrPermissionDenied, path.filename().string());
   }
-  int error = 0;
-  try {
-    error = WriteSource(fd, source, freeSpace);
-  } catch (const RuntimeError&) {
-    ::close(fd);
-    throw;
-  }
+  off_t written = 0;
+  int error = WriteSource(fd, source, freeSpace, &written);
   // A file that was no longer than the new bytes needs no cut.
-  const off_t written = ::lseek(fd, 0, SEEK_CUR);
   if (error == 0 && !append && st.st_size > written && ::ftruncate(fd, written) != 0) {
     error = errno;
   }
   std::optional<HostStamp> after;
   if (error == 0 && !append && ::fstat(fd, &st) == 0) after = StampOf(st);
-  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error == 0 && kept != nullptr && !append && after) {
+    if (!reused) *kept = std::move(opened);
+    return after;
+  }
+  if (reused) *kept = HostFd();
+  if (opened.open() && ::close(opened.release()) != 0 && error == 0) error = errno;
   if (error != 0) ThrowHostError(error, path);
   return after;
 }

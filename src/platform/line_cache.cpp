@@ -1,7 +1,5 @@
 #include "platform/line_cache.h"
 
-#include <sys/stat.h>
-
 #include "base/item_reader.h"
 #include "base/runtime_error.h"
 #include "platform/dos_fs.h"
@@ -9,13 +7,9 @@
 namespace verox {
 
 LineCache::SharedLines LineCache::Lines(const DosFs& fs, std::string_view dosPath) {
-  const std::filesystem::path host = fs.HostPath(dosPath);
-  struct stat st {};
-  if (::stat(host.c_str(), &st) != 0)
-    throw RuntimeError(kErrFileNotFound, host.filename().string());
-  if (!S_ISREG(st.st_mode)) throw RuntimeError(kErrBadFileName, "not a file");
-  const Stamp stamp{static_cast<uint64_t>(st.st_size), static_cast<uint64_t>(st.st_ino),
-                    st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec};
+  DosFs::FileState file = fs.LookAtFile(dosPath);
+  const std::filesystem::path host = std::move(file.host);
+  const Stamp stamp{file.size, file.inode, file.changed_ns};
   if (const auto known = files_.find(host); known != files_.end() && known->second.stamp == stamp) {
     return known->second.lines;
   }

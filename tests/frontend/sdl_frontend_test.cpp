@@ -505,6 +505,31 @@ TEST_F(SdlWindow, AKeyOrAClickWakesAPumpThatWaitsForItsCycle) {
   ASSERT_TRUE(Xdotool("mouseup 1"));
 }
 
+// A window whose program stays awake wakes at every cycle, but SDL's pump runs only when the
+// display sent something (and ten times a second): what came is taken by the next cycle.
+TEST_F(SdlWindow, AnAwakeWindowAsksSdlOnlyWhenTheDisplaySentSomething) {
+  testing::XClient user;
+  ASSERT_TRUE(user.connected());
+  const auto awake = [&] {
+    frontend_->StayAwake();
+    machine_->Pump();
+  };
+  for (int i = 0; i < 5; ++i) machine_->Pump();
+  const uint64_t spared = frontend_->stats().sparedPumps;
+  for (int i = 0; i < 50; ++i) awake();
+  EXPECT_GE(frontend_->stats().sparedPumps - spared, 40U) << "SDL pumped at most cycles";
+  // Right after one of SDL's own pumps (a pump not spared), the pointer moves.
+  uint64_t before = 0;
+  do {
+    before = frontend_->stats().sparedPumps;
+    awake();
+  } while (frontend_->stats().sparedPumps != before);
+  user.MovePointer(window_, 123, 45);
+  for (int i = 0; i < 3 && machine_->mouse().column() != 123; ++i) awake();
+  EXPECT_EQ(machine_->mouse().column(), 123) << "the move waited for SDL's next pump of its own";
+  EXPECT_EQ(machine_->mouse().row(), 45);
+}
+
 // Xvfb has no graphics card: OpenGL there is one of Mesa's software rasterisers, and SDL's
 // own software drawing on the window surface is cheaper. SDL_RENDER_DRIVER overrides the
 // choice.

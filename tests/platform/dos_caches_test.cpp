@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 
 #include "base/runtime_error.h"
@@ -119,6 +120,85 @@ TEST_F(DosFsCaches, ATwinMadeBesideAFoundNameTakesItsNameOver) {
   EXPECT_EQ(dos.ReadAll("C:\\VEROX\\DATEN\\OTHER~1.TXT"), "other");
 }
 
+// A file found under the upper-case form of its name is taken as found again when one look
+// at the file itself shows the same file; whatever the host does to it, or to a folder on
+// the way, is seen at the next use, and a link leading out of the drive is refused.
+TEST_F(DosFsCaches, AFileFoundUnderItsUpperCaseNameFollowsTheHost) {
+  constexpr const char* kFile = "C:\\GAME\\DATA\\SAVE.DAT";
+  const fs::path outside = root.path() / "outside";
+  struct Case {
+    const char* what;
+    void (*change)(const TempRoot& root, const fs::path& outside);
+    const char* after;  // or nullptr with an error
+    int error;
+  };
+  const Case cases[] = {
+      {"rewritten in place",
+       [](const TempRoot& r, const fs::path&) { r.Write("C/GAME/DATA/SAVE.DAT", "rewritten"); },
+       "rewritten", 0},
+      {"replaced",
+       [](const TempRoot& r, const fs::path&) {
+         r.Write("C/GAME/DATA/NEW.DAT", "replaced");
+         fs::rename(r.C("GAME/DATA/NEW.DAT"), r.C("GAME/DATA/SAVE.DAT"));
+       },
+       "replaced", 0},
+      {"removed", [](const TempRoot& r, const fs::path&) { fs::remove(r.C("GAME/DATA/SAVE.DAT")); },
+       nullptr, kErrFileNotFound},
+      {"a lower-case file in its place",
+       [](const TempRoot& r, const fs::path&) {
+         fs::remove(r.C("GAME/DATA/SAVE.DAT"));
+         r.Write("C/GAME/DATA/save.dat", "lower case");
+       },
+       "lower case", 0},
+      {"a folder in its place",
+       [](const TempRoot& r, const fs::path&) {
+         fs::remove(r.C("GAME/DATA/SAVE.DAT"));
+         fs::create_directory(r.C("GAME/DATA/SAVE.DAT"));
+       },
+       nullptr, kErrBadFileName},
+      {"a link out of the drive in its place",
+       [](const TempRoot& r, const fs::path& out) {
+         fs::remove(r.C("GAME/DATA/SAVE.DAT"));
+         fs::create_symlink(out / "SAVE.DAT", r.C("GAME/DATA/SAVE.DAT"));
+       },
+       nullptr, kErrBadFileName},
+      {"its folder moved, a link out of the drive in its place",
+       [](const TempRoot& r, const fs::path& out) {
+         fs::rename(r.C("GAME/DATA"), r.C("GAME/OLD"));
+         fs::create_directory_symlink(out, r.C("GAME/DATA"));
+       },
+       nullptr, kErrBadFileName},
+      {"its folder moved, another made in its place",
+       [](const TempRoot& r, const fs::path&) {
+         fs::rename(r.C("GAME/DATA"), r.C("GAME/OLD"));
+         r.Write("C/GAME/DATA/SAVE.DAT", "another");
+       },
+       "another", 0},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(root.C("GAME"));
+    fs::remove_all(outside);
+    root.Write("outside/SAVE.DAT", "outside");
+    root.Write("C/GAME/DATA/SAVE.DAT", "saved");
+    root.Age();
+    EXPECT_EQ(dos.ReadAll(kFile), "saved") << c.what;
+    EXPECT_EQ(dos.ReadAll(kFile), "saved") << c.what;
+    c.change(root, outside);
+    if (c.after != nullptr) {
+      EXPECT_EQ(dos.ReadAll(kFile), c.after) << c.what;
+      EXPECT_EQ(dos.Open(kFile, OpenMode::Input).ReadLine(), c.after) << c.what;
+      EXPECT_EQ(dos.LookAtFile(kFile).size, std::string_view(c.after).size()) << c.what;
+    } else {
+      EXPECT_EQ(ErrorNumberOf([&] { dos.ReadAll(kFile); }), c.error) << c.what;
+      EXPECT_EQ(ErrorNumberOf([&] { dos.LookAtFile(kFile); }), c.error) << c.what;
+      if (c.error != kErrFileNotFound) {  // a missing file is made
+        EXPECT_EQ(ErrorNumberOf([&] { dos.WriteAll(kFile, "written"); }), c.error) << c.what;
+      }
+    }
+    EXPECT_EQ(root.Read("outside/SAVE.DAT"), "outside") << c.what;
+  }
+}
+
 // A scratch file the drives rewrote in place is read back from what they wrote, as long as
 // one look finds it with the stamp it had right after the write; any change is seen.
 TEST_F(DosFsCaches, AScratchFileChangedAfterTheDrivesWroteItIsReadAgain) {
@@ -161,6 +241,79 @@ TEST_F(DosFsCaches, AScratchFileChangedAfterTheDrivesWroteItIsReadAgain) {
   dos.WriteAll(kState, "written");
   fs::remove(host);
   EXPECT_EQ(ErrorNumberOf([&] { dos.ReadAll(kState); }), kErrFileNotFound);
+}
+
+// A scratch file rewritten at every step (a task's state file) is written where its path
+// leads at each rewrite, whatever became of the file it was last written to.
+TEST_F(DosFsCaches, EachRewriteOfAScratchFileGoesWhereItsPathLeadsThen) {
+  constexpr const char* kState = "C:\\VEROX\\DATEN\\TEMP\\SWAP1.SWP";
+  const fs::path folder = root.C("Verox/Daten/TEMP");
+  const fs::path host = folder / "SWAP1.SWP";
+  const fs::path moved = folder / "OLD.SWP";
+  const auto rewrite = [&](std::string_view bytes, const std::function<void()>& meanwhile = {}) {
+    DosFile file = dos.Open(kState, OpenMode::Binary);
+    if (meanwhile) meanwhile();
+    file.Put(1, bytes);
+    file.Truncate(static_cast<int64_t>(bytes.size()));
+    file.Close();
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    int error;               // of the rewrite after the change
+    bool whileOpen = false;  // the change comes between the open and the close of it
+  };
+  const Case cases[] = {
+      {"left as it was", [] {}, 0},
+      {"replaced",
+       [&] {
+         root.Write("C/Verox/Daten/TEMP/NEW.SWP", "replaced by the host");
+         fs::rename(folder / "NEW.SWP", host);
+       },
+       0},
+      {"removed", [&] { fs::remove(host); }, 0},
+      {"removed through the drives while open", [&] { dos.Delete(kState); }, 0, true},
+      {"moved away", [&] { fs::rename(host, moved); }, 0},
+      {"renamed through the drives", [&] { dos.Rename(kState, "C:\\VEROX\\DATEN\\TEMP\\OLD.SWP"); },
+       0},
+      {"renamed through the drives while open",
+       [&] { dos.Rename(kState, "C:\\VEROX\\DATEN\\TEMP\\OLD.SWP"); }, 0, true},
+      {"made longer",
+       [&] { root.Write("C/Verox/Daten/TEMP/SWAP1.SWP", "made longer by the host"); }, 0},
+      {"given an execute bit",
+       [&] { fs::permissions(host, fs::perms::owner_exec, fs::perm_options::add); }, 0},
+      {"without its write bit",
+       [&] { fs::permissions(host, fs::perms::owner_write, fs::perm_options::remove); },
+       kErrPermissionDenied},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    root.Age();
+    rewrite("state one");
+    rewrite("state 1");
+    EXPECT_EQ(ErrorNumberOf([&] {
+                if (c.whileOpen) {
+                  rewrite("state 2", c.change);
+                } else {
+                  c.change();
+                  rewrite("state 2");
+                }
+              }),
+              c.error)
+        << c.what;
+    if (fs::exists(moved)) {
+      EXPECT_EQ(root.Read(moved.lexically_relative(root.path())), "state 1") << c.what;
+    }
+    if (c.error != 0) {
+      EXPECT_EQ(root.Read(host.lexically_relative(root.path())), "state 1") << c.what;
+      fs::permissions(host, fs::perms::owner_write, fs::perm_options::add);
+      continue;
+    }
+    EXPECT_EQ(root.Read(host.lexically_relative(root.path())), "state 2") << c.what;
+    EXPECT_EQ(dos.ReadAll(kState), "state 2") << c.what;
+    EXPECT_EQ(fs::status(host).permissions() & fs::perms::owner_exec, fs::perms::none) << c.what;
+  }
 }
 
 TEST_F(DosFsCaches, AScratchWriteThatFailedIsReadFromTheDisk) {

@@ -72,6 +72,7 @@ SdlFrontend::SdlFrontend(WindowOptions options, InputScript* script, const Shell
   window_.reset(SDL_CreateWindow("VEROX QX", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                  Video::kWidth * scale, Video::kHeight * scale, flags));
   if (!window_) Fail("SDL window");
+  displayWait_ = DisplayWait(window_.get());
   CreateRenderer();
   SDL_ShowCursor(SDL_DISABLE);
   SDL_StartTextInput();
@@ -126,8 +127,14 @@ void SdlFrontend::Pump(Machine& machine) {
   PresentWhenDue(machine, Clock::now());
   const bool stayAwake = std::exchange(stayAwake_, false);
   bool more = true;
-  if (script_ || (stayAwake && cyclePeriod_ == Clock::duration::zero())) {
+  if (script_) {
     SDL_PumpEvents();
+  } else if (stayAwake && cyclePeriod_ == Clock::duration::zero()) {
+    if (displayWait_.StaysQuiet(0, Clock::now())) {
+      ++stats_.sparedPumps;
+    } else {
+      PumpSdl();
+    }
   } else {
     more = WaitUntil(stayAwake ? TakeCycleSlot() : NextLook(), machine);
   }
@@ -154,15 +161,31 @@ SdlFrontend::Clock::time_point SdlFrontend::NextLook() const {
   return quietLooks_ >= kQuietLooks ? lastLook_ + kQuietLookPeriod : nextLook_;
 }
 
+void SdlFrontend::PumpSdl() {
+  SDL_PumpEvents();
+  displayWait_.Drained(Clock::now());
+}
+
 bool SdlFrontend::WaitUntil(Clock::time_point until, Machine& machine) {
-  const auto wait_ms = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now()).count();
-  if (wait_ms <= 0) {
-    SDL_PumpEvents();
+  const auto waitFor = [until] {
+    return std::max<int64_t>(
+        0, std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now()).count());
+  };
+  if (displayWait_.StaysQuiet(static_cast<int>(waitFor()), Clock::now())) {
+    ++stats_.sparedPumps;
+    return false;
+  }
+  const int64_t wait_ms = waitFor();
+  if (wait_ms == 0) {
+    PumpSdl();
     return true;
   }
   SDL_Event event;
-  // A wait that times out has found the queue empty.
-  return SDL_WaitEventTimeout(&event, static_cast<int>(wait_ms)) != 0 && Handle(event, machine);
+  // A wait that times out has found the queue empty; one that brings an event has pumped
+  // all there was into SDL's queue first.
+  const bool got = SDL_WaitEventTimeout(&event, static_cast<int>(wait_ms)) != 0;
+  displayWait_.Drained(Clock::now());
+  return got && Handle(event, machine);
 }
 
 bool SdlFrontend::Handle(const SDL_Event& event, Machine& machine) {
@@ -239,6 +262,7 @@ void SdlFrontend::HandleKeyDown(const SDL_Event& event, Machine& machine) {
 void SdlFrontend::ToggleFullScreen() {
   const bool full = SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN;
   SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  displayWait_.Touched();
   presentNeeded_ = true;
 }
 
@@ -264,6 +288,7 @@ void SdlFrontend::Present(const std::vector<RowBand>& changed) {
   } else {
     PresentOnSurface(changed);
   }
+  displayWait_.Touched();
   presentNeeded_ = false;
   ++stats_.presents;
 }
@@ -386,6 +411,7 @@ void SdlFrontend::PointerPlaced(Machine& machine) {
   warpedTo_ = FromDriver(WindowViewport(), {mouse.column(), mouse.row()});
   warped_ = true;
   SDL_WarpMouseInWindow(window_.get(), warpedTo_.x, warpedTo_.y);
+  displayWait_.Touched();
 }
 
 }  // namespace verox

@@ -24,6 +24,7 @@
 #include "frontend/letterbox.h"
 #include "frontend/screen_change.h"
 #include "frontend/screen_render.h"
+#include "frontend/sdl/display_wait.h"
 #include "frontend/window_module.h"
 #include "platform/host.h"
 
@@ -58,6 +59,7 @@ class SdlFrontend : public Host {
   struct Stats {
     uint64_t presents = 0;
     uint64_t rowsUploaded = 0;
+    uint64_t sparedPumps = 0;  // waits that the display connection alone answered
   };
   const Stats& stats() const { return stats_; }
   // SDL's name of the renderer in use ("software", "opengl" ...).
@@ -86,6 +88,8 @@ class SdlFrontend : public Host {
   void PresentOnSurface(const std::vector<RowBand>& changed);
   // Until an event or `until`; false when the event was a button (or none came).
   bool WaitUntil(Clock::time_point until, Machine& machine);
+  // SDL takes in what the display sent.
+  void PumpSdl();
   // When the next cycle of a program with work may start (the cycle rate).
   Clock::time_point TakeCycleSlot();
   // When an idle program's screen is to be looked at next.
@@ -108,6 +112,7 @@ class SdlFrontend : public Host {
   int surfaceFrameWidth_ = 0;  // and the frame it showed
   int surfaceFrameHeight_ = 0;
 
+  DisplayWait displayWait_{nullptr};
   InputScript* script_ = nullptr;
   const ShellProbe* probe_ = nullptr;
   Frame frame_{Video::kWidth, Video::kHeight, {}};
