@@ -66,25 +66,33 @@ const std::vector<RowBand>& ScreenChange::Update(const Machine& machine) {
     std::sort(arrows.begin(), arrows.end(),
               [](const RowBand& a, const RowBand& b) { return a.first < b.first; });
     auto arrow = arrows.begin();
-    const auto width = static_cast<std::size_t>(frame.width);
-    for (int y = 0; y < frame.height; ++y) {
-      while (arrow != arrows.end() && arrow->first <= y) {
+    // The arrows whose top row is y or above, once each.
+    const auto addArrowsUpTo = [&](int y) {
+      for (; arrow != arrows.end() && arrow->first <= y; ++arrow)
         Add(arrow->first, std::min(arrow->count, frame.height - arrow->first));
-        ++arrow;
-      }
-      const uint8_t* now = pixels.data() + y * width;
-      uint8_t* before = pixels_.data() + y * width;
-      if (std::memcmp(now, before, width) != 0) {
-        std::memcpy(before, now, width);
-        Add(y, 1);
+    };
+    // Rows are compared only after something may have written the pixels; the compare
+    // still judges, since a write may leave them as they were.
+    if (pixelGeneration_ != video.pixelGeneration()) {
+      const auto width = static_cast<std::size_t>(frame.width);
+      for (int y = 0; y < frame.height; ++y) {
+        addArrowsUpTo(y);
+        const uint8_t* now = pixels.data() + y * width;
+        uint8_t* before = pixels_.data() + y * width;
+        if (std::memcmp(now, before, width) != 0) {
+          std::memcpy(before, now, width);
+          Add(y, 1);
+        }
       }
     }
+    addArrowsUpTo(frame.height);
   }
 
   seen_ = true;
   mode_ = video.mode();
   dacGeneration_ = video.dac().generation();
   textGeneration_ = video.text().generation();
+  pixelGeneration_ = video.pixelGeneration();
   cursorShown_ = cursorShown;
   cursorColumn_ = column;
   cursorRow_ = row;

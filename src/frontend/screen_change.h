@@ -2,7 +2,8 @@
 // Tells which rows of the frame would now render differently from the last look, so the
 // window converts and uploads only those. It compares what the rendering reads: the
 // mode, the DAC and text screen generations, the driver cursor and a copy of the pixel
-// memory the mode shows, row by row.
+// memory the mode shows, row by row. The rows are compared only when the video's pixel
+// generation moved since the last look: otherwise no pixel can have changed.
 
 #include <cstdint>
 #include <span>
@@ -38,6 +39,7 @@ class ScreenChange {
   VideoMode mode_ = VideoMode::Text80x25;
   uint64_t dacGeneration_ = 0;
   uint64_t textGeneration_ = 0;
+  uint64_t pixelGeneration_ = 0;
   bool cursorShown_ = false;
   int cursorColumn_ = 0;
   int cursorRow_ = 0;

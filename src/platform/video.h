@@ -8,6 +8,11 @@
 //   Vesa640x480x256  mode 101h: bytes 0-307199, line after line from the top; the
 //                    window at A000h shows bank n = bytes n * 65536 ... + 65535
 // A mode set clears the screen and loads the standard VGA palette.
+//
+// The pixel generation moves whenever writable pixel memory is handed out (linear memory,
+// the window, the 16-colour screen) and at a mode set: while it stays where it was, no
+// pixel can have changed. Every writer takes its span anew for each drawing and keeps it
+// no longer, so a write always comes after the move that announces it.
 
 #include <array>
 #include <cstdint>
@@ -36,18 +41,27 @@ class Video {
   VideoMode mode() const { return mode_; }
 
   // All five banks, linear (327 680 bytes; the screen is the first 307 200).
-  std::span<uint8_t> memory() { return memory_.span(); }
+  std::span<uint8_t> memory() {
+    ++pixelGeneration_;
+    return memory_.span();
+  }
   std::span<const uint8_t> memory() const { return memory_.span(); }
 
   // The bank shown through the window at A000h, and the window itself.
   int windowBank() const { return windowBank_; }
   void SetWindowBank(int bank);
   std::span<uint8_t> window();
+  std::span<const uint8_t> window() const;
 
   // The 640 x 480 screen of mode 12h, one byte (0-15) per pixel, line after line from
   // the top.
-  std::span<uint8_t> sixteenColour() { return sixteenColour_; }
+  std::span<uint8_t> sixteenColour() {
+    ++pixelGeneration_;
+    return sixteenColour_;
+  }
   std::span<const uint8_t> sixteenColour() const { return sixteenColour_; }
+
+  uint64_t pixelGeneration() const { return pixelGeneration_; }
 
   Dac& dac() { return dac_; }
   const Dac& dac() const { return dac_; }
@@ -59,6 +73,7 @@ class Video {
   AlignedBytes memory_;
   std::vector<uint8_t> sixteenColour_;
   int windowBank_ = 0;
+  uint64_t pixelGeneration_ = 0;
   Dac dac_;
   TextScreen text_;
 };

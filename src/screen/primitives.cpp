@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "platform/machine.h"
 #include "screen/machine_code.h"
@@ -18,6 +19,13 @@ bool OnScreen(int x, int y) {
 
 uint8_t* Line(Shell& shell, int y) {
   return shell.machine.video().memory().data() + static_cast<size_t>(kHeight - y) * kWidth;
+}
+
+// Line y for reading: through the const memory, so reading leaves the pixel generation
+// where it was.
+const uint8_t* ReadLine(const Shell& shell, int y) {
+  return std::as_const(shell.machine.video()).memory().data() +
+         static_cast<size_t>(kHeight - y) * kWidth;
 }
 
 const ScreenClip& Clip(const Shell& shell) {
@@ -130,7 +138,7 @@ void PutBits(Shell& shell, int x, int y, unsigned bits, int count, int zeros, in
 std::string GetRow(Shell& shell, int x, int y, int n) {
   std::string row(static_cast<size_t>(std::max(0, n + 1)), '\0');
   if (y < 1 || y > kHeight) return row;
-  const uint8_t* line = Line(shell, y);
+  const uint8_t* line = ReadLine(shell, y);
   for (int k = 0; k <= n; ++k) {
     const int px = x + k;
     if (px >= 1 && px <= kWidth) row[k] = static_cast<char>(line[px - 1]);
@@ -140,7 +148,7 @@ std::string GetRow(Shell& shell, int x, int y, int n) {
 
 int GetPixel(Shell& shell, int x, int y) {
   if (!OnScreen(x, y)) return 0;
-  return Line(shell, y)[x - 1];
+  return ReadLine(shell, y)[x - 1];
 }
 
 void SelectBank(Shell& shell, int bank) {

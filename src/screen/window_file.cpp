@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <span>
+#include <utility>
 
 namespace verox {
 namespace {
@@ -41,7 +42,7 @@ std::span<uint8_t> Destination(Shell& shell, std::string_view header, std::size_
 }  // namespace
 
 std::string WindowImage(Shell& shell, int offset, int length) {
-  const auto window = shell.machine.video().window();
+  const auto window = std::as_const(shell.machine.video()).window();
   const int size = static_cast<int>(window.size());
   const int start = std::clamp(offset, 0, size);
   const int count = std::clamp(length, 0, std::min(size - start, kLargestCount));

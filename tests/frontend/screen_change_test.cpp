@@ -55,6 +55,34 @@ TEST_F(ScreenChangeTest, AByteWrittenOverWithTheSameValueIsNoChange) {
   EXPECT_EQ(Look(), Bands{});
 }
 
+// Rows are compared only once writable pixel memory was handed out since the last look: a
+// byte changed behind the video's back, through a span kept from before the look (which
+// no writer does), stays unseen until the next hand-out.
+TEST_F(ScreenChangeTest, RowsAreComparedOnlyAfterPixelMemoryWasHandedOut) {
+  const auto kept = machine_.video().memory();
+  EXPECT_EQ(Look(), Bands{});
+  kept[640 * 30] = 7;
+  EXPECT_EQ(Look(), Bands{}) << "the rows were compared though no pixel memory was handed out";
+  machine_.video().memory();
+  EXPECT_EQ(Look(), (Bands{{30, 1}}));
+  EXPECT_EQ(Look(), Bands{});
+}
+
+TEST_F(ScreenChangeTest, TheDriverCursorMovesAreSeenWhileTheRowsAreNotCompared) {
+  machine_.video().SetMode(VideoMode::Vga640x480x16);
+  Look();
+  machine_.mouse().HostMoveTo(10, 10);
+  ShowCursor();
+  EXPECT_EQ(Look(), (Bands{{10, 16}}));
+  const auto kept = machine_.video().sixteenColour();
+  EXPECT_EQ(Look(), Bands{});
+  kept[640 * 300] = 3;
+  machine_.mouse().HostMoveTo(10, 200);
+  EXPECT_EQ(Look(), (Bands{{10, 16}, {200, 16}}));
+  machine_.video().sixteenColour();
+  EXPECT_EQ(Look(), (Bands{{300, 1}}));
+}
+
 TEST_F(ScreenChangeTest, IgnoresMemoryBeyondTheScreen) {
   machine_.video().memory()[Video::kScreenBytes] = 9;
   EXPECT_EQ(Look(), Bands{});

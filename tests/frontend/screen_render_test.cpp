@@ -61,24 +61,25 @@ TEST(ScreenRender, RowsRenderedWhereTheScreenChangedKeepTheFrameWhole) {
     RenderScreen(machine, whole);
     return kept.pixels == whole.pixels && kept.width == whole.width;
   };
-  const auto sixteen = machine.video().sixteenColour();
-  const auto memory = machine.video().memory();
+  // Pixel memory is taken anew for each write, as the shell's drawing does.
+  const auto sixteen = [&] { return machine.video().sixteenColour(); };
+  const auto memory = [&] { return machine.video().memory(); };
   EXPECT_TRUE(step([] {}));
-  EXPECT_TRUE(step([&] { sixteen[640 * 10 + 5] = 4; }));
+  EXPECT_TRUE(step([&] { sixteen()[640 * 10 + 5] = 4; }));
   EXPECT_TRUE(step([&] { machine.mouse().HostMoveTo(630, 470); }));  // the arrow moves
   EXPECT_TRUE(step([&] {
     machine.mouse().HostMoveTo(0, 0);
-    sixteen[640 * 200 + 17] = 1;
+    sixteen()[640 * 200 + 17] = 1;
   }));
   EXPECT_TRUE(step([&] { machine.video().dac().SetEntry(1, {63, 0, 0}); }));
   EXPECT_TRUE(step([&] { machine.video().SetMode(VideoMode::Vesa640x480x256); }));
   EXPECT_TRUE(step([&] {
-    memory[640 * 300] = 9;
-    memory[640 * 479 + 639] = 2;
+    memory()[640 * 300] = 9;
+    memory()[640 * 479 + 639] = 2;
   }));
   EXPECT_TRUE(step([&] { machine.mouse().HostMoveTo(320, 240); }));
   EXPECT_TRUE(step([&] { machine.video().SetMode(VideoMode::Vga320x200x256); }));
-  EXPECT_TRUE(step([&] { memory[320 * 199 + 319] = 7; }));
+  EXPECT_TRUE(step([&] { memory()[320 * 199 + 319] = 7; }));
   EXPECT_TRUE(step([&] { machine.video().SetMode(VideoMode::Text80x25); }));
   EXPECT_TRUE(step([&] { machine.video().text().Print("VEROX"); }));
   EXPECT_TRUE(step([&] { machine.mouse().HostMoveTo(10, 400); }));

@@ -187,15 +187,15 @@ class SdlWindow : public ::testing::Test {
 
 TEST_F(SdlWindow, ShowsVideoMemoryThroughTheDacAndFollowsChanges) {
   testing::XClient pixels;
-  const auto memory = machine_->video().memory();
-  memory[0] = 4;                         // red 42, 0, 0
-  memory[Video::kScreenBytes - 1] = 15;  // white
+  const auto memory = [&] { return machine_->video().memory(); };  // anew for each write
+  memory()[0] = 4;                                                 // red 42, 0, 0
+  memory()[Video::kScreenBytes - 1] = 15;                          // white
   const auto shows = [&](int x, int y, uint32_t colour) {
     return PumpUntil([&] { return pixels.At(window_, x, y) == colour; });
   };
   EXPECT_TRUE(shows(0, 0, 0xAA0000)) << std::hex << pixels.At(window_, 0, 0).value_or(1);
   EXPECT_TRUE(shows(639, 479, 0xFFFFFF));
-  memory[0] = 1;
+  memory()[0] = 1;
   EXPECT_TRUE(shows(0, 0, 0x0000AA));
   machine_->video().dac().SetEntry(1, {63, 63, 0});
   EXPECT_TRUE(shows(0, 0, 0xFFFF00));
@@ -392,10 +392,11 @@ TEST_F(SdlWindow, TheTextScreensBarsAreBlackAfterTheDesktop) {
 // Present after present of a few changed rows, the window must show exactly the frame.
 TEST_F(SdlWindow, AfterManyPartialPresentsTheWindowShowsTheWholeFrame) {
   testing::XClient x;
-  const auto memory = machine_->video().memory();
-  for (int i = 0; i < Video::kScreenBytes; ++i) memory[i] = static_cast<uint8_t>(i / 640 + i % 7);
+  const auto filled = machine_->video().memory();
+  for (int i = 0; i < Video::kScreenBytes; ++i) filled[i] = static_cast<uint8_t>(i / 640 + i % 7);
   uint32_t seed = 1;
   for (int step = 0; step < 40; ++step) {
+    const auto memory = machine_->video().memory();  // anew for each drawing
     seed = seed * 1103515245u + 12345u;
     const int row = static_cast<int>(seed >> 8) % 480;
     for (int column = 0; column < 640; column += 3) {
@@ -421,8 +422,7 @@ TEST_F(SdlWindow, AfterManyPartialPresentsTheWindowShowsTheWholeFrame) {
 // next look when nothing was presented for a frame: a pointer move after a pause shows at
 // once.
 TEST_F(SdlWindow, WhatInputBringsAfterAStillFrameIsPresentedAtOnce) {
-  const auto memory = machine_->video().memory();
-  memory[0] = 15;
+  machine_->video().memory()[0] = 15;
   uint64_t presents = frontend_->stats().presents;
   ASSERT_TRUE(PumpUntil([&] { return frontend_->stats().presents > presents; }));
   // Looks that find nothing new; the screen is not yet still for long.
@@ -436,7 +436,7 @@ TEST_F(SdlWindow, WhatInputBringsAfterAStillFrameIsPresentedAtOnce) {
   SDL_PushEvent(&move);
   machine_->Pump();
   ASSERT_EQ(machine_->mouse().column(), 100);
-  memory[0] = 4;
+  machine_->video().memory()[0] = 4;
   presents = frontend_->stats().presents;
   machine_->Pump();
   EXPECT_EQ(frontend_->stats().presents, presents + 1) << "the change waited for the next look";

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "platform/video_bios.h"
 
 namespace verox {
@@ -39,6 +41,51 @@ TEST(VideoBios, SetsTheVgaModes) {
   EXPECT_EQ(video.mode(), VideoMode::Vga640x480x16);
   Bios(video, 0x0003);
   EXPECT_EQ(video.mode(), VideoMode::Text80x25);
+}
+
+// Every way to pixels that may write moves the pixel generation; reading and the bank
+// choice do not.
+TEST(Video, ThePixelGenerationMovesWithEveryWayToWritablePixels) {
+  struct Case {
+    const char* name;
+    void (*use)(Video&);
+    bool moves;
+  };
+  const Case cases[] = {
+      {"memory", [](Video& v) { v.memory(); }, true},
+      {"window", [](Video& v) { v.window(); }, true},
+      {"sixteen colours", [](Video& v) { v.sixteenColour(); }, true},
+      {"mode set", [](Video& v) { v.SetMode(VideoMode::Vga640x480x16); }, true},
+      {"BIOS mode 13h", [](Video& v) { Bios(v, 0x0013); }, true},
+      {"VESA mode keeping memory", [](Video& v) { Bios(v, 0x4F02, 0x8101); }, true},
+      {"memory read", [](Video& v) { std::as_const(v).memory(); }, false},
+      {"window read", [](Video& v) { std::as_const(v).window(); }, false},
+      {"sixteen colours read", [](Video& v) { std::as_const(v).sixteenColour(); }, false},
+      {"bank", [](Video& v) { v.SetWindowBank(2); }, false},
+      {"BIOS bank", [](Video& v) { Bios(v, 0x4F05, 0, 3); }, false},
+      {"DAC",
+       [](Video& v) {
+         v.dac().SetEntry(1, {1, 2, 3});
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    Video video;
+    const uint64_t before = video.pixelGeneration();
+    c.use(video);
+    EXPECT_EQ(video.pixelGeneration() != before, c.moves) << c.name;
+  }
+}
+
+TEST(Video, TheWindowShowsTheChosenBank) {
+  Video video;
+  video.SetMode(VideoMode::Vesa640x480x256);
+  video.memory()[2 * Video::kBankSize + 7] = 5;
+  video.SetWindowBank(2);
+  EXPECT_EQ(std::as_const(video).window()[7], 5);
+  EXPECT_EQ(std::as_const(video).window().size(), std::size_t{Video::kBankSize});
+  video.window()[8] = 6;
+  EXPECT_EQ(std::as_const(video).memory()[2 * Video::kBankSize + 8], 6);
 }
 
 TEST(TextScreen, PrintsWrapsAndScrolls) {

@@ -39,7 +39,10 @@ bool MemoryLimitWorks() {
 int WithMemoryLimit(std::size_t bytes, const std::function<int()>& body) {
   const pid_t child = ::fork();
   if (child == 0) {
-    const rlimit limit{DataBytes() + bytes, DataBytes() + bytes};
+    // One reading for both limits: two could differ, and a soft limit above the hard
+    // one is refused.
+    const std::size_t limitBytes = DataBytes() + bytes;
+    const rlimit limit{limitBytes, limitBytes};
     if (::setrlimit(RLIMIT_DATA, &limit) != 0) ::_exit(125);
     // Nothing of the test's own machinery may run on in the child.
     try {
