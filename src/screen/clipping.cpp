@@ -71,8 +71,10 @@ ScreenClip VisiblePartOf(const Shell& shell, int window) {
     r.top += reachAbove;
     Subtract(clip.rects, r);
   };
-  // The current window is drawn last, over all others.
-  if (st.currentWindow != window && IsOpen(w, st.currentWindow)) cover(st.currentWindow);
+  // The current window is drawn last, over all others: nothing covers it, wherever it
+  // stands in zOrder.
+  if (window != 0 && window == st.currentWindow) return clip;
+  if (IsOpen(w, st.currentWindow)) cover(st.currentWindow);
   for (int k = 1; k <= kWindowSlots && st.zOrder[k] != window; ++k) {
     if (IsOpen(w, st.zOrder[k])) cover(st.zOrder[k]);
   }

@@ -8,7 +8,7 @@
 //
 // The visible part of a window: its rectangle less the rectangles of the open windows in
 // front of it (the current window and those before it in zOrder), each with the part of
-// its frame drawn above it. While a ScreenClipScope holds it, the screen primitives draw
+// its frame drawn above it. The current window is in front of all: all of it is visible. While a ScreenClipScope holds it, the screen primitives draw
 // only there.
 
 #include <utility>

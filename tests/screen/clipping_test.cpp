@@ -73,6 +73,9 @@ TEST_F(VisiblePart, OnlyOpenWindowsInFrontCoverAndTheCurrentWindowIsInFrontOfAll
   FillVisible(3, 2);
   EXPECT_EQ(Pixel(199, 199), 9) << "window 1 is drawn last, over window 3";
   EXPECT_EQ(Pixel(201, 120), 2);
+  FillVisible(1, 7);
+  EXPECT_EQ(Pixel(160, 160), 7) << "nothing covers the current window, not even window 5";
+  EXPECT_EQ(Pixel(199, 199), 7);
 }
 
 TEST_F(VisiblePart, TheDesktopLiesBehindEveryOpenWindow) {
