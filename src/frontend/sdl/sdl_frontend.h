@@ -9,7 +9,9 @@
 // next present is due (a tenth of a second once the screen has been still for half a
 // second), so the window costs little CPU and still wakes at once on input. A program
 // that asks to stay awake for its next cycle (a running script) gets its cycles at the
-// cycle rate (frontend/cycle_rate.h), or flat out; an input script plays flat out.
+// cycle rate (frontend/cycle_rate.h), or flat out; an input script plays flat out. While
+// nothing comes from the display, a wake polls the display connection alone and spares
+// SDL's event pump (frontend/sdl/display_wait.h).
 // Where OpenGL would draw in software (Mesa's llvmpipe, frontend/sdl/software_gl.h), the
 // window draws on its own surface instead: it costs a fraction of the CPU. SDL_RENDER_DRIVER
 // still decides when set. Closing the window ends the program (ProgramEnd{0}).
