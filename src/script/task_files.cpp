@@ -6,6 +6,7 @@
 #include "script/script.h"
 #include "script/script_error.h"
 #include "script/state_codec.h"
+#include "script/task_slots.h"
 
 namespace verox {
 namespace {
@@ -13,6 +14,22 @@ namespace {
 std::string TempFile(const char* stem, int slot, const char* extension) {
   return std::string(kTempFolder) + stem + std::to_string(slot) + extension;
 }
+
+// The file of every task slot, made once: a step opens its state file at every cycle.
+class SlotFiles {
+ public:
+  SlotFiles(const char* stem, const char* extension) : stem_(stem), extension_(extension) {
+    for (int slot = 1; slot <= kTaskSlots; ++slot) paths_[slot] = TempFile(stem, slot, extension);
+  }
+  std::string operator[](int slot) const {
+    return IsTaskSlot(slot) ? paths_[slot] : TempFile(stem_, slot, extension_);
+  }
+
+ private:
+  const char* stem_;
+  const char* extension_;
+  BoundedArray<std::string, kTaskSlots + 1> paths_;
+};
 
 // The bytes of a scratch file; nothing when it is missing.
 std::optional<std::string> ReadScratch(const DosFs& fs, const std::string& path) {
@@ -30,7 +47,8 @@ std::string TaskCopyPath(int slot) {
   return TempFile("TASK", slot, ".TAS");
 }
 std::string StateFilePath(int slot) {
-  return TempFile("SWAP", slot, ".SWP");
+  static const SlotFiles files("SWAP", ".SWP");
+  return files[slot];
 }
 std::string GraphicsFilePath(int slot) {
   return TempFile("GRAPH", slot, ".SWP");

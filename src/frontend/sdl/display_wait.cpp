@@ -24,8 +24,9 @@ DisplayWait::DisplayWait(SDL_Window* window) {
 bool DisplayWait::StaysQuiet(int wait_ms, Clock::time_point now) {
 #if defined(SDL_VIDEO_DRIVER_X11)
   if (socket_ < 0 || !drained_ || now - drainedAt_ >= kLongestSpell) return false;
-  // Events Xlib has read but SDL not yet taken, or SDL's own queue, are there already.
-  if (XEventsQueued(display_, QueuedAlready) > 0 ||
+  // Events Xlib has read but SDL not yet taken, or SDL's own queue, are there already
+  // (Xlib's count read as it stands: the window's thread alone uses the connection).
+  if (QLength(display_) > 0 ||
       SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
     return false;
   }
