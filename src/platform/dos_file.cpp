@@ -158,9 +158,12 @@ void DosFile::Close() {
   }
   dos_fs::Caches::Writer& writer =
       state->caches->WriterOf(state->path, state->looked ? &*state->looked : nullptr);
+  // A descriptor stays open only for a file rewritten again and again (a task's state
+  // file), not for the scratch files written once at a start.
+  dos_fs::HostFd* kept = writer.inode != 0 ? &writer.fd : nullptr;
   std::optional<dos_fs::HostStamp> after;
   try {
-    after = dos_fs::RewriteInPlace(state->path, {state->data}, false, state->freeSpace, &writer.fd);
+    after = dos_fs::RewriteInPlace(state->path, {state->data}, false, state->freeSpace, kept);
   } catch (const RuntimeError&) {
     writer = {};
     throw;

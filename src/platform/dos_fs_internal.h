@@ -125,9 +125,10 @@ class Caches {
   void ForgetWritten(const std::filesystem::path& host);
 
   // Scratch files kept open for writing between their rewrites in place, so that a rewrite
-  // needs no open. The writer of `host`: its descriptor stays only while `looked`, the look
-  // a resolution has just taken at the path, shows the very file it was opened on; else it
-  // is closed, for the rewrite to open the file afresh.
+  // needs no open (from the second rewrite of a path on). The writer of `host`: its
+  // descriptor stays only while `looked`, the look a resolution has just taken at the path,
+  // shows the very file it was opened on; else it is closed, for the rewrite to open the
+  // file afresh.
   struct Writer {
     HostFd fd;
     dev_t device = 0;

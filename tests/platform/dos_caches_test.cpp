@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 
 #include "base/runtime_error.h"
@@ -314,6 +315,23 @@ TEST_F(DosFsCaches, EachRewriteOfAScratchFileGoesWhereItsPathLeadsThen) {
     EXPECT_EQ(dos.ReadAll(kState), "state 2") << c.what;
     EXPECT_EQ(fs::status(host).permissions() & fs::perms::owner_exec, fs::perms::none) << c.what;
   }
+}
+
+// Only a file rewritten again and again keeps a descriptor open: scratch files written
+// once each (the twenty state files of a start) leave none.
+TEST_F(DosFsCaches, ScratchFilesWrittenOnceKeepNoDescriptorOpen) {
+  const auto openDescriptors = [] {
+    return std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator{});
+  };
+  fs::create_directories(root.C("Verox/Daten/TEMP"));
+  root.Age();
+  const auto before = openDescriptors();
+  for (int n = 1; n <= 20; ++n) {
+    dos.WriteAll("C:\\VEROX\\DATEN\\TEMP\\SWAP" + std::to_string(n) + ".SWP", "state");
+  }
+  EXPECT_EQ(openDescriptors(), before);
+  for (int step = 0; step < 3; ++step) dos.WriteAll("C:\\VEROX\\DATEN\\TEMP\\SWAP1.SWP", "again");
+  EXPECT_EQ(openDescriptors(), before + 1) << "the file rewritten again keeps one";
 }
 
 TEST_F(DosFsCaches, AScratchWriteThatFailedIsReadFromTheDisk) {
